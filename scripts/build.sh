@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds Trevik into build/ (or $TREVIK_BUILD_DIR), passing extra arguments to CMake.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TREVIK_BUILD_DIR:-$root/build}
+
+cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
