@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/TTipoEquip.h"
+
+#include <QString>
+
+namespace trevik {
+
+// The three settings kept from one run to the next: language, equipment type and last serial port.
+// They live in settings.ini in the user's configuration folder (TREVIK_CONFIG_DIR overrides it);
+// every save is written at once.
+class TDezoFlx
+{
+public:
+    // Opens the store in its default place.
+    TDezoFlx();
+    // Opens the store in the given file (tests, tools).
+    explicit TDezoFlx(const QString& settingsFile);
+
+    static QString defaultSettingsFile();
+    const QString& settingsFile() const { return m_file; }
+
+    // "PT" -> 1, "EN" -> 2, "ES" -> 3, anything else -> 0 (none).
+    void SalvaIdioma(const QString& code);
+    // "PT", "EN", "ES", or empty when none is stored.
+    QString GetIdiomaFlx() const;
+
+    void SalvaTipoEquip(TTipoEquip type);
+    TTipoEquip GetTipoEquipFlx() const;
+
+    // A port number 1..255; 0 stores "none".
+    void SalvaUltPortaComunicacao(int number);
+    int GetUltPortaComunicacao() const;
+
+private:
+    QString m_file;
+};
+
+} // namespace trevik
