@@ -1,3 +1,4 @@
+#include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("trevik"));
     QCoreApplication::setApplicationVersion(trevik::VersaoPrograma());
 
-    if (QCoreApplication::arguments().contains(QStringLiteral("--version"))) {
-        std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
-        return 0;
-    }
+    const QStringList arguments = QCoreApplication::arguments();
+    trevik::setProgramPaths(trevik::ProgramPaths(trevik::ProgramPaths::chooseProgramFolder(
+        arguments, qEnvironmentVariable("TREVIK_HOME"), QCoreApplication::applicationDirPath())));
+
     std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
+    if (!arguments.contains(QStringLiteral("--version")))
+        std::printf("Program folder: %s\n", qPrintable(trevik::programPaths().programFolder()));
     return 0;
 }
