@@ -1,0 +1,77 @@
+#include "catalogue/QueryResult.h"
+
+#include "catalogue/CatalogueError.h"
+#include "catalogue/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace trevik {
+
+ColumnIndex::ColumnIndex(const QStringList& names) : m_names(names)
+{
+    // The first of two equal names wins, as the original engine's field lookup did.
+    for (int i = int(names.size()) - 1; i >= 0; --i) {
+        m_exact.insert(names.at(i), i);
+        m_folded.insert(names.at(i).toCaseFolded(), i);
+    }
+}
+
+int ColumnIndex::find(const QString& name) const
+{
+    const auto exact = m_exact.constFind(name);
+    if (exact != m_exact.constEnd())
+        return exact.value();
+    return m_folded.value(name.toCaseFolded(), -1);
+}
+
+QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns)
+{
+    QueryResult result;
+    result.m_columns = std::move(columns);
+    const int width = result.columnCount();
+    while (statement.step()) {
+        for (int c = 0; c < width; ++c) {
+            Cell cell;
+            switch (statement.columnType(c)) {
+            case SQLITE_INTEGER:
+                cell.kind = Cell::Integer;
+                cell.integer = statement.columnInt64(c);
+                break;
+            case SQLITE_FLOAT:
+                cell.kind = Cell::Real;
+                cell.real = statement.columnDouble(c);
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const QByteArrayView bytes = statement.columnBytes(c);
+                if (qsizetype(result.m_texts.size()) + bytes.size() > qsizetype(std::numeric_limits<quint32>::max())) {
+                    statement.reset();
+                    throw CatalogueError(QStringLiteral("The result of \"%1\" is too large to read")
+                                             .arg(statement.sql().simplified()));
+                }
+                cell.kind = Cell::Text;
+                cell.text.offset = quint32(result.m_texts.size());
+                cell.text.size = quint32(bytes.size());
+                result.m_texts.append(bytes);
+                break;
+            }
+            default:
+                cell.integer = 0;
+                break;
+            }
+            result.m_cells.push_back(cell);
+        }
+        ++result.m_rowCount;
+    }
+    statement.reset();
+    return result;
+}
+
+QByteArrayView QueryResult::textOf(const Cell& cell) const
+{
+    return QByteArrayView(m_texts.constData() + cell.text.offset, cell.text.size);
+}
+
+} // namespace trevik

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace trevik {
+
+class SqliteStatement;
+
+// Column names of a statement's result, found in any letter case.
+class ColumnIndex
+{
+public:
+    explicit ColumnIndex(const QStringList& names);
+    // -1 when there is no such column.
+    int find(const QString& name) const;
+    const QStringList& names() const { return m_names; }
+
+private:
+    QStringList m_names;
+    QHash<QString, int> m_exact;
+    QHash<QString, int> m_folded;
+};
+
+// One value as the catalogue stored it. Texts live in the result's byte store, so walking a large
+// result costs no allocation per cell.
+struct Cell
+{
+    enum Kind : unsigned char { Null, Integer, Real, Text };
+    Kind kind = Null;
+    union {
+        qint64 integer;
+        double real;
+        struct {
+            quint32 offset;
+            quint32 size;
+        } text;
+    };
+};
+
+// Every row of one statement, read at once so that the record count is known and later statements on
+// other slots never disturb it.
+class QueryResult
+{
+public:
+    QueryResult() = default;
+    // Steps the (bound) statement to its end.
+    static QueryResult read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns);
+
+    int rowCount() const { return m_rowCount; }
+    int columnCount() const { return m_columns ? int(m_columns->names().size()) : 0; }
+    const ColumnIndex* columns() const { return m_columns.get(); }
+    const Cell& cell(int row, int column) const { return m_cells[size_t(row) * size_t(columnCount()) + size_t(column)]; }
+    QByteArrayView textOf(const Cell& cell) const;
+
+private:
+    std::shared_ptr<const ColumnIndex> m_columns;
+    std::vector<Cell> m_cells;
+    QByteArray m_texts;
+    int m_rowCount = 0;
+};
+
+} // namespace trevik

@@ -1,0 +1,72 @@
+#include "catalogue/QuerySlot.h"
+
+#include "catalogue/CatalogueError.h"
+#include "catalogue/TvBdDezo.h"
+
+namespace trevik {
+
+QuerySlot::QuerySlot(TvBdDezo& session, QString name) : m_session(session), m_name(std::move(name)) {}
+
+void QuerySlot::SqlClear()
+{
+    Close();
+    m_sql.clear();
+}
+
+void QuerySlot::SqlAdd(const QString& line)
+{
+    Close();
+    m_sql.append(line);
+}
+
+void QuerySlot::setStatement(const QString& sql)
+{
+    Close();
+    m_sql = QStringList{sql};
+}
+
+void QuerySlot::Open(const QVariantList& values)
+{
+    Close();
+    showResult(m_session.readAll(SqlText(), values));
+}
+
+void QuerySlot::Close()
+{
+    m_result = QueryResult();
+    m_active = false;
+    m_eof = true;
+    m_row = 0;
+}
+
+void QuerySlot::showResult(QueryResult result)
+{
+    m_result = std::move(result);
+    m_active = true;
+    First();
+}
+
+void QuerySlot::First()
+{
+    m_row = 0;
+    m_eof = m_result.rowCount() == 0;
+}
+
+void QuerySlot::Next()
+{
+    if (m_row + 1 < m_result.rowCount())
+        ++m_row;
+    else
+        m_eof = true;
+}
+
+FieldValue QuerySlot::FieldByName(const QString& column) const
+{
+    const int index = m_result.columns() ? m_result.columns()->find(column) : -1;
+    if (index < 0)
+        throw CatalogueError(QStringLiteral("%1: no column %2 in the result").arg(m_name, column));
+    const Cell* cell = IsEmpty() ? nullptr : &m_result.cell(m_row, index);
+    return FieldValue(&m_result, cell, index);
+}
+
+} // namespace trevik

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "catalogue/FieldValue.h"
+#include "catalogue/QueryResult.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace trevik {
+
+class TvBdDezo;
+
+// A reusable query slot of the catalogue session: one statement text and, once opened, one result with
+// a current row. Running a new statement on the slot discards its previous result.
+class QuerySlot
+{
+public:
+    QuerySlot(TvBdDezo& session, QString name);
+    QuerySlot(const QuerySlot&) = delete;
+    QuerySlot& operator=(const QuerySlot&) = delete;
+
+    const QString& name() const { return m_name; }
+
+    // A statement built in lines: clear, add each line, then open. Lines are joined with line breaks.
+    void SqlClear();
+    void SqlAdd(const QString& line);
+    QString SqlText() const { return m_sql.join(QLatin1Char('\n')); }
+    // Runs the held statement as a result set positioned on its first row.
+    void Open(const QVariantList& values = {});
+    void Close();
+    bool Active() const { return m_active; }
+
+    void First();
+    void Next();
+    bool Eof() const { return m_eof; }
+    bool IsEmpty() const { return m_result.rowCount() == 0; }
+    int RecordCount() const { return m_result.rowCount(); }
+    // Number of the current row from 1; 0 when there is none.
+    int RecNo() const { return IsEmpty() ? 0 : m_row + 1; }
+    // A column of the current row by name in any letter case; an unknown name raises a CatalogueError.
+    FieldValue FieldByName(const QString& column) const;
+
+private:
+    friend class TvBdDezo;
+    void setStatement(const QString& sql);
+    void showResult(QueryResult result);
+
+    TvBdDezo& m_session;
+    QString m_name;
+    QStringList m_sql;
+    QueryResult m_result;
+    bool m_active = false;
+    bool m_eof = true;
+    int m_row = 0;
+};
+
+} // namespace trevik

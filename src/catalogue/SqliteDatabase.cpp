@@ -1,0 +1,72 @@
+#include "catalogue/SqliteDatabase.h"
+
+#include "catalogue/CatalogueError.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace trevik {
+
+SqliteDatabase::~SqliteDatabase() { close(); }
+
+SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+
+SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_handle = std::exchange(other.m_handle, nullptr);
+    }
+    return *this;
+}
+
+SqliteDatabase SqliteDatabase::open(const QString& fileName, int flags)
+{
+    SqliteDatabase db;
+    const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &db.m_handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString cause = db.m_handle ? db.errorMessage() : QString::fromUtf8(sqlite3_errstr(rc));
+        throw CatalogueError(QStringLiteral("Cannot open %1: %2").arg(fileName, cause));
+    }
+    sqlite3_extended_result_codes(db.m_handle, 1);
+    return db;
+}
+
+SqliteDatabase SqliteDatabase::openExisting(const QString& fileName)
+{
+    return open(fileName, SQLITE_OPEN_READWRITE);
+}
+
+SqliteDatabase SqliteDatabase::openOrCreate(const QString& fileName)
+{
+    return open(fileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+SqliteDatabase SqliteDatabase::inMemory()
+{
+    return open(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void SqliteDatabase::exec(const QString& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = error ? QString::fromUtf8(error) : errorMessage();
+        sqlite3_free(error);
+        throw CatalogueError(message);
+    }
+}
+
+QString SqliteDatabase::errorMessage() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(m_handle));
+}
+
+void SqliteDatabase::close()
+{
+    if (m_handle)
+        sqlite3_close_v2(std::exchange(m_handle, nullptr));
+}
+
+} // namespace trevik

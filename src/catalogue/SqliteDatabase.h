@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace trevik {
+
+// Owns one SQLite connection. Every failure raises a CatalogueError carrying SQLite's own message.
+class SqliteDatabase
+{
+public:
+    SqliteDatabase() = default;
+    ~SqliteDatabase();
+    SqliteDatabase(SqliteDatabase&& other) noexcept;
+    SqliteDatabase& operator=(SqliteDatabase&& other) noexcept;
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // Opens a file that must already exist, read-write; nothing is created.
+    static SqliteDatabase openExisting(const QString& fileName);
+    // Opens a file read-write, creating it when it does not exist.
+    static SqliteDatabase openOrCreate(const QString& fileName);
+    static SqliteDatabase inMemory();
+
+    // Runs one or more statements that return nothing the caller needs.
+    void exec(const QString& sql);
+    QString errorMessage() const;
+    bool isOpen() const { return m_handle != nullptr; }
+    sqlite3* handle() const { return m_handle; }
+    void close();
+
+private:
+    static SqliteDatabase open(const QString& fileName, int flags);
+
+    sqlite3* m_handle = nullptr;
+};
+
+} // namespace trevik

@@ -1,0 +1,135 @@
+#include "catalogue/SqliteStatement.h"
+
+#include "catalogue/CatalogueError.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace trevik {
+namespace {
+
+bool onlyBlanks(const char* tail)
+{
+    while (*tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n' || *tail == ';')
+        ++tail;
+    return *tail == '\0';
+}
+
+} // namespace
+
+SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql, bool keptLong) : m_db(db), m_sql(sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = nullptr;
+    const unsigned flags = keptLong ? SQLITE_PREPARE_PERSISTENT : 0;
+    if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), flags, &m_statement, &tail) != SQLITE_OK)
+        fail(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (!m_statement)
+        fail(QStringLiteral("empty statement"));
+    if (tail && !onlyBlanks(tail)) {
+        sqlite3_finalize(std::exchange(m_statement, nullptr));
+        fail(QStringLiteral("only one statement may be run at a time"));
+    }
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    if (m_statement)
+        sqlite3_finalize(m_statement);
+}
+
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
+    : m_db(other.m_db), m_statement(std::exchange(other.m_statement, nullptr)), m_sql(std::move(other.m_sql))
+{
+}
+
+void SqliteStatement::fail(const QString& what) const
+{
+    throw CatalogueError(QStringLiteral("%1 (in \"%2\")").arg(what, m_sql.simplified()));
+}
+
+void SqliteStatement::bind(const QVariantList& values)
+{
+    reset();
+    sqlite3_clear_bindings(m_statement);
+    const int expected = sqlite3_bind_parameter_count(m_statement);
+    if (expected != values.size())
+        fail(QStringLiteral("the statement takes %1 values but %2 were given").arg(expected).arg(values.size()));
+    for (int i = 0; i < expected; ++i) {
+        const QVariant& value = values.at(i);
+        const int place = i + 1;
+        int rc = SQLITE_OK;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(m_statement, place);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Long:
+            case QMetaType::Short:
+                rc = sqlite3_bind_int64(m_statement, place, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(m_statement, place, value.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob64(m_statement, place, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray text = value.toString().toUtf8();
+                rc = sqlite3_bind_text64(m_statement, place, text.constData(), sqlite3_uint64(text.size()),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+    sqlite3_reset(m_statement);
+    fail(message);
+}
+
+void SqliteStatement::reset() { sqlite3_reset(m_statement); }
+
+int SqliteStatement::columnCount() const { return sqlite3_column_count(m_statement); }
+
+QString SqliteStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+int SqliteStatement::columnType(int column) const { return sqlite3_column_type(m_statement, column); }
+
+qint64 SqliteStatement::columnInt64(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+double SqliteStatement::columnDouble(int column) const { return sqlite3_column_double(m_statement, column); }
+
+QByteArrayView SqliteStatement::columnBytes(int column) const
+{
+    const void* data = sqlite3_column_type(m_statement, column) == SQLITE_BLOB
+                           ? sqlite3_column_blob(m_statement, column)
+                           : static_cast<const void*>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(static_cast<const char*>(data), sqlite3_column_bytes(m_statement, column));
+}
+
+bool SqliteStatement::readOnly() const { return sqlite3_stmt_readonly(m_statement) != 0; }
+
+} // namespace trevik

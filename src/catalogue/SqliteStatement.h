@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace trevik {
+
+// One prepared statement. Values are always bound, never joined into the text; errors raise a
+// CatalogueError that quotes the statement.
+class SqliteStatement
+{
+public:
+    // A text holding more than one statement is refused, so a value can never smuggle in a second one.
+    SqliteStatement(sqlite3* db, const QString& sql, bool keptLong = false);
+    ~SqliteStatement();
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&&) = delete;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Rewinds the statement and binds values to its "?" places in order; the count must match.
+    void bind(const QVariantList& values);
+    // True while a row is available.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    int columnType(int column) const;
+    qint64 columnInt64(int column) const;
+    double columnDouble(int column) const;
+    // Text or blob bytes, valid until the next step; may contain NULs.
+    QByteArrayView columnBytes(int column) const;
+    bool readOnly() const;
+    const QString& sql() const { return m_sql; }
+
+private:
+    [[noreturn]] void fail(const QString& what) const;
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+    QString m_sql;
+};
+
+} // namespace trevik

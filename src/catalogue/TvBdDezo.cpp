@@ -1,0 +1,132 @@
+#include "catalogue/TvBdDezo.h"
+
+#include "catalogue/CatalogueError.h"
+#include "catalogue/CatalogueOpener.h"
+#include "catalogue/SqliteStatement.h"
+
+namespace trevik {
+
+// A prepared statement kept for the next run of the same text, with its column names.
+struct CachedStatement
+{
+    SqliteStatement statement;
+    std::shared_ptr<const ColumnIndex> columns;
+};
+
+namespace {
+
+// The program runs a few dozen distinct statements; a text built in a loop must not grow the cache forever.
+constexpr qsizetype kMaxCachedStatements = 256;
+
+std::shared_ptr<const ColumnIndex> columnsOf(const SqliteStatement& statement)
+{
+    QStringList names;
+    for (int c = 0; c < statement.columnCount(); ++c)
+        names.append(statement.columnName(c));
+    return std::make_shared<const ColumnIndex>(names);
+}
+
+} // namespace
+
+TvBdDezo::TvBdDezo()
+    : ibqAux(*this, QStringLiteral("ibqAux")), ibqAux2(*this, QStringLiteral("ibqAux2")),
+      ibqAux3(*this, QStringLiteral("ibqAux3")), qry(*this, QStringLiteral("qry"))
+{
+}
+
+TvBdDezo::~TvBdDezo() { close(); }
+
+void TvBdDezo::connect(const QString& catalogueFile)
+{
+    close();
+    m_file = catalogueFile;
+    m_db = CatalogueOpener::openExclusive(catalogueFile);
+}
+
+void TvBdDezo::reopen()
+{
+    if (!connected())
+        connect(m_file);
+}
+
+void TvBdDezo::close()
+{
+    closeSlots();
+    dropStatements();
+    if (m_pendingWork && m_db.isOpen()) {
+        try {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } catch (const CatalogueError&) {
+            // Closing the connection below discards the transaction anyway.
+        }
+    }
+    m_pendingWork = false;
+    m_db.close();
+}
+
+void TvBdDezo::closeSlots()
+{
+    for (QuerySlot* slot : {&ibqAux, &ibqAux2, &ibqAux3, &qry})
+        slot->Close();
+}
+
+void TvBdDezo::dropStatements() { m_statements.clear(); }
+
+void TvBdDezo::ExecutaSql(QuerySlot* vDts, const QString& vSql, const QVariantList& values)
+{
+    if (!vDts)
+        throw QueryAccessError();
+    vDts->setStatement(vSql);
+    if (vSql.toUpper().contains(QLatin1String("SELECT")))
+        vDts->Open(values);
+    else
+        execute(vSql, values);
+}
+
+void TvBdDezo::CommitRetaining()
+{
+    if (!m_pendingWork)
+        return;
+    m_db.exec(QStringLiteral("COMMIT"));
+    m_pendingWork = false;
+}
+
+CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& values)
+{
+    if (!connected())
+        throw CatalogueError(QStringLiteral("The catalogue is not open (in \"%1\")").arg(sql.simplified()));
+    std::shared_ptr<CachedStatement>& slot = m_statements[sql];
+    if (!slot) {
+        SqliteStatement statement(m_db.handle(), sql, true);
+        auto columns = columnsOf(statement);
+        slot = std::make_shared<CachedStatement>(CachedStatement{std::move(statement), std::move(columns)});
+    }
+    std::shared_ptr<CachedStatement> entry = slot;
+    if (m_statements.size() > kMaxCachedStatements) {
+        m_statements.clear();
+        m_statements.insert(sql, entry);
+    }
+    entry->statement.bind(values);
+    // Changes stay in one transaction until CommitRetaining, as the session's transaction context did.
+    if (!entry->statement.readOnly() && !m_pendingWork) {
+        m_db.exec(QStringLiteral("BEGIN"));
+        m_pendingWork = true;
+    }
+    return *entry;
+}
+
+QueryResult TvBdDezo::readAll(const QString& sql, const QVariantList& values)
+{
+    CachedStatement& entry = prepared(sql, values);
+    return QueryResult::read(entry.statement, entry.columns);
+}
+
+void TvBdDezo::execute(const QString& sql, const QVariantList& values)
+{
+    SqliteStatement& statement = prepared(sql, values).statement;
+    while (statement.step()) {
+    }
+    statement.reset();
+}
+
+} // namespace trevik

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "catalogue/QuerySlot.h"
+#include "catalogue/SqliteDatabase.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+namespace trevik {
+
+class SqliteStatement;
+struct CachedStatement;
+
+// The program's one session on the catalogue (Database/catalogo.db), held exclusively while connected,
+// with four query slots:
+//   ibqAux   the lists and the main query of every view and of the diagnosis launch
+//   ibqAux2  a look-up for each row of an ibqAux result
+//   ibqAux3  a look-up inside an ibqAux2 row
+//   qry      the capability lists of the characteristics page
+// A view runs  db.ExecutaSql(&db.ibqAux, "SELECT ... WHERE CODIGO_MODELO = ?", {modelo})  and then
+// walks db.ibqAux with First/Eof/Next and FieldByName("NOME").AsString().
+class TvBdDezo
+{
+public:
+    TvBdDezo();
+    ~TvBdDezo();
+    TvBdDezo(const TvBdDezo&) = delete;
+    TvBdDezo& operator=(const TvBdDezo&) = delete;
+
+    // Opens the catalogue for this process alone and checks its tables and columns; raises a
+    // CatalogueOpenError naming the file and the cause, and changes nothing, when it cannot.
+    void connect(const QString& catalogueFile);
+    // Ends every slot's result, discards work not yet committed and releases the file to other programs.
+    void close();
+    // Connects again to the file of the last connect.
+    void reopen();
+    bool connected() const { return m_db.isOpen(); }
+    const QString& catalogueFile() const { return m_file; }
+
+    // Runs one statement on a slot: a text holding "SELECT" in any letter case is opened as a result,
+    // anything else is executed and leaves the slot without one. Numbers go in values, one per "?".
+    void ExecutaSql(QuerySlot* vDts, const QString& vSql, const QVariantList& values = {});
+    // Commits the changes made since the last commit; changes stay pending until then.
+    void CommitRetaining();
+
+    QuerySlot ibqAux;
+    QuerySlot ibqAux2;
+    QuerySlot ibqAux3;
+    QuerySlot qry;
+
+private:
+    friend class QuerySlot;
+    QueryResult readAll(const QString& sql, const QVariantList& values);
+    void execute(const QString& sql, const QVariantList& values);
+    CachedStatement& prepared(const QString& sql, const QVariantList& values);
+    void closeSlots();
+    void dropStatements();
+
+    QString m_file;
+    SqliteDatabase m_db;
+    QHash<QString, std::shared_ptr<CachedStatement>> m_statements;
+    bool m_pendingWork = false;
+};
+
+} // namespace trevik

@@ -1,0 +1,218 @@
+#include "CatalogueTestFiles.h"
+
+#include "catalogue/CatalogueError.h"
+#include "catalogue/TvBdDezo.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace trevik {
+namespace {
+
+class TvBdDezoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath(QStringLiteral("Database/catalogo.db"));
+        test::writeCatalogue(file, QStringLiteral(
+            "INSERT INTO MONTADORAS VALUES (1, 'Alfa', 'S', 'N'), (2, 'Beta', 'S', 'N'), (3, 'Gama', 'N', 'S');"
+            "INSERT INTO MODELOS VALUES (10, 1, 'A1', 'S', 'N'), (11, 1, 'A2', 'S', 'N'), (20, 2, 'B1', 'S', 'N');"
+            "INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ANO_DE, ID_GRUPO_EE) "
+            "VALUES (10, 100, NULL, NULL);"
+            "INSERT INTO VISUALGRAPH VALUES (1, 5, 0, 5000), (1, 6, 0.5, 12.345);"));
+        db.connect(file);
+    }
+
+    QStringList column(QuerySlot& slot, const char* name)
+    {
+        QStringList values;
+        for (slot.First(); !slot.Eof(); slot.Next())
+            values.append(slot.FieldByName(QString::fromLatin1(name)).AsString());
+        return values;
+    }
+
+    QTemporaryDir dir;
+    QString file;
+    TvBdDezo db;
+};
+
+TEST_F(TvBdDezoTest, StatementsWithSelectAnywhereOpenAResultOthersExecute)
+{
+    struct Case
+    {
+        const char* sql;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM MONTADORAS", true},
+        {"select * from montadoras", true},
+        {"  SeLeCt NOME_MONTADORA from MONTADORAS", true},
+        {"INSERT INTO SINTOMAS SELECT 9, 'X', 'Y'", true},
+        {"DELETE FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 9", false},
+        {"UPDATE MONTADORAS SET LIBERADO = 'S' WHERE CODIGO_MONTADORA = 3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        db.ExecutaSql(&db.ibqAux, QString::fromLatin1(c.sql));
+        EXPECT_EQ(db.ibqAux.Active(), c.opens);
+    }
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT COUNT(*) AS N FROM MONTADORAS WHERE LIBERADO = 'S'"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("n")).AsInteger(), 3);
+}
+
+TEST_F(TvBdDezoTest, WalksARowsetByEofAndByRecordCount)
+{
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? ORDER BY NOME_MODELO"), {1});
+    ASSERT_EQ(db.ibqAux.RecordCount(), 2);
+    EXPECT_EQ(column(db.ibqAux, "NOME_MODELO"), (QStringList{"A1", "A2"}));
+    db.ibqAux.First();
+    EXPECT_EQ(db.ibqAux.RecNo(), 1);
+    db.ibqAux.Next();
+    db.ibqAux.Next();
+    EXPECT_TRUE(db.ibqAux.Eof());
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("NOME_MODELO")).AsString(), "A2");
+
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ?"), {99});
+    EXPECT_TRUE(db.ibqAux.Eof());
+    EXPECT_TRUE(db.ibqAux.IsEmpty());
+    EXPECT_EQ(db.ibqAux.RecordCount(), 0);
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("NOME_MODELO")).AsString(), QString());
+}
+
+TEST_F(TvBdDezoTest, SlotsNestAndANewStatementEndsTheSlotsOwnWalk)
+{
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS ORDER BY CODIGO_MONTADORA"));
+    QStringList pairs;
+    for (; !db.ibqAux.Eof(); db.ibqAux.Next()) {
+        db.ExecutaSql(&db.ibqAux2, QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? ORDER BY 1"),
+                      {db.ibqAux.FieldByName(QStringLiteral("CODIGO_MONTADORA")).AsInteger()});
+        for (; !db.ibqAux2.Eof(); db.ibqAux2.Next()) {
+            db.ExecutaSql(&db.ibqAux3, QStringLiteral("SELECT COUNT(*) AS N FROM MODELOS"));
+            pairs.append(db.ibqAux.FieldByName(QStringLiteral("NOME_MONTADORA")).AsString() + "/" +
+                         db.ibqAux2.FieldByName(QStringLiteral("NOME_MODELO")).AsString());
+        }
+    }
+    EXPECT_EQ(pairs, (QStringList{"Alfa/A1", "Alfa/A2", "Beta/B1"}));
+
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS ORDER BY CODIGO_MONTADORA"));
+    db.ibqAux.Next();
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MODELO = 20"));
+    EXPECT_EQ(db.ibqAux.RecordCount(), 1);
+    EXPECT_THROW(db.ibqAux.FieldByName(QStringLiteral("NOME_MONTADORA")), CatalogueError);
+}
+
+TEST_F(TvBdDezoTest, NullsReadAsEmptyAndColumnsMatchInAnyCase)
+{
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM ASSOCIACAO_MODELO_GRUPOS"));
+    const FieldValue year = db.ibqAux.FieldByName(QStringLiteral("ano_de"));
+    EXPECT_TRUE(year.IsNull());
+    EXPECT_EQ(year.AsString(), QString());
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("Id_Grupo_Ee")).AsInteger(), 0);
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("ID_GRUPO_SINTOMAS")).AsFloat(), 0.0);
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("codigo_modelo")).AsInteger(), 10);
+    EXPECT_THROW(db.ibqAux.FieldByName(QStringLiteral("NO_SUCH_COLUMN")), CatalogueError);
+}
+
+TEST_F(TvBdDezoTest, NumbersReadFromWholeAndRealColumns)
+{
+    db.ExecutaSql(&db.qry, QStringLiteral("SELECT * FROM VISUALGRAPH ORDER BY CODIGO_PARAMETRO"));
+    EXPECT_EQ(db.qry.FieldByName(QStringLiteral("LIMITE_SUPERIOR")).AsString(), "5000");
+    EXPECT_EQ(db.qry.FieldByName(QStringLiteral("LIMITE_SUPERIOR")).AsFloat(), 5000.0);
+    db.qry.Next();
+    EXPECT_EQ(db.qry.FieldByName(QStringLiteral("LIMITE_INFERIOR")).AsString(), "0.5");
+    EXPECT_DOUBLE_EQ(db.qry.FieldByName(QStringLiteral("LIMITE_SUPERIOR")).AsFloat(), 12.345);
+    EXPECT_EQ(db.qry.FieldByName(QStringLiteral("LIMITE_SUPERIOR")).AsInteger(), 12);
+
+    db.ExecutaSql(&db.qry, QStringLiteral("SELECT ' 42 ' AS A, 'abc' AS B, 4294967296 AS C"));
+    EXPECT_EQ(db.qry.FieldByName(QStringLiteral("A")).AsInteger(), 42);
+    EXPECT_THROW(db.qry.FieldByName(QStringLiteral("B")).AsInteger(), CatalogueError);
+    EXPECT_THROW(db.qry.FieldByName(QStringLiteral("C")).AsInteger(), CatalogueError);
+}
+
+TEST_F(TvBdDezoTest, MissingSlotRaisesTheAccessError)
+{
+    try {
+        db.ExecutaSql(nullptr, QStringLiteral("SELECT 1"));
+        FAIL() << "no error";
+    } catch (const QueryAccessError& error) {
+        EXPECT_EQ(error.message(), "Falha ao acessar TIBQuery");
+    }
+}
+
+TEST_F(TvBdDezoTest, StatementBuiltInLinesIsJoinedAndOpened)
+{
+    db.ibqAux.SqlClear();
+    db.ibqAux.SqlAdd(QStringLiteral("SELECT NOME_MODELO"));
+    db.ibqAux.SqlAdd(QStringLiteral("FROM MODELOS"));
+    db.ibqAux.SqlAdd(QStringLiteral("WHERE CODIGO_MONTADORA = ?"));
+    EXPECT_EQ(db.ibqAux.SqlText(), "SELECT NOME_MODELO\nFROM MODELOS\nWHERE CODIGO_MONTADORA = ?");
+    db.ibqAux.Open({2});
+    EXPECT_EQ(column(db.ibqAux, "nome_modelo"), QStringList{"B1"});
+}
+
+TEST_F(TvBdDezoTest, ValuesAreBoundNeverJoinedAndOneStatementRunsAtATime)
+{
+    const QString hostile = QStringLiteral("x'); DROP TABLE MONTADORAS; --");
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("INSERT INTO SINTOMAS VALUES (?, ?, ?)"), {7, hostile, QString()});
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT TITULO_SINTOMA FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?"), {7});
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("TITULO_SINTOMA")).AsString(), hostile);
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, QStringLiteral("DELETE FROM SINTOMAS; DROP TABLE MONTADORAS")),
+                 CatalogueError);
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MODELO = ?")),
+                 CatalogueError);
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT COUNT(*) AS N FROM MONTADORAS"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("N")).AsInteger(), 3);
+}
+
+TEST_F(TvBdDezoTest, HugeTextsAndNulsReadWhole)
+{
+    QString text(3 * 1024 * 1024, QLatin1Char('a'));
+    text[10] = QChar(0);
+    text += QStringLiteral("ção");
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("INSERT INTO SINTOMAS VALUES (8, 'big', ?)"), {text});
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 8"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("TEXTO_SINTOMA")).AsString(), text);
+}
+
+TEST_F(TvBdDezoTest, EngineErrorsReachTheCaller)
+{
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM NO_TABLE")), CatalogueError);
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, QStringLiteral("SELEC * FROM MONTADORAS")), CatalogueError);
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT 1 AS ONE"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("one")).AsInteger(), 1);
+}
+
+TEST_F(TvBdDezoTest, ChangesLastOnlyOnceCommitted)
+{
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("DELETE FROM INFO_FALHAS"));
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("INSERT INTO INFO_FALHAS (CODIGO_SISTEMA, CODIGO_FALHA_SCANNER) VALUES (?, ?)"),
+                  {100, 1});
+    db.CommitRetaining();
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("INSERT INTO INFO_FALHAS (CODIGO_SISTEMA, CODIGO_FALHA_SCANNER) VALUES (?, ?)"),
+                  {100, 2});
+    db.close();
+    db.reopen();
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT CODIGO_FALHA_SCANNER FROM INFO_FALHAS"));
+    EXPECT_EQ(column(db.ibqAux, "CODIGO_FALHA_SCANNER"), QStringList{"1"});
+}
+
+TEST_F(TvBdDezoTest, CloseEndsEveryResultAndReopenServesTheListsAgain)
+{
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS"));
+    db.ExecutaSql(&db.qry, QStringLiteral("SELECT * FROM MODELOS"));
+    db.close();
+    EXPECT_FALSE(db.connected());
+    EXPECT_FALSE(db.ibqAux.Active());
+    EXPECT_FALSE(db.qry.Active());
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS")), CatalogueError);
+    db.reopen();
+    EXPECT_TRUE(db.connected());
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS ORDER BY NOME_MONTADORA"));
+    EXPECT_EQ(column(db.ibqAux, "NOME_MONTADORA"), (QStringList{"Alfa", "Beta", "Gama"}));
+}
+
+} // namespace
+} // namespace trevik
