@@ -1,0 +1,193 @@
+#include "ui/DialogGeometry.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace trevik {
+namespace {
+
+// Every message measures as given; a caption is 10 pixels a letter in the default font.
+class FixedMetrics final : public DialogTextMetrics
+{
+public:
+    explicit FixedMetrics(QSize message) : m_message(message) {}
+    QSize messageSize(const QString&) const override { return m_message; }
+    int defaultFontWidth(const QString& caption) const override { return 10 * int(caption.size()); }
+
+private:
+    QSize m_message;
+};
+
+DialogGeometryInput programButtons(int count, std::optional<QSize> image = QSize(48, 48))
+{
+    DialogGeometryInput input;
+    input.imageSize = image;
+    input.message = QStringLiteral("texto");
+    input.buttonCount = count;
+    input.buttonWidth = 200;
+    input.buttonHeight = 40;
+    return input;
+}
+
+// How many buttons each row holds, top to bottom.
+std::vector<int> rowSizes(const DialogGeometry& g)
+{
+    std::vector<int> sizes;
+    int lastTop = -1;
+    for (const QRect& b : g.buttons) {
+        if (b.top() != lastTop)
+            sizes.push_back(0);
+        ++sizes.back();
+        lastTop = b.top();
+    }
+    return sizes;
+}
+
+void expectInsideClient(const DialogGeometry& g)
+{
+    const QRect client(QPoint(0, 0), g.client);
+    for (const QRect& b : g.buttons)
+        EXPECT_TRUE(client.contains(b))
+            << b.x() << "," << b.y() << " in " << g.client.width() << "x" << g.client.height();
+    EXPECT_TRUE(client.contains(g.label));
+}
+
+TEST(DialogGeometryTest, PictureOf48PutsTheTextColumnAt98And26)
+{
+    const DialogGeometry tall = layoutDialog(programButtons(1), FixedMetrics(QSize(300, 80)));
+    ASSERT_TRUE(tall.image.has_value());
+    EXPECT_EQ(*tall.image, QRect(26, 26, 48, 48));
+    EXPECT_EQ(tall.label.topLeft(), QPoint(98, 26));
+
+    // One line, lower than the picture: centred on the picture's middle.
+    const DialogGeometry oneLine = layoutDialog(programButtons(1), FixedMetrics(QSize(300, 22)));
+    EXPECT_EQ(oneLine.label, QRect(98, 39, 300, 22));
+    EXPECT_EQ(oneLine.label.top() + oneLine.label.height() / 2,
+              oneLine.image->top() + oneLine.image->height() / 2);
+}
+
+TEST(DialogGeometryTest, ImageSizesMoveTheTextColumn)
+{
+    const struct
+    {
+        std::optional<QSize> image;
+        std::optional<QRect> imageRect;
+        QPoint text; // for a label taller than the image
+    } cases[] = {
+        {QSize(32, 32), QRect(18, 18, 32, 32), QPoint(66, 18)},
+        {QSize(16, 16), QRect(18, 18, 16, 16), QPoint(50, 18)},
+        {QSize(64, 16), QRect(34, 18, 64, 16), QPoint(130, 18)},
+        {std::nullopt, std::nullopt, QPoint(18, 18)},
+    };
+    for (const auto& c : cases) {
+        const DialogGeometry g = layoutDialog(programButtons(1, c.image), FixedMetrics(QSize(100, 70)));
+        EXPECT_EQ(g.image, c.imageRect);
+        EXPECT_EQ(g.label.topLeft(), c.text);
+    }
+    // Without a picture a short text centres on a height of 32.
+    const DialogGeometry bare = layoutDialog(programButtons(1, std::nullopt), FixedMetrics(QSize(100, 20)));
+    EXPECT_EQ(bare.label.top(), 16 + 18 - 10);
+}
+
+TEST(DialogGeometryTest, OneButtonUnderAWideTextIsCentred)
+{
+    const DialogGeometry g = layoutDialog(programButtons(1), FixedMetrics(QSize(400, 22)));
+    ASSERT_EQ(g.buttons.size(), 1u);
+    const int textRight = 98 + 400;
+    EXPECT_EQ(g.buttons[0], QRect((98 + textRight - 200) / 2, 39 + 22 + 12, 200, 40));
+    EXPECT_EQ(g.buttons[0].center().x(), g.label.center().x());
+    EXPECT_EQ(g.client, QSize(textRight + 24, g.buttons[0].bottom() + 1 + 12));
+    expectInsideClient(g);
+}
+
+TEST(DialogGeometryTest, OneButtonUnderANarrowTextStartsAtTheTextsLeft)
+{
+    const DialogGeometry g = layoutDialog(programButtons(1), FixedMetrics(QSize(50, 22)));
+    EXPECT_EQ(g.buttons[0].topLeft(), QPoint(98, 73));
+    EXPECT_EQ(g.client, QSize(98 + 200 + 12, 73 + 40 + 12));
+    EXPECT_EQ(g.bevel(), QRect(3, 3, g.client.width() - 6, g.client.height() - 6));
+}
+
+TEST(DialogGeometryTest, TwoButtonsUnderAWideTextAreCentredAsARow)
+{
+    const DialogGeometry g = layoutDialog(programButtons(2), FixedMetrics(QSize(600, 22)));
+    ASSERT_EQ(g.buttons.size(), 2u);
+    const int start = (98 + 698 - 400 - 12) / 2;
+    EXPECT_EQ(g.buttons[0].topLeft(), QPoint(start, 73));
+    EXPECT_EQ(g.buttons[1].topLeft(), QPoint(start + 212, 73));
+    expectInsideClient(g);
+}
+
+TEST(DialogGeometryTest, RowsByButtonCount)
+{
+    const struct
+    {
+        int count;
+        std::vector<int> rows;
+    } cases[] = {
+        {1, {1}},    {2, {2}},       {3, {3}},        {4, {2, 2}},
+        {5, {3, 2}}, {9, {3, 3, 3}}, {10, {4, 4, 2}}, {12, {4, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const DialogGeometry g = layoutDialog(programButtons(c.count), FixedMetrics(QSize(120, 22)));
+        ASSERT_EQ(int(g.buttons.size()), c.count);
+        EXPECT_EQ(rowSizes(g), c.rows);
+        // Same columns in every row, a gap of 12 between neighbours.
+        const int perRow = c.rows.front();
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_EQ(g.buttons[i].left(), g.buttons[0].left() + (i % perRow) * 212) << i;
+            EXPECT_EQ(g.buttons[i].top(), g.buttons[0].top() + (i / perRow) * 52) << i;
+        }
+        EXPECT_EQ(g.client.height(), g.buttons.back().bottom() + 1 + 12);
+        expectInsideClient(g);
+    }
+}
+
+TEST(DialogGeometryTest, WindowWidthByButtonCount)
+{
+    // A narrow text: the rows start at the text's left (98).
+    const struct
+    {
+        int count;
+        int width;
+    } cases[] = {
+        {1, 98 + 212},     {2, 98 + 2 * 212},       {3, 98 + 2 * 212 + 224},
+        {4, 98 + 2 * 212}, {5, 98 + 2 * 212 + 224}, {12, 98 + 3 * 212 + 224},
+    };
+    for (const auto& c : cases) {
+        const DialogGeometry g = layoutDialog(programButtons(c.count), FixedMetrics(QSize(50, 22)));
+        EXPECT_EQ(g.client.width(), c.width) << c.count;
+    }
+}
+
+TEST(DialogGeometryTest, DefaultButtonSizeWhenUnset)
+{
+    DialogGeometryInput input = programButtons(2, std::nullopt);
+    input.buttonWidth = 0;
+    input.buttonHeight = 0;
+    const DialogGeometry g = layoutDialog(input, FixedMetrics(QSize(40, 20)));
+    EXPECT_EQ(g.buttons[0], QRect(18, 24 + 20 + 12, 75, 25));
+    EXPECT_EQ(g.buttons[1].left(), 18 + 75 + 12);
+}
+
+TEST(DialogGeometryTest, LongOptionCaptionsGetTheSmallerFont)
+{
+    DialogGeometryInput input = programButtons(3, std::nullopt);
+    input.optionCaptions = {QStringLiteral("Curto"), QStringLiteral("Muito mais longo"),
+                            QStringLiteral("1234567")};
+    const DialogGeometry g = layoutDialog(input, FixedMetrics(QSize(40, 20)));
+    EXPECT_EQ(g.smallFont, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(layoutDialog(programButtons(2), FixedMetrics(QSize(40, 20))).smallFont.empty());
+}
+
+TEST(DialogGeometryTest, WaitWindow)
+{
+    const WaitWindowGeometry g = layoutWaitWindow(QSize(180, 22));
+    EXPECT_EQ(g.label, QRect(20, 20, 180, 22));
+    EXPECT_EQ(g.client, QSize(220, 62));
+    EXPECT_EQ(g.bevel(), QRect(3, 3, 214, 56));
+}
+
+} // namespace
+} // namespace trevik
