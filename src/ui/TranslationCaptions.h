@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/TranslationTableData.h"
+
+#include <QObject>
+#include <QString>
+
+namespace trevik {
+
+enum class EmptyCaption {
+    UseDesignText, // fall back to the Portuguese column
+    KeepCurrent,
+};
+
+// Writes the captions section of a table into root and every object under it. The caption goes into the
+// first property the object has of "text", "title", "windowTitle"; the screen's title row (key
+// screenClass, matched by objectName or class name) goes into "windowTitle". Controls of the
+// untranslated list are never touched.
+void applyCaptions(const TranslationTableData& table, const QString& screenClass, int column, QObject* root,
+                   EmptyCaption empty);
+
+} // namespace trevik
