@@ -8,7 +8,8 @@
 
 namespace trevik {
 
-LanguageDispatcher::LanguageDispatcher() : m_language(languageCodes()[kPortugueseColumn]), m_column(kPortugueseColumn)
+LanguageDispatcher::LanguageDispatcher()
+    : m_language(languageCodes()[kPortugueseColumn]), m_column(kPortugueseColumn)
 {
 }
 

@@ -9,6 +9,8 @@ namespace trevik {
 
 namespace {
 
+const char* const kScreenProperty = "trevikTranslationScreen";
+
 bool hasProperty(const QObject* object, const char* name)
 {
     return object->metaObject()->indexOfProperty(name) >= 0 || object->dynamicPropertyNames().contains(name);
@@ -51,6 +53,23 @@ void applyTo(const TranslationTableData& table, const QString& screenClass, int 
         object->setProperty(property, text);
 }
 
+// Another screen laid into this one (a view in the main window's panel) has its own table.
+bool belongsToAnotherScreen(const QObject* object, const QString& screenClass)
+{
+    const QVariant owner = object->property(kScreenProperty);
+    return owner.isValid() && owner.toString() != screenClass;
+}
+
+void applyTree(const TranslationTableData& table, const QString& screenClass, int column, QObject* object,
+               EmptyCaption empty)
+{
+    applyTo(table, screenClass, column, object, empty);
+    for (QObject* child : object->children()) {
+        if (!belongsToAnotherScreen(child, screenClass))
+            applyTree(table, screenClass, column, child, empty);
+    }
+}
+
 } // namespace
 
 void applyCaptions(const TranslationTableData& table, const QString& screenClass, int column, QObject* root,
@@ -58,9 +77,8 @@ void applyCaptions(const TranslationTableData& table, const QString& screenClass
 {
     if (!root || column < 0 || column >= kLanguageColumnCount)
         return;
-    applyTo(table, screenClass, column, root, empty);
-    for (QObject* child : root->findChildren<QObject*>())
-        applyTo(table, screenClass, column, child, empty);
+    root->setProperty(kScreenProperty, screenClass);
+    applyTree(table, screenClass, column, root, empty);
 }
 
 } // namespace trevik

@@ -36,7 +36,8 @@ std::shared_ptr<const TranslationTableData> embeddedTranslationTable(const QStri
         return *it;
     const QString path = embeddedTranslationPath(screenClass);
     if (!QFileInfo::exists(path))
-        throw TranslationError(path, 0, QStringLiteral("no translation table for the screen %1").arg(screenClass));
+        throw TranslationError(path, 0,
+                               QStringLiteral("no translation table for the screen %1").arg(screenClass));
     auto table = std::make_shared<const TranslationTableData>(TranslationTableData::load(path));
     cache.insert(screenClass, table);
     return table;

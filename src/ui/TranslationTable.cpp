@@ -13,7 +13,8 @@ TranslationTable::TranslationTable(const QString& screenClass)
 {
 }
 
-TranslationTable::TranslationTable(std::shared_ptr<const TranslationTableData> data, const QString& screenClass)
+TranslationTable::TranslationTable(std::shared_ptr<const TranslationTableData> data,
+                                   const QString& screenClass)
     : m_data(std::move(data)), m_screenClass(screenClass), m_column(silDispatcher().column())
 {
     silDispatcher().link(this);

@@ -14,8 +14,8 @@ constexpr int kColumnCount = 2 + kLanguageColumnCount;
 const std::array<QString, kTranslationSectionCount>& sectionNames()
 {
     static const std::array<QString, kTranslationSectionCount> names{
-        QStringLiteral("captions"), QStringLiteral("strings"),     QStringLiteral("dialogs"),
-        QStringLiteral("other"),    QStringLiteral("fonts"),       QStringLiteral("charsets"),
+        QStringLiteral("captions"),  QStringLiteral("strings"),     QStringLiteral("dialogs"),
+        QStringLiteral("other"),     QStringLiteral("fonts"),       QStringLiteral("charsets"),
         QStringLiteral("multiline"), QStringLiteral("collections"), QStringLiteral("untranslated")};
     return names;
 }
@@ -38,14 +38,20 @@ bool isHeader(const QStringList& fields)
     return true;
 }
 
-QString foldKey(const QString& key) { return key.toCaseFolded(); }
+QString foldKey(const QString& key)
+{
+    return key.toCaseFolded();
+}
 
 class Parser
 {
 public:
     explicit Parser(const QString& fileName) : m_fileName(fileName) {}
 
-    [[noreturn]] void fail(int line, const QString& what) const { throw TranslationError(m_fileName, line, what); }
+    [[noreturn]] void fail(int line, const QString& what) const
+    {
+        throw TranslationError(m_fileName, line, what);
+    }
 
     QString decode(QByteArrayView bytes, int line) const
     {
@@ -107,7 +113,8 @@ TranslationTableData TranslationTableData::parse(const QByteArray& bytes, const 
             continue;
         }
         if (fields.size() != kColumnCount)
-            parser.fail(lineNumber, QStringLiteral("%1 columns instead of %2").arg(fields.size()).arg(kColumnCount));
+            parser.fail(lineNumber,
+                        QStringLiteral("%1 columns instead of %2").arg(fields.size()).arg(kColumnCount));
 
         const TranslationSection section = parser.section(fields[0], lineNumber);
         TranslationRow row;
@@ -116,7 +123,8 @@ TranslationTableData TranslationTableData::parse(const QByteArray& bytes, const 
         if (row.key.isEmpty())
             parser.fail(lineNumber, QStringLiteral("the key is empty"));
         if (const TranslationRow* earlier = table.find(section, row.key))
-            parser.fail(lineNumber, QStringLiteral("\"%1\" is already in line %2").arg(row.key).arg(earlier->line));
+            parser.fail(lineNumber,
+                        QStringLiteral("\"%1\" is already in line %2").arg(row.key).arg(earlier->line));
         for (int column = 0; column < kLanguageColumnCount; ++column)
             row.texts[column] = fields[2 + column];
         table.addRow(section, std::move(row));

@@ -5,17 +5,16 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-
 #include <array>
 #include <vector>
 
 namespace trevik {
 
 enum class TranslationSection {
-    Captions,     // control name (or the screen class, for its title) -> visible caption
-    Strings,      // text key asked for by the code
-    Dialogs,      // captions of the platform's standard message windows
-    Other,        // "control.property" -> other text properties
+    Captions, // control name (or the screen class, for its title) -> visible caption
+    Strings,  // text key asked for by the code
+    Dialogs,  // captions of the platform's standard message windows
+    Other,    // "control.property" -> other text properties
     Fonts,
     Charsets,
     MultiLine,

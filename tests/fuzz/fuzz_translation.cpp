@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QVariant>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>

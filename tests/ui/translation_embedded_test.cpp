@@ -6,7 +6,6 @@
 #include "ui/TranslationTable.h"
 
 #include <QSet>
-
 #include <gtest/gtest.h>
 
 using namespace trevik;
@@ -20,25 +19,54 @@ const QStringList kEquipmentKeys{"strMirbel", "strCuva",  "strPrasko",    "strTa
 const QHash<QString, QStringList>& requiredStrings()
 {
     static const QHash<QString, QStringList> required{
-        {"TfrmPrincipal",
-         QStringList{"mb_BtnYes", "mb_BtnNo", "mb_BtnCancel", "strAguarde", "strComponentes", "strConectores",
-                     "strConfirma", "strDesejaSair", "strEquipNEncontrado", "strErro", "strErroNaoEsperado",
-                     "strEspanhol", "strEsquemaEletrico", "strFalhaBuscarInfo", "strFalhaCarga", "strFalhas",
-                     "strFalhasCarregando", "strInfo", "strIngles", "strMenuVoltar", "strModelos", "strMontadoras",
-                     "strMsgAirbag", "strNenhumaPorta", "strPortugues", "strPressioneReset", "strSelecioneCan",
-                     "strSelecioneEquip", "strSelecioneIdioma", "strSelecioneMA", "strSemMA", "strSinais",
-                     "strSintomas", "strSistemaNaoDisponivel", "strSistemas", "strTimeout", "strVerificacoes"} +
-             kEquipmentKeys},
+        {"TfrmPrincipal", QStringList{"mb_BtnYes",
+                                      "mb_BtnNo",
+                                      "mb_BtnCancel",
+                                      "strAguarde",
+                                      "strComponentes",
+                                      "strConectores",
+                                      "strConfirma",
+                                      "strDesejaSair",
+                                      "strEquipNEncontrado",
+                                      "strErro",
+                                      "strErroNaoEsperado",
+                                      "strEspanhol",
+                                      "strEsquemaEletrico",
+                                      "strFalhaBuscarInfo",
+                                      "strFalhaCarga",
+                                      "strFalhas",
+                                      "strFalhasCarregando",
+                                      "strInfo",
+                                      "strIngles",
+                                      "strMenuVoltar",
+                                      "strModelos",
+                                      "strMontadoras",
+                                      "strMsgAirbag",
+                                      "strNenhumaPorta",
+                                      "strPortugues",
+                                      "strPressioneReset",
+                                      "strSelecioneCan",
+                                      "strSelecioneEquip",
+                                      "strSelecioneIdioma",
+                                      "strSelecioneMA",
+                                      "strSemMA",
+                                      "strSinais",
+                                      "strSintomas",
+                                      "strSistemaNaoDisponivel",
+                                      "strSistemas",
+                                      "strTimeout",
+                                      "strVerificacoes"} +
+                              kEquipmentKeys},
         {"TfrmDownload",
-         {"strAguardandoInicializacao", "strArqNExiste", "strCargaOK", "strConfigurandoMA", "strEquipNEncontrado",
-          "strErro", "strErroDownloadFlx", "strErroEnviarDados", "strErroNaoEsperado", "strIniciandoCargaFlx",
-          "strLocalizandoEquip", "strMAConfigurado", "strMANaoPresente", "strNenhumaPorta", "strResetEquip",
-          "strSistemaNaoEncontrado", "strTimeout"}},
+         {"strAguardandoInicializacao", "strArqNExiste", "strCargaOK", "strConfigurandoMA",
+          "strEquipNEncontrado", "strErro", "strErroDownloadFlx", "strErroEnviarDados", "strErroNaoEsperado",
+          "strIniciandoCargaFlx", "strLocalizandoEquip", "strMAConfigurado", "strMANaoPresente",
+          "strNenhumaPorta", "strResetEquip", "strSistemaNaoEncontrado", "strTimeout"}},
         {"TfrmOutrasOpcoes",
          QStringList{"strAguarde", "strCancelar", "strConfirma", "strEquipInvalido", "strEquipNEncontrado",
                      "strErro", "strEspanhol", "strFalhaLerInfo", "strInfo", "strIngles", "strLendoInfo",
-                     "strNrSerie", "strNrSerieNaoLido", "strPortugues", "strSelecioneEquip", "strSelecioneIdioma",
-                     "strVerFirmware"} +
+                     "strNrSerie", "strNrSerieNaoLido", "strPortugues", "strSelecioneEquip",
+                     "strSelecioneIdioma", "strVerFirmware"} +
              kEquipmentKeys},
         {"TfrmComponentes", {"strAtuador", "strDescricao", "strOutro", "strSensor", "strTipoComponente"}},
         {"TfrmEsquemaDesc", {"strEsquemaEletrico", "strModelo", "strMontadora", "strSistema"}},
@@ -91,9 +119,11 @@ TEST_F(EmbeddedTranslationTest, EachScreenHoldsTheStringsItAsksFor)
 TEST_F(EmbeddedTranslationTest, EveryStringHasAllThreeLanguagesExceptWhereTheScreenLeavesOneEmpty)
 {
     for (const QString& screen : embeddedTranslationScreens()) {
-        for (const TranslationRow& row : embeddedTranslationTable(screen)->rows(TranslationSection::Strings)) {
+        for (const TranslationRow& row :
+             embeddedTranslationTable(screen)->rows(TranslationSection::Strings)) {
             for (int column = 0; column < 3; ++column)
-                EXPECT_FALSE(row.texts[column].isEmpty()) << screen.toStdString() << " " << row.key.toStdString();
+                EXPECT_FALSE(row.texts[column].isEmpty())
+                    << screen.toStdString() << " " << row.key.toStdString();
         }
     }
 }
@@ -129,9 +159,11 @@ TEST_F(EmbeddedTranslationTest, QuotedTextsComeOutExactly)
         {"TfrmPrincipal", "EN", "mb_BtnCancel", "&Cancel"},
         {"TfrmPrincipal", "EN", "strMIRBELUSB", "Mirbel USB"},
         {"TfrmOutrasOpcoes", "EN", "strMIRBELUSB", "Mirbel V2"},
-        {"TfrmPrincipal", "ES", "strPressioneReset", QString::fromUtf8("Por favor, pulse el botón de reinicio escáner.")},
+        {"TfrmPrincipal", "ES", "strPressioneReset",
+         QString::fromUtf8("Por favor, pulse el botón de reinicio escáner.")},
         {"TfrmDownload", "EN", "strEquipNEncontrado",
-         "Equipment not found.\r\r- Check if the scanner is\r  plugged to the computer\r  and restart the equipment."},
+         "Equipment not found.\r\r- Check if the scanner is\r  plugged to the computer\r  and restart the "
+         "equipment."},
         {"TfrmOutrasOpcoes", "PT", "strEquipNEncontrado",
          QString::fromUtf8("Equipamento não localizado.\r\r- Verifique se o scanner está\r  conectado com o "
                            "computador\r  e reinicie o mesmo.")},
@@ -194,7 +226,8 @@ TEST_F(EmbeddedTranslationTest, QuotedCaptionsAndUntranslatedControls)
         {"TfrmDetalheComponente", "smbVoltar", 0, "Voltar p/ Lista"},
     };
     for (const Cell& c : cases) {
-        const TranslationRow* row = embeddedTranslationTable(c.screen)->find(TranslationSection::Captions, c.control);
+        const TranslationRow* row =
+            embeddedTranslationTable(c.screen)->find(TranslationSection::Captions, c.control);
         ASSERT_NE(row, nullptr) << c.screen << " " << c.control;
         EXPECT_EQ(row->texts[c.column], c.text) << c.screen << " " << c.control;
     }

@@ -5,24 +5,22 @@
 
 #include <QObject>
 #include <QVariant>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace trevik;
 
 namespace {
 
-const QByteArray kTable = QByteArrayLiteral(
-    "section\tkey\tPT\tEN\tES\tID\n"
-    "captions\tTfrmTeste\tSelecionador\tSelector\tSelector\tTfrmTeste\n"
-    "captions\tbtnTools\tFerramentas\tTools\tConfiguraciones\tbtnTools\n"
-    "captions\tbtnDiagnostico\tDiagn\xC3\xB3stico\tDiagnosis\t\tbtnDiagnostico\n"
-    "captions\tgrpOpcoes\tOp\xC3\xA7\xC3\xB5\x65s\tOptions\tOpciones\tgrpOpcoes\n"
-    "captions\tlblMsgUsuario\tMensagem\tMessage\tMensaje\tlblMsgUsuario\n"
-    "strings\tstrErro\tErro\tError\tError\tstrErro\n"
-    "untranslated\tlblMsgUsuario\t\t\t\t\n");
+const QByteArray kTable =
+    QByteArrayLiteral("section\tkey\tPT\tEN\tES\tID\n"
+                      "captions\tTfrmTeste\tSelecionador\tSelector\tSelector\tTfrmTeste\n"
+                      "captions\tbtnTools\tFerramentas\tTools\tConfiguraciones\tbtnTools\n"
+                      "captions\tbtnDiagnostico\tDiagn\xC3\xB3stico\tDiagnosis\t\tbtnDiagnostico\n"
+                      "captions\tgrpOpcoes\tOp\xC3\xA7\xC3\xB5\x65s\tOptions\tOpciones\tgrpOpcoes\n"
+                      "captions\tlblMsgUsuario\tMensagem\tMessage\tMensaje\tlblMsgUsuario\n"
+                      "strings\tstrErro\tErro\tError\tError\tstrErro\n"
+                      "untranslated\tlblMsgUsuario\t\t\t\t\n");
 
 // A control as core code sees it: a plain object with a caption property.
 QObject* control(QObject* parent, const char* name, const char* property = "text")
@@ -189,12 +187,31 @@ TEST_F(TranslationSwitchTest, EveryLinkedTableSwitchesAndDestroyedOnesAndRootsAr
     EXPECT_EQ(caption(other, "btnTools"), "Tools");
 }
 
+TEST_F(TranslationSwitchTest, AScreenLaidInsideAnotherKeepsItsOwnTable)
+{
+    TranslationTable outer(data, "TfrmTeste");
+    outer.apply(&screen);
+    const auto viewData = std::make_shared<const TranslationTableData>(TranslationTableData::parse(
+        "section\tkey\tPT\tEN\tES\tID\ncaptions\tsmbVoltar\tVoltar\tBack\tVolver\tsmbVoltar\n",
+        "TfrmVista.tsv"));
+    TranslationTable inner(viewData, "TfrmVista");
+    QObject* view = control(screen.findChild<QObject*>("pnlMenuBottom"), "TfrmVista");
+    QObject* sameName = control(view, "btnTools");
+    control(view, "smbVoltar");
+    inner.apply(view);
+    silDispatcher().setLanguage("EN");
+    EXPECT_EQ(sameName->property("text").toString(), "design");
+    EXPECT_EQ(caption(*view, "smbVoltar"), "Back");
+    EXPECT_EQ(caption(screen, "btnTools"), "Tools");
+}
+
 TEST_F(TranslationSwitchTest, TheScreenTitleRowMatchesTheClassNameToo)
 {
     QObject unnamed;
     unnamed.setProperty("windowTitle", QString());
     const auto titled = std::make_shared<const TranslationTableData>(TranslationTableData::parse(
-        "section\tkey\tPT\tEN\tES\tID\ncaptions\tQObject\tJanela\tWindow\tVentana\tQObject\n", "QObject.tsv"));
+        "section\tkey\tPT\tEN\tES\tID\ncaptions\tQObject\tJanela\tWindow\tVentana\tQObject\n",
+        "QObject.tsv"));
     TranslationTable byClass(titled, "QObject");
     byClass.apply(&unnamed);
     EXPECT_EQ(unnamed.property("windowTitle").toString(), "Janela");

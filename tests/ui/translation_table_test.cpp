@@ -4,7 +4,6 @@
 #include "ui/TranslationTable.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace trevik;
@@ -16,7 +15,8 @@ const QByteArray kTable = QByteArrayLiteral(
     "section\tkey\tPT\tEN\tES\tID\n"
     "\n"
     "strings\tstrErro\tErro\tError\tError\tstrErro\n"
-    "strings\tstrSelecioneCan\tSelecione o adaptador CAN:\tSelecione o adaptador CAN:\tSelecione o adaptador CAN:\tstrSelecioneCan\n"
+    "strings\tstrSelecioneCan\tSelecione o adaptador CAN:\tSelecione o adaptador CAN:\tSelecione o adaptador "
+    "CAN:\tstrSelecioneCan\n"
     "strings\tstrSoPT\tSomente português\t\t\tstrSoPT\n"
     "strings\tstrDuasLinhas\tUm\xC2\xA4\x44ois\tOne\xC2\xA4Two\tUno\xC2\xA4\x44os\tstrDuasLinhas\n"
     "strings\tstrLinhaVazia\tA\xC2\xA4\xC2\xA4\x42\tA\xC2\xA4\xC2\xA4\x42\t\tstrLinhaVazia\n"
@@ -54,7 +54,7 @@ TEST_F(TraduzChaveTest, FollowsTheFourRules)
         {"ID", "strErro", "strErro"},
         {"ES", "strSoPT", QString::fromUtf8("Somente português")}, // empty cell: Portuguese
         {"EN", "strSoPT", QString::fromUtf8("Somente português")},
-        {"EN", "strNaoExiste", "strNaoExiste"},                     // no row: the key itself
+        {"EN", "strNaoExiste", "strNaoExiste"}, // no row: the key itself
         {"ES", "strDuasLinhas", "Uno\rDos"},
         {"PT", "strLinhaVazia", "A\r\rB"},
         {"ES", "strLinhaVazia", "A\r\rB"},
@@ -62,7 +62,7 @@ TEST_F(TraduzChaveTest, FollowsTheFourRules)
         {"PT", "strRecuo", QString::fromUtf8("- Verifique se o scanner está\r  conectado")},
         {"PT", "STRERRO", "Erro"},
         {"EN", "strSelecioneCAN", "Selecione o adaptador CAN:"},
-        {"PT", "btnTools", "btnTools"},           // captions are not strings
+        {"PT", "btnTools", "btnTools"},                 // captions are not strings
         {"PT", "strSem\xC2\xA4Linha", "strSem\rLinha"}, // the key itself still loses its marks
     };
     for (const KeyCase& c : cases) {
@@ -108,10 +108,12 @@ const QByteArray kHeader = "section\tkey\tPT\tEN\tES\tID\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranslationLoaderErrors,
     ::testing::Values(
-        BadTable{"MissingColumn", kHeader + "strings\tstrErro\tErro\tError\tstrErro\n", 2, "5 columns instead of 6"},
+        BadTable{"MissingColumn", kHeader + "strings\tstrErro\tErro\tError\tstrErro\n", 2,
+                 "5 columns instead of 6"},
         BadTable{"ExtraColumn", kHeader + "strings\tstrErro\tErro\tError\tError\tstrErro\tx\n", 2,
                  "7 columns instead of 6"},
-        BadTable{"HeaderWithoutES", "# c\nsection\tkey\tPT\tEN\tID\nstrings\tk\ta\tb\tk\n", 2, "must name the columns"},
+        BadTable{"HeaderWithoutES", "# c\nsection\tkey\tPT\tEN\tID\nstrings\tk\ta\tb\tk\n", 2,
+                 "must name the columns"},
         BadTable{"NoHeader", "strings\tstrErro\tErro\tError\tError\tstrErro\n", 1, "must name the columns"},
         BadTable{"UnknownSection", kHeader + "\n\nstrngs\tstrErro\tErro\tError\tError\tstrErro\n", 4,
                  "unknown section \"strngs\""},
