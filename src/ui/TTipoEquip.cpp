@@ -1,5 +1,7 @@
 #include "ui/TTipoEquip.h"
 
+#include "ui/TraduzChave.h"
+
 #include <array>
 
 namespace trevik {
@@ -41,6 +43,13 @@ TTipoEquip tipoEquipFromNumber(int number)
 QString tipoEquipDisplayKey(TTipoEquip type)
 {
     return QString::fromLatin1(infoOf(type).displayKey);
+}
+
+QString tipoEquipDisplayText(TTipoEquip type, const TranslationTable& table)
+{
+    if (type == TTipoEquip::NONE_EQUIP)
+        return QStringLiteral("-----");
+    return TraduzChave(table, tipoEquipDisplayKey(type));
 }
 
 QString tipoEquipName(TTipoEquip type)

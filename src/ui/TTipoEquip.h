@@ -6,6 +6,8 @@
 
 namespace trevik {
 
+class TranslationTable;
+
 // The scanner model the user has; stored by its number.
 enum class TTipoEquip : int {
     NONE_EQUIP = 0,
@@ -23,6 +25,8 @@ enum class TTipoEquip : int {
 TTipoEquip tipoEquipFromNumber(int number);
 // Translation key of the type's display text ("strMirbel"...); empty for NONE_EQUIP.
 QString tipoEquipDisplayKey(TTipoEquip type);
+// What the user sees for the type: "-----" for NONE_EQUIP, otherwise its key's text in table.
+QString tipoEquipDisplayText(TTipoEquip type, const TranslationTable& table);
 // Enumerator name ("MIRBELUSB"), and back (case-insensitive); for tools and logs.
 QString tipoEquipName(TTipoEquip type);
 std::optional<TTipoEquip> tipoEquipFromName(const QString& name);

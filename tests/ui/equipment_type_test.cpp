@@ -1,4 +1,6 @@
+#include "ui/LanguageDispatcher.h"
 #include "ui/TTipoEquip.h"
+#include "ui/TranslationTable.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,16 @@ TEST(TipoEquip, NamesAndDisplayKeysRoundTrip)
     EXPECT_EQ(tipoEquipDisplayKey(TTipoEquip::TANU), QStringLiteral("strTanu"));
     EXPECT_EQ(tipoEquipDisplayKey(TTipoEquip::MIRBELUSB), QStringLiteral("strMIRBELUSB"));
     EXPECT_FALSE(tipoEquipFromName(QStringLiteral("SCANNER")).has_value());
+}
+
+TEST(TipoEquip, DisplayTextDependsOnTheScreensTable)
+{
+    const TranslationTable main(QStringLiteral("TfrmPrincipal"));
+    const TranslationTable options(QStringLiteral("TfrmOutrasOpcoes"));
+    EXPECT_EQ(tipoEquipDisplayText(TTipoEquip::NONE_EQUIP, main), QStringLiteral("-----"));
+    EXPECT_EQ(tipoEquipDisplayText(TTipoEquip::MIRBELUSB, main), QStringLiteral("Mirbel USB"));
+    EXPECT_EQ(tipoEquipDisplayText(TTipoEquip::MIRBELUSB, options), QStringLiteral("Mirbel V2"));
+    EXPECT_EQ(tipoEquipDisplayText(TTipoEquip::SOLEN, options), QStringLiteral("Solen Interface"));
 }
 
 } // namespace
