@@ -1,0 +1,73 @@
+#pragma once
+
+#include "scanner/PortEnumerator.h"
+#include "scanner/PortNames.h"
+#include "scanner/SerialTransport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace trevik {
+
+enum class TRespostaSerial { NONE_SERIAL, NENHUMA_PORTA_SERIAL, OK_SERIAL, ERRO_SERIAL };
+
+// One serial port: open, configure, read with an overall time-out, write, purge, and port discovery.
+// Every wait runs in slices of at most 50 ms with the pump called between them, so the interface
+// stays alive and a USB removal handled by the pump can close the port in the middle of a read.
+class TSerial
+{
+public:
+    explicit TSerial(std::unique_ptr<SerialTransport> transport = makePlatformSerialTransport(),
+                     std::unique_ptr<PortEnumerator> enumerator = makePlatformPortEnumerator());
+
+    TRespostaSerial Conecta(const QString& NomePorta, std::uint32_t baudRate);
+    void Desconecta();
+    void Purge();
+    void flush() { Purge(); }
+    // Exactly qtdBytes bytes as upper-case hex text, or empty on time-out (what arrived is dropped).
+    // A port that is lost or closed ends the read at once: nothing can arrive any more.
+    QString LerBytes(std::uint32_t qtdBytes, int timeoutMs);
+    void EnviaBytes(const QByteArray& buffer);
+    // The count written; 0 when the write failed.
+    std::uint32_t EnviaByte(const QByteArray& buffer);
+    void BuscaPortasDisponiveis();
+
+    const QStringList& PortasDisp() const { return FPortasDisp; }
+    // Every port the last discovery saw, before filtering (for the technician's tool).
+    const QList<SerialPortInfo>& PortasEncontradas() const { return m_found; }
+    const QString& PortaConectada() const { return FPortaConectada; }
+    bool Conectada() const { return FConectada; }
+    // Whether a port is open; unlike Handle, false after a failed open.
+    bool PortaAberta() const { return m_transport->isOpen(); }
+    // The native handle; 0 when closed, the platform's invalid value after a failed open.
+    std::uintptr_t Handle() const { return FHandle; }
+    TTipo Tipo() const { return fTipo; }
+    void setTipo(TTipo tipo) { fTipo = tipo; }
+    // Why the last Conecta failed, in words; empty after a success.
+    const QString& MotivoFalha() const { return m_failureReason; }
+
+    // Called between wait slices; the default is the program's event pump.
+    void setPump(std::function<void()> pump) { m_pump = std::move(pump); }
+
+private:
+    std::uint32_t write(const QByteArray& buffer);
+    void portLost();
+
+    std::unique_ptr<SerialTransport> m_transport;
+    std::unique_ptr<PortEnumerator> m_enumerator;
+    std::function<void()> m_pump;
+    std::uintptr_t FHandle = 0;
+    QStringList FPortasDisp;
+    QList<SerialPortInfo> m_found;
+    bool FConectada = false;
+    QString FPortaConectada;
+    TTipo fTipo = TTipo::tsOLD;
+    QString m_failureReason;
+};
+
+} // namespace trevik
