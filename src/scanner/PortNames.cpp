@@ -15,7 +15,7 @@ QString portFromFriendlyName(const QString& friendlyName)
         const qsizetype close = text.indexOf(QLatin1Char(')'), open);
         return close < 0 ? text.mid(open + 1) : text.mid(open + 1, close - open - 1);
     };
-    const qsizetype path = friendlyName.indexOf(QStringLiteral("(/dev/"));
+    const qsizetype path = friendlyName.indexOf(QStringLiteral("(/"));
     if (path >= 0)
         return between(friendlyName, path);
     const QString upper = friendlyName.toUpper();

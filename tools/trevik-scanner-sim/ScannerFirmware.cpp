@@ -1,0 +1,234 @@
+#include "ScannerFirmware.h"
+
+#include "scanner/TFrame.h"
+#include "scanner/uConversoes.h"
+
+#include <QFile>
+
+namespace trevik::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr quint8 kWakeUp = 0xAA;
+constexpr quint8 kBusy = 0x04;
+constexpr quint8 kError = 0xFF;
+constexpr quint8 kRejected = 0x5A;
+// A frame whose rest does not follow within this time is dropped, as the firmware's receiver does.
+constexpr auto kFrameGap = 500ms;
+
+// The checksum bytes of a frame whose length, command and data are bytes.
+quint16 checksumOf(const QByteArray& bytes)
+{
+    unsigned sum = 0;
+    for (const char byte : bytes)
+        sum += quint8(byte);
+    return quint16(65536u - sum % 65536u);
+}
+
+} // namespace
+
+ScannerFirmware::ScannerFirmware(const SimOptions& options, SimLog& log, OutputQueue& output)
+    : m_options(options), m_log(log), m_output(output)
+{
+}
+
+QByteArray ScannerFirmware::frame(quint8 command, const QByteArray& data) const
+{
+    QByteArray bytes = bytesDoFrame(MontaFrame(ByteParaHex(command), QString::fromLatin1(data.toHex().toUpper())));
+    if (m_options.badChecksum)
+        bytes[bytes.size() - 1] = char(quint8(bytes.back()) ^ 0x5A);
+    return bytes;
+}
+
+void ScannerFirmware::send(const QByteArray& bytes, Clock::time_point due)
+{
+    if (!m_options.silent)
+        m_output.push_back({due, bytes});
+}
+
+void ScannerFirmware::reply(quint8 command, const QByteArray& data, Clock::time_point now)
+{
+    Clock::time_point due = now;
+    const auto interval = std::chrono::milliseconds(m_options.busyIntervalMs);
+    for (int i = 0; i < m_options.busyFrames; ++i, due += interval)
+        send(frame(kBusy), due);
+    if (m_options.busyThenSilent)
+        return;
+    if (!m_options.garbage.isEmpty())
+        send(m_options.garbage, due);
+    if (m_options.zeroFrame) {
+        QByteArray empty{"\x00", 1};
+        empty.append(char(command));
+        const quint16 check = checksumOf(empty);
+        send(empty + char(check >> 8) + char(check & 0xFF), due);
+    }
+    send(frame(command, data), due);
+}
+
+void ScannerFirmware::restart(Clock::time_point now)
+{
+    m_output.clear();
+    m_input.clear();
+    m_receivingImage = false;
+    m_booting = true;
+    m_bootEnd = now + std::chrono::milliseconds(m_options.bootMs);
+    m_log.event(QStringLiteral("restarting"));
+}
+
+Clock::time_point ScannerFirmware::nextEvent() const
+{
+    Clock::time_point next = Clock::time_point::max();
+    if (m_booting)
+        next = m_bootEnd;
+    if (!m_input.isEmpty() && !m_receivingImage)
+        next = std::min(next, m_lastInput + kFrameGap);
+    return next;
+}
+
+void ScannerFirmware::advance(Clock::time_point now)
+{
+    if (m_booting && now >= m_bootEnd) {
+        m_booting = false;
+        m_log.event(QStringLiteral("running"));
+        send(frame(m_options.announcement), now);
+    }
+    if (!m_input.isEmpty() && !m_receivingImage && now >= m_lastInput + kFrameGap) {
+        m_log.rx(m_input, QStringLiteral("incomplete frame dropped"));
+        m_input.clear();
+    }
+}
+
+void ScannerFirmware::receive(const QByteArray& bytes, Clock::time_point now)
+{
+    if (m_booting) {
+        m_log.rx(bytes, QStringLiteral("ignored while starting"));
+        return;
+    }
+    m_input += bytes;
+    m_lastInput = now;
+    if (m_receivingImage)
+        receiveImage(now);
+    else
+        parseFrames(now);
+}
+
+void ScannerFirmware::receiveImage(Clock::time_point now)
+{
+    if (m_image.isEmpty() && !m_input.isEmpty())
+        m_imageStart = now;
+    const qsizetype take = std::min<qsizetype>(kImageSize - m_image.size(), m_input.size());
+    m_image += m_input.left(take);
+    m_input.remove(0, take);
+    if (m_image.size() < kImageSize)
+        return;
+    m_receivingImage = false;
+    const double seconds = std::chrono::duration<double>(now - m_imageStart).count();
+    m_log.event(QStringLiteral("image %1 bytes in %2 s").arg(m_image.size()).arg(seconds, 0, 'f', 3));
+    if (!m_options.imagePath.isEmpty()) {
+        QFile out(m_options.imagePath);
+        if (!out.open(QIODevice::WriteOnly) || out.write(m_image) != m_image.size())
+            m_log.event(QStringLiteral("could not save the image to ") + m_options.imagePath);
+    }
+    if (m_options.rejectImage)
+        send(frame(kRejected), now);
+    else
+        restart(now);
+}
+
+void ScannerFirmware::parseFrames(Clock::time_point now)
+{
+    while (!m_input.isEmpty() && !m_receivingImage && !m_booting) {
+        const auto first = quint8(m_input[0]);
+        if (first == kWakeUp) {
+            m_log.rx(m_input.left(1), QStringLiteral("wake-up"));
+            restart(now);
+            return;
+        }
+        const qsizetype size = first + 3;
+        if (m_input.size() < size)
+            return;
+        const QByteArray received = m_input.left(size);
+        m_input.remove(0, size);
+        handleFrame(received, now);
+    }
+    if (m_receivingImage)
+        receiveImage(now);
+}
+
+void ScannerFirmware::handleFrame(const QByteArray& received, Clock::time_point now)
+{
+    const qsizetype body = received.size() - 2;
+    const quint16 carried = quint16(quint8(received[body]) * 256 + quint8(received[body + 1]));
+    if (received[0] == 0 || checksumOf(received.left(body)) != carried) {
+        m_log.rx(received, QStringLiteral("bad frame"));
+        reply(kError, {}, now);
+        return;
+    }
+    m_log.rx(received);
+    handleCommand(quint8(received[1]), received.mid(2, quint8(received[0]) - 1), now);
+}
+
+void ScannerFirmware::handleCommand(quint8 command, const QByteArray& data, Clock::time_point now)
+{
+    if (command == 0x80 && (m_options.answerProbe == 0 || ++m_probes == m_options.answerProbe)) {
+        acknowledge(command, now);
+        return;
+    }
+    if (command == 0x80)
+        return; // a probe this scanner leaves unanswered
+    if (m_options.errorFirst.contains(command) && !m_errorsSent.contains(command)) {
+        m_errorsSent.insert(command);
+        reply(kError, {}, now);
+        return;
+    }
+    switch (command) {
+    case 0x6A:
+        acknowledge(command, now);
+        return;
+    case 0x74:
+        restart(now);
+        return;
+    case 0x5D:
+    case 0x69:
+        reply(command, m_options.serialData, now);
+        return;
+    case 0x72:
+        reply(command, m_options.firmwareData, now);
+        return;
+    case 0x60:
+        if (m_options.noMultiAdapter)
+            reply(kError, {}, now);
+        else
+            acknowledge(command, now);
+        return;
+    case 0xB3: {
+        const int system = data.size() >= 2 ? quint8(data[0]) + 256 * quint8(data[1]) : -1;
+        if (!m_options.systems.contains(system)) {
+            m_log.event(QStringLiteral("no program for system %1").arg(system));
+            reply(kError, {}, now);
+            return;
+        }
+        acknowledge(command, now);
+        // The selected program starts once the acknowledgement is out.
+        const auto acknowledged = m_output.empty() ? now : m_output.back().due;
+        m_booting = true;
+        m_bootEnd = acknowledged + std::chrono::milliseconds(m_options.bootMs);
+        m_log.event(QStringLiteral("loading program of system %1").arg(system));
+        return;
+    }
+    case 0x2F:
+        acknowledge(command, now);
+        m_receivingImage = true;
+        m_image.clear();
+        return;
+    case 0x0F:
+        reply(command, {}, now);
+        return;
+    default:
+        reply(kError, {}, now);
+        return;
+    }
+}
+
+} // namespace trevik::sim
