@@ -149,6 +149,8 @@ TEST_F(CustomMsgDialogTest, EscapeDoesNothingInAnOptionDialogOrWithoutCancel)
         [](QDialog* d) {
             press(d, Qt::Key_Escape);
             EXPECT_TRUE(d->isVisible());
+            d->close(); // the window manager's close
+            EXPECT_TRUE(d->isVisible());
             buttonNamed(d, "btnOpcao3")->click();
         });
     EXPECT_EQ(choice, 13);
