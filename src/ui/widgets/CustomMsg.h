@@ -31,8 +31,8 @@ struct DialogRequest
 // Builds and shows one modal dialog; the pressed button's result, or 0 when nothing was shown.
 int MontaDialogo(const DialogRequest& request);
 
-// Errors, information and yes/no questions. A picture file that cannot be read shows the message
-// without a picture.
+// Errors, information and yes/no questions. A picture file that cannot be read leaves the flags' icon,
+// or no picture; the message is shown all the same.
 int MostraMensagem(const QString& text, const QString& caption, bool silent, const QString& pictureFile,
                    int flags);
 
