@@ -171,16 +171,15 @@ void ScannerFirmware::handleFrame(const QByteArray& received, Clock::time_point 
 
 void ScannerFirmware::handleCommand(quint8 command, const QByteArray& data, Clock::time_point now)
 {
-    if (command == 0x80 && (m_options.answerProbe == 0 || ++m_probes == m_options.answerProbe)) {
-        acknowledge(command, now);
-        return;
-    }
-    if (command == 0x80)
-        return; // a probe this scanner leaves unanswered
     if (m_options.errorFirst.contains(command) && !m_errorsSent.contains(command)) {
         m_errorsSent.insert(command);
         reply(kError, {}, now);
         return;
+    }
+    if (command == 0x80) {
+        if (m_options.answerProbe == 0 || ++m_probes == m_options.answerProbe)
+            acknowledge(command, now);
+        return; // any other probe stays unanswered
     }
     switch (command) {
     case 0x6A:

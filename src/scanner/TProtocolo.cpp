@@ -1,0 +1,215 @@
+#include "scanner/TProtocolo.h"
+
+#include "app/EventPump.h"
+#include "app/TLog.h"
+#include "scanner/OperationScope.h"
+#include "scanner/uConversoes.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace trevik {
+namespace {
+
+constexpr int kAnnouncementWaitMs = 30000;
+
+void logInicializacao(const QString& value)
+{
+    TLog::GetInstance().AdicionaLog({QStringLiteral("AguardaInicializacao")}, {value});
+}
+
+} // namespace
+
+TProtocolo::TProtocolo() : TProtocolo(std::make_unique<TSerial>(), makePlatformUsbWatcher()) {}
+
+TProtocolo::TProtocolo(std::unique_ptr<TSerial> serial, std::unique_ptr<TComponentUSB> usb)
+    : vUSB(std::move(usb)), vSerial(std::move(serial))
+{
+    vUSB->OnUSBRemove = [this] { Desconecta(); };
+    vUSB->OnUSBArrival = [] {};
+}
+
+TProtocolo::~TProtocolo()
+{
+    if (vSerial->PortaAberta())
+        Desconecta();
+}
+
+void TProtocolo::pause(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(left, 50)));
+        pumpEvents();
+    }
+}
+
+void TProtocolo::Desconecta()
+{
+    vSerial->Desconecta();
+}
+
+void TProtocolo::EnviaFrame(const TFrame& frame)
+{
+    const OperationScope scope(m_depth);
+    if (!scope.refused())
+        sendFrame(frame);
+}
+
+void TProtocolo::sendFrame(const TFrame& frame)
+{
+    const QByteArray bytes = bytesDoFrame(frame);
+    vSerial->flush();
+    vSerial->EnviaBytes(bytes);
+    FUltimoFrameEnv = frame;
+    if (OnFrameEnv)
+        OnFrameEnv(frame);
+}
+
+TFrame TProtocolo::LeFrame(int timeoutMs)
+{
+    TFrame frame;
+    frame.QtdBytes = vSerial->LerBytes(1, timeoutMs);
+    if (!frame.QtdBytes.isEmpty()) {
+        const int length = HexParaInt(frame.QtdBytes);
+        frame.Comando = vSerial->LerBytes(1, timeoutMs);
+        if (length > 1)
+            frame.Dados = vSerial->LerBytes(std::uint32_t(length - 1), timeoutMs);
+        frame.CKS1 = vSerial->LerBytes(1, timeoutMs);
+        frame.CKS2 = vSerial->LerBytes(1, timeoutMs);
+        if (length == 0 || (length > 1 && frame.Dados.isEmpty()))
+            frame = TFrame();
+    }
+    if (OnFrameLido)
+        OnFrameLido(frame);
+    return frame;
+}
+
+TResposta TProtocolo::AguardaResposta(const QString& comando, const QString& dados, QString& dadosRetorno,
+                                      int timeoutMs)
+{
+    const OperationScope scope(m_depth);
+    return scope.refused() ? TResposta::NONE : waitReply(comando, dados, dadosRetorno, timeoutMs);
+}
+
+TResposta TProtocolo::AguardaResposta(const QString& comando, const QString& dados, int timeoutMs)
+{
+    QString ignored;
+    return AguardaResposta(comando, dados, ignored, timeoutMs);
+}
+
+TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, int timeoutMs)
+{
+    QString ignored;
+    return waitReply(comando, dados, ignored, timeoutMs);
+}
+
+TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, QString& dadosRetorno, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        pumpEvents();
+        const TFrame frame = LeFrame(timeoutMs);
+        if (frame.Comando == QLatin1String("FF"))
+            return TResposta::FRAME_ERROR;
+        if (frame.Comando == QLatin1String("04"))
+            continue; // busy: the scanner is still working, the wait goes on
+        if (!frame.Comando.isEmpty() && frame.Comando == comando && (dados.isEmpty() || frame.Dados == dados)) {
+            dadosRetorno = frame.Dados;
+            return TResposta::OK;
+        }
+        // A closed port (unplugged) can bring nothing more: no point in spinning to the time-out.
+        if (clock.elapsed() > timeoutMs || !vSerial->Conectada())
+            return TResposta::TIMEOUT;
+    }
+}
+
+TResposta TProtocolo::AguardaInicializacao(bool realizandoCarga)
+{
+    const OperationScope scope(m_depth);
+    return scope.refused() ? TResposta::NONE : waitAnnouncement(realizandoCarga);
+}
+
+TResposta TProtocolo::waitAnnouncement(bool realizandoCarga)
+{
+    logInicializacao(QStringLiteral("Entrou"));
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        pumpEvents();
+        if (!vSerial->Conectada()) {
+            logInicializacao(QStringLiteral("Saiu por falta de conexão"));
+            return TResposta::TIMEOUT;
+        }
+        const TFrame frame = LeFrame(kAnnouncementWaitMs);
+        if (frame.Comando == QLatin1String("80") || frame.Comando == QLatin1String("00")) {
+            logInicializacao(QStringLiteral("Saiu por resposta"));
+            return TResposta::OK;
+        }
+        if (frame.Comando == QLatin1String("5A") && realizandoCarga)
+            return TResposta::FLX_INVALIDO;
+        if (clock.elapsed() > kAnnouncementWaitMs)
+            return TResposta::TIMEOUT;
+    }
+}
+
+void TProtocolo::EnviaByte(const QString& value)
+{
+    const OperationScope scope(m_depth);
+    if (!scope.refused())
+        sendByte(value);
+}
+
+void TProtocolo::sendByte(const QString& value)
+{
+    vSerial->EnviaByte(QByteArray(1, char(HexParaInt(value))));
+    if (OnByteEnv)
+        OnByteEnv(value);
+}
+
+int TProtocolo::SendBytes(const char* buffer, int size)
+{
+    const OperationScope scope(m_depth);
+    return scope.refused() ? 0 : sendRaw(buffer, size);
+}
+
+int TProtocolo::sendRaw(const char* buffer, int size)
+{
+    return size <= 0 ? 0 : int(vSerial->EnviaByte(QByteArray(buffer, size)));
+}
+
+void TProtocolo::NotificaUsuario(const QString& msg, const QVariantList& values)
+{
+    if (!OnMsgUsuario)
+        return;
+    OnMsgUsuario(msg, values);
+    pumpEvents();
+}
+
+namespace {
+TProtocolo*& instance()
+{
+    static TProtocolo* protocolo = nullptr;
+    return protocolo;
+}
+} // namespace
+
+TProtocolo& Protocolo()
+{
+    if (!instance())
+        instance() = new TProtocolo();
+    return *instance();
+}
+
+void LiberaProtocolo()
+{
+    delete instance();
+    instance() = nullptr;
+}
+
+} // namespace trevik

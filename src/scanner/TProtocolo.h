@@ -1,0 +1,138 @@
+#pragma once
+
+#include "scanner/TComponentUSB.h"
+#include "scanner/TFrame.h"
+#include "scanner/TResposta.h"
+#include "scanner/TSerial.h"
+#include "ui/TTipoEquip.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+namespace trevik {
+
+class TDezoFlx;
+
+// The program's one channel to the scanner: frames, waits and the device commands. Every wait keeps
+// the interface alive through the event pump; an operation started from an event handler while
+// another one waits is refused (NONE, nothing sent). Operations report failures as TResposta.
+class TProtocolo
+{
+public:
+    // The fixed pauses of the exchanges: after the wake-up byte, and before a program image.
+    struct FixedPauses
+    {
+        int wakeUpMs = 7000;
+        int beforeImageMs = 2000;
+    };
+
+    TProtocolo();
+    TProtocolo(std::unique_ptr<TSerial> serial, std::unique_ptr<TComponentUSB> usb);
+    ~TProtocolo();
+    TProtocolo(const TProtocolo&) = delete;
+    TProtocolo& operator=(const TProtocolo&) = delete;
+
+    // Where the equipment type is read (at every operation) and the last port saved; without one the
+    // type is NONE_EQUIP and nothing is saved.
+    void setSettingsStore(TDezoFlx* settings) { m_settings = settings; }
+    void setFixedPauses(const FixedPauses& pauses) { m_pauses = pauses; }
+
+    // Frame layer.
+    void Desconecta();
+    void EnviaFrame(const TFrame& frame);
+    TResposta AguardaResposta(const QString& comando, const QString& dados, QString& dadosRetorno, int timeoutMs);
+    TResposta AguardaResposta(const QString& comando, const QString& dados, int timeoutMs);
+    TResposta AguardaInicializacao(bool realizandoCarga);
+    void EnviaByte(const QString& value);
+    int SendBytes(const char* buffer, int size);
+
+    // Device commands.
+    TResposta Conecta();
+    TResposta LocalizaEquipamento();
+    TResposta TestaComunicacao(const QString& porta);
+    TResposta ResetScanner();
+    TResposta GetNrSerie(int& NrSerie);
+    TResposta GetVersaoFirmware(QString& versao);
+    TResposta ConfiguraMA(const QString& progMA);
+    TResposta CargaFlxMirbel(int sistema);
+
+    // The program load exchange, after Conecta, ResetScanner and ConfiguraMA; the caller disconnects.
+    // USB types: the scanner selects its stored program (B3 acknowledged within 4 s).
+    TResposta SelecionaProgramaArmazenado(int sistema);
+    // Other types: 2F acknowledged within 4 s, the fixed pause, then the image in 16-byte writes, each
+    // starting where the last one ended. progress gets the bytes sent so far. A port that takes no byte
+    // for the whole write time-out ends it with ERRO_AO_ENVIAR_DADOS.
+    TResposta TransfereImagem(const QByteArray& image, const std::function<void(int sent)>& progress = {});
+    // The loaded program starts (announcement; 5A is FLX_INVALIDO), then the closing 0F exchange.
+    TResposta ConcluiCarga();
+    // The whole exchange for the current equipment type: system code for USB types, image otherwise.
+    TResposta TrocaDeCarga(int sistema, const QByteArray& image, const std::function<void(int sent)>& progress = {});
+    // Whether the current equipment type selects stored programs instead of receiving an image.
+    bool CarregaPorCodigoDeSistema() const;
+
+    // True while an operation runs (and lets the interface run): a new one would be refused now.
+    bool OperacaoEmAndamento() const { return m_depth > 0; }
+
+    std::function<void(const TFrame&)> OnFrameLido;
+    std::function<void(const TFrame&)> OnFrameEnv;
+    std::function<void(const QString& msg, const QVariantList& values)> OnMsgUsuario;
+    std::function<void(const QString&)> OnByteEnv;
+
+    const TFrame& UltimoFrameEnv() const { return FUltimoFrameEnv; }
+    QString PortaConectada() const { return vSerial->PortaConectada(); }
+    int ComNumber() const;
+    bool Localizado() const { return FLocalizado; }
+    const QString& PortaCom() const { return FPortaCom; }
+    void setPortaCom(const QString& porta) { FPortaCom = porta; }
+    int BoudRate() const { return FBaudrate; }
+    void setBoudRate(int baud) { FBaudrate = baud; }
+    int TipoPortaCom() const { return FTipoPortaCom; }
+    void setTipoPortaCom(int tipo) { FTipoPortaCom = tipo; }
+    TSerial& serial() { return *vSerial; }
+
+private:
+    // The operations' bodies, for use inside a running operation.
+    void sendFrame(const TFrame& frame);
+    TResposta waitReply(const QString& comando, const QString& dados, QString& dadosRetorno, int timeoutMs);
+    TResposta waitReply(const QString& comando, const QString& dados, int timeoutMs);
+    TResposta waitAnnouncement(bool realizandoCarga);
+    void sendByte(const QString& value);
+    int sendRaw(const char* buffer, int size);
+    TResposta locate();
+    TResposta testPort(const QString& porta);
+    TResposta probePresence();
+    TResposta reset();
+    void requestStoredProgram(int sistema);
+    TResposta selectStoredProgram(int sistema);
+    TResposta transferImage(const QByteArray& image, const std::function<void(int sent)>& progress);
+    TResposta finishLoad();
+
+    TFrame LeFrame(int timeoutMs);
+    void NotificaUsuario(const QString& msg, const QVariantList& values = {});
+    // A fixed pause; the interface is kept painted meanwhile.
+    void pause(int ms);
+    TTipoEquip tipoEquip() const;
+    void enviaComando(const QString& comando, const QString& dados = QString());
+
+    std::unique_ptr<TComponentUSB> vUSB;
+    TFrame FUltimoFrameEnv;
+    bool FLocalizado = false;
+    QString FPortaCom;
+    int FBaudrate = 57600;
+    int FTipoPortaCom = 0;
+    std::unique_ptr<TSerial> vSerial;
+    TDezoFlx* m_settings = nullptr;
+    FixedPauses m_pauses;
+    int m_depth = 0;
+};
+
+// The program-wide instance, created on first use with the platform's transport, discovery and USB
+// watcher: call it at start-up, after the Qt application and before any window.
+TProtocolo& Protocolo();
+// Closes the port and frees the instance; the close sequence calls it while the log still exists.
+void LiberaProtocolo();
+
+} // namespace trevik
