@@ -14,6 +14,10 @@ if [[ -f "$dest/VERSION" && "$(cat "$dest/VERSION")" == "$version" ]] && cmp -s 
   exit 0
 fi
 
+if ! command -v npm >/dev/null; then
+  echo "install-ruffle.sh: npm is needed (Debian package npm, or Node.js's own)" >&2
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/scripts/ruffle/package.json" "$lock" "$work/"

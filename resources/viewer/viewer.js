@@ -1,0 +1,202 @@
+"use strict";
+// The movie viewer's page. The program drives it with trevik.* calls and hears back through console
+// messages that start with "trevik:". Everything it loads comes from the program's own scheme.
+(function () {
+  // fetch() does not reach custom schemes in this engine, XMLHttpRequest does; Ruffle fetches its
+  // wasm and the movies, so its requests are routed through XMLHttpRequest.
+  const nativeFetch = window.fetch ? window.fetch.bind(window) : null;
+  window.fetch = function (input, init) {
+    const url = new URL(input && input.url ? input.url : String(input), document.baseURI);
+    if (url.protocol !== location.protocol && nativeFetch) return nativeFetch(input, init);
+    return new Promise(function (resolve, reject) {
+      const xhr = new XMLHttpRequest();
+      xhr.open("GET", url.href);
+      xhr.responseType = "arraybuffer";
+      xhr.onload = function () {
+        const type = xhr.getResponseHeader("Content-Type") || "application/octet-stream";
+        resolve(new Response(xhr.response, { status: xhr.status || 200, headers: { "Content-Type": type } }));
+      };
+      xhr.onerror = function () { reject(new TypeError("request failed: " + url.href)); };
+      xhr.send();
+    });
+  };
+
+  window.RufflePlayer = window.RufflePlayer || {};
+  window.RufflePlayer.config = {
+    polyfills: false, autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, contextMenu: "off",
+    menu: false, showSwfDownload: false, warnOnUnsupportedContent: false, letterbox: "off", scale: "showAll",
+    quality: "high", allowNetworking: "none", openUrlMode: "deny", allowFullscreen: false,
+    preferredRenderer: "webgl", logLevel: "error", backgroundColor: null,
+  };
+
+  function afterFrames(count, then) {
+    if (count <= 0) then();
+    else requestAnimationFrame(() => afterFrames(count - 1, then));
+  }
+
+  function report(kind, detail) { console.info("trevik:" + JSON.stringify({ kind: kind, detail: detail || "" })); }
+
+  // Ruffle's own panels (errors, overlays, menus) have no setting that turns them off.
+  const hiddenPanels = "#panic, #message-overlay, #splash-screen, #unmute-overlay, #context-menu-overlay, " +
+                       "#hardware-acceleration-modal, #video-modal, #virtual-keyboard, #play-button, #clipboard-modal, " +
+                       "#save-manager, #volume-controls-modal { display: none !important; }";
+
+  // The emulator tells keypad keys from the others by the event's location.
+  const numpad = KeyboardEvent.DOM_KEY_LOCATION_NUMPAD;
+  const keys = {
+    107: { key: "+", code: "NumpadAdd", location: numpad }, 109: { key: "-", code: "NumpadSubtract", location: numpad },
+    106: { key: "*", code: "NumpadMultiply", location: numpad }, 111: { key: "/", code: "NumpadDivide", location: numpad },
+    110: { key: ".", code: "NumpadDecimal", location: numpad }, 13: { key: "Enter", code: "Enter" },
+    27: { key: "Escape", code: "Escape" }, 32: { key: " ", code: "Space" },
+    37: { key: "ArrowLeft", code: "ArrowLeft" }, 38: { key: "ArrowUp", code: "ArrowUp" },
+    39: { key: "ArrowRight", code: "ArrowRight" }, 40: { key: "ArrowDown", code: "ArrowDown" },
+  };
+  function keyOf(vk) {
+    if (keys[vk]) return keys[vk];
+    if (vk >= 96 && vk <= 105) return { key: String(vk - 96), code: "Numpad" + (vk - 96), location: numpad };
+    if (vk >= 48 && vk <= 57) return { key: String.fromCharCode(vk), code: "Digit" + String.fromCharCode(vk) };
+    if (vk >= 65 && vk <= 90) return { key: String.fromCharCode(vk).toLowerCase(), code: "Key" + String.fromCharCode(vk) };
+    if (vk >= 112 && vk <= 123) return { key: "F" + (vk - 111), code: "F" + (vk - 111) };
+    return { key: "Unidentified", code: "" };
+  }
+
+  // Frames drawn after the last change before a still movie is paused; key presses, loads and
+  // size changes wake it. Movies with more than one frame (animation, video) keep playing.
+  const settleMs = 1500;
+  const maxSide = 6144; // a zoomed element larger than this draws nothing in this engine
+
+  const viewer = {
+    element: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
+
+    stage: function () { return document.getElementById("stage"); },
+
+    clear: function () {
+      clearTimeout(this.settleTimer);
+      if (this.element) {
+        if (this.element.destroy) this.element.destroy();
+        this.element.remove();
+      }
+      this.element = null;
+      this.kind = "blank";
+      this.scale = 1;
+    },
+
+    load: function (url, kind, parameters, allowFullscreen) {
+      this.clear();
+      if (kind === "blank") return;
+      let element;
+      if (kind === "swf") {
+        element = window.RufflePlayer.newest().createPlayer();
+        this.watchPanels(element, () => { if (this.element === element) this.fail("panic"); });
+        element.addEventListener("loadedmetadata", () => {
+          this.still = !(element.metadata && element.metadata.numFrames > 1);
+          this.wake();
+          // Reported once the first frame has run its script, so that keys sent next reach it: the
+          // emulator runs it on a tick a frame period or two after the metadata.
+          const rate = (element.metadata && element.metadata.frameRate) || 12;
+          afterFrames(3, () => setTimeout(() => afterFrames(2, () => {
+            if (this.element === element) report("loaded", String(element.metadata ? element.metadata.numFrames : ""));
+          }), 2000 / rate));
+        });
+      } else if (kind === "video") {
+        element = document.createElement("video");
+        Object.assign(element, { autoplay: true, loop: true, muted: false, playsInline: true });
+        element.addEventListener("loadeddata", () => report("loaded", "video"));
+        element.addEventListener("error", () => { this.clear(); report("error", "video"); });
+      } else {
+        element = document.createElement("img");
+        element.addEventListener("load", () => report("loaded", "image"));
+        element.addEventListener("error", () => { this.clear(); report("error", "image"); });
+      }
+      this.element = element;
+      this.kind = kind;
+      this.stage().appendChild(element);
+      this.layout();
+      if (kind === "swf") {
+        element.load({ url: url, parameters: parameters || {}, allowFullscreen: !!allowFullscreen })
+          .catch((e) => { if (this.element === element) this.fail(String(e)); });
+      } else {
+        element.src = url;
+      }
+    },
+
+    watchPanels: function (player, onPanic) {
+      const root = player.shadowRoot;
+      if (!root) return;
+      const style = document.createElement("style");
+      style.textContent = hiddenPanels;
+      root.appendChild(style);
+      new MutationObserver(() => {
+        if (root.querySelector("#panic")) onPanic();
+      }).observe(root, { childList: true, subtree: true });
+    },
+
+    fail: function (detail) {
+      if (!this.element) return;
+      this.clear();
+      report("error", detail);
+    },
+
+    // Compiles the emulator with an empty movie, so that the first real load does not wait for it.
+    warmUp: function () {
+      const player = window.RufflePlayer.newest().createPlayer();
+      this.watchPanels(player, () => player.remove());
+      Object.assign(player.style, { width: "1px", height: "1px", visibility: "hidden" });
+      document.body.appendChild(player);
+      const emptyMovie = new Uint8Array([0x46, 0x57, 0x53, 8, 17, 0, 0, 0, 0, 0, 12, 1, 0, 0x40, 0, 0, 0]);
+      const done = () => { player.remove(); report("warm"); };
+      player.addEventListener("loadedmetadata", done);
+      player.load({ data: emptyMovie }).catch(done);
+    },
+
+    // The element is scale times the view, centred; the stage clips it.
+    layout: function () {
+      if (!this.element) return;
+      const w = window.innerWidth, h = window.innerHeight;
+      const s = Math.min(this.scale, maxSide / Math.max(w, h, 1));
+      this.scale = s;
+      Object.assign(this.element.style, {
+        width: w * s + "px", height: h * s + "px", left: (w - w * s) / 2 + "px", top: (h - h * s) / 2 + "px",
+      });
+      this.wake();
+    },
+
+    zoom: function (factor) {
+      if (!(factor > 0)) return;
+      this.scale = Math.max(1 / 64, this.scale * 100 / factor);
+      this.layout();
+    },
+
+    key: function (vk) {
+      const player = this.element;
+      if (!player || this.kind !== "swf") return;
+      this.wake();
+      const k = keyOf(vk);
+      // Sent from a timer: the movie only listens once it believes it has the focus.
+      setTimeout(() => {
+        player.dispatchEvent(new FocusEvent("focusin", { bubbles: true }));
+        for (const type of ["keydown", "keyup"]) {
+          player.dispatchEvent(new KeyboardEvent(type, { key: k.key, code: k.code, keyCode: vk, which: vk, location: k.location,
+                                                          bubbles: true, cancelable: true }));
+        }
+      }, 0);
+    },
+
+    // Runs the player for a while, then pauses it again if the movie is a still picture.
+    wake: function () {
+      const player = this.element;
+      if (!player || this.kind !== "swf") return;
+      clearTimeout(this.settleTimer);
+      if (player.isPlaying === false) player.play();
+      if (!this.still) return;
+      this.settleTimer = setTimeout(() => {
+        if (this.element === player) player.pause();
+        report("settled");
+      }, settleMs);
+    },
+  };
+
+  window.addEventListener("resize", () => viewer.layout());
+  window.addEventListener("DOMContentLoaded", () => report("ready"));
+  window.trevik = viewer;
+})();

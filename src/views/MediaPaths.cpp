@@ -1,0 +1,57 @@
+#include "views/MediaPaths.h"
+
+#include "app/CatalogueFileResolver.h"
+#include "scanner/uConversoes.h"
+
+#include <QDir>
+
+#include <climits>
+
+namespace trevik {
+
+namespace {
+QString folderName(MediaFolder folder)
+{
+    return ZerosEsqInt(static_cast<int>(folder), 5);
+}
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+} // namespace
+
+QString MediaPath(const QString& programFolder, MediaFolder folder, qint64 groupId, const QString& fileName)
+{
+    QString path = withSlash(programFolder) + "swf/" + folderName(folder) + '/';
+    if (folder == MediaFolder::Caracteristicas) {
+        // Beyond int, the identifier cannot fit five digits either.
+        const bool isInt = groupId >= INT_MIN && groupId <= INT_MAX;
+        path += ZerosEsqInt(isInt ? static_cast<int>(groupId) : 100000, 5) + '/';
+    } else if (folder != MediaFolder::Adaptadores) {
+        path += ZerosEsq(QString::number(groupId), 5) + '/';
+    }
+    return path + fileName;
+}
+
+QString GenericLocationPath(const QString& programFolder, const QString& localConect)
+{
+    return MediaPath(programFolder, MediaFolder::Caracteristicas, 0, "LOC_GEN_" + localConect + ".swf");
+}
+
+QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptador)
+{
+    return MediaPath(programFolder, MediaFolder::Adaptadores, 0,
+                     SubstituiPrimeira(arquivoAdaptador.toUpper(), ".JPG", ".SWF"));
+}
+
+std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath)
+{
+    const QString base = withSlash(QDir::cleanPath(mediaFolder));
+    const QString path = QString(fullPath).replace('\\', '/');
+    if (!path.startsWith(base, Qt::CaseInsensitive))
+        return std::nullopt;
+    return resolveCatalogueFile(base, path.mid(base.size()));
+}
+
+} // namespace trevik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace trevik {
+
+// The numbered media folders under "swf/" and what each holds.
+enum class MediaFolder {
+    Caracteristicas = 1,   // connector location and connector pictures
+    Componentes = 2,       // component photos, videos, traces and detail pictures
+    EsquemaEletrico = 3,   // wiring diagram pages
+    Falhas = 4,            // fault drawings
+    SinaisVerificacao = 5, // signal traces of verifications (terminal-signal group)
+    Verificacoes = 6,      // verification drawings and videos
+    TerminaisUCE = 7,      // signal traces of ECU terminals
+    Adaptadores = 8,       // adapter and multi-adapter pictures (no group folder)
+};
+
+// programFolder + "swf/0000n/" + group folder + "/" + fileName. The group folder is ZerosEsq of the
+// identifier with width 5, except for the characteristics folder, which uses ZerosEsqInt (so an
+// identifier of more than five digits gives "0" there). Adaptadores has no group folder.
+QString MediaPath(const QString& programFolder, MediaFolder folder, qint64 groupId, const QString& fileName);
+// The generic connector location picture, for characteristics without a location file.
+QString GenericLocationPath(const QString& programFolder, const QString& localConect);
+// An adapter picture: the catalogue's name upper-cased with its first ".JPG" replaced by ".SWF".
+QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptador);
+
+// The existing file that fullPath names inside mediaFolder, matched as the catalogue's names are
+// (any letter case, "\" or "/"); nothing for a path outside the folder or one that climbs out of it.
+std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath);
+
+} // namespace trevik

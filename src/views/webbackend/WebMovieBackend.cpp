@@ -1,0 +1,87 @@
+#include "WebMovieBackend.h"
+
+#include "ViewerRequestInterceptor.h"
+#include "ViewerSchemeHandler.h"
+#include "ViewerUrls.h"
+#include "WebMovieSurface.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlScheme>
+
+#include <unistd.h>
+
+namespace trevik::web {
+
+void WebMovieBackend::setEngineFlags()
+{
+    // Chromium's sandbox refuses to run as root; any other user keeps it.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The emulator's WebGL renderer draws gradients as Flash does; Chromium's block list would leave
+    // software-only machines on the canvas renderer, which does not.
+    // Without a display server (the offscreen platform) there is no OpenGL for Qt Quick to draw with.
+    if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--ignore-gpu-blocklist"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --ignore-gpu-blocklist").trimmed());
+}
+
+bool WebMovieBackend::start(const QString& viewerFolder, QString* error)
+{
+    if (m_profile)
+        return true;
+    if (!QFileInfo::exists(QDir(viewerFolder).filePath("ruffle/ruffle.js"))) {
+        if (error)
+            *error = QStringLiteral("the Flash emulator is not installed in %1/ruffle").arg(viewerFolder);
+        return false;
+    }
+    setEngineFlags();
+    QWebEngineUrlScheme own(scheme);
+    own.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    own.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed |
+                 QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(own);
+
+    m_profile = new QWebEngineProfile(this); // off the record: nothing is written to disk
+    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    m_profile->setSpellCheckEnabled(false);
+    m_files = new ViewerSchemeHandler(viewerFolder, this);
+    m_profile->installUrlSchemeHandler(scheme, m_files);
+    m_profile->setUrlRequestInterceptor(new ViewerRequestInterceptor(this));
+
+    QWebEngineSettings* settings = m_profile->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    settings->setAttribute(QWebEngineSettings::WebGLEnabled, true);
+    settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+
+    m_spare = new WebMovieSurface(m_profile, m_files, nullptr);
+    m_spare->warmUp();
+    return true;
+}
+
+MovieSurface* WebMovieBackend::createSurface(QWidget* parent, MovieSurfaceEvents events)
+{
+    WebMovieSurface* surface = std::exchange(m_spare, nullptr);
+    if (surface)
+        surface->adopt(parent);
+    else
+        surface = new WebMovieSurface(m_profile, m_files, parent);
+    surface->setEvents(std::move(events));
+    return surface;
+}
+
+} // namespace trevik::web

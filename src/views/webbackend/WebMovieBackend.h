@@ -1,0 +1,34 @@
+#pragma once
+
+#include "views/widgets/MovieBackend.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWebEngineProfile;
+
+namespace trevik::web {
+
+class ViewerSchemeHandler;
+class WebMovieSurface;
+
+// The viewer module: one off-the-record web profile for the whole program, confined to the
+// viewer's own scheme, with one page kept warm for the next picture area.
+class WebMovieBackend : public QObject, public MovieBackend
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TrevikMovieBackend_iid)
+    Q_INTERFACES(trevik::MovieBackend)
+public:
+    bool start(const QString& viewerFolder, QString* error) override;
+    MovieSurface* createSurface(QWidget* parent, MovieSurfaceEvents events) override;
+
+private:
+    void setEngineFlags();
+
+    QWebEngineProfile* m_profile = nullptr;
+    ViewerSchemeHandler* m_files = nullptr;
+    WebMovieSurface* m_spare = nullptr;
+};
+
+} // namespace trevik::web

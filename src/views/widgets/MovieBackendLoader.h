@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace trevik {
+
+class MovieBackend;
+
+// Loads the movie viewer module (bin/viewer/libtrevik_webviewer) once per program. The program
+// starts without it; it is loaded on the first event-loop turn after the main window shows.
+class MovieBackendLoader : public QObject
+{
+    Q_OBJECT
+public:
+    static MovieBackendLoader& instance();
+
+    // Call before QApplication exists: the web engine shares OpenGL contexts with the program.
+    static void prepareApplication();
+
+    // Default: the "viewer" folder beside the executable.
+    void setViewerFolder(const QString& folder) { m_viewerFolder = folder; }
+    QString viewerFolder() const;
+
+    // Loads the module on the next event-loop turn.
+    void loadSoon();
+    // Loads the module now unless that was tried already; the backend, or null with error().
+    MovieBackend* load();
+
+    bool attempted() const { return m_attempted; }
+    MovieBackend* backend() const { return m_backend; }
+    QString error() const { return m_error; }
+
+Q_SIGNALS:
+    // The attempt is over: backend() is set, or error() says why not.
+    void finished();
+
+private:
+    MovieBackendLoader() = default;
+
+    QString m_viewerFolder;
+    MovieBackend* m_backend = nullptr;
+    QString m_error;
+    bool m_attempted = false;
+    bool m_scheduled = false;
+};
+
+} // namespace trevik

@@ -1,0 +1,168 @@
+#include "views/widgets/MovieView.h"
+
+#include "app/ProgramPaths.h"
+#include "views/MediaPaths.h"
+#include "views/widgets/MovieBackendLoader.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace trevik {
+
+namespace {
+QString g_mediaFolder;
+} // namespace
+
+MovieView::MovieView(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    MovieBackendLoader& loader = MovieBackendLoader::instance();
+    if (loader.attempted())
+        attachSurface();
+    else
+        connect(&loader, &MovieBackendLoader::finished, this, &MovieView::attachSurface);
+}
+
+MovieView::~MovieView() = default;
+
+void MovieView::setMediaFolder(const QString& folder)
+{
+    g_mediaFolder = folder;
+}
+
+QString MovieView::mediaFolder()
+{
+    return g_mediaFolder.isEmpty() ? programPaths().mediaFolder() : g_mediaFolder;
+}
+
+void MovieView::attachSurface()
+{
+    if (m_surface || m_notice)
+        return;
+    MovieBackend* backend = MovieBackendLoader::instance().backend();
+    if (!backend) {
+        m_notice = new QLabel(QStringLiteral("Visualizador indisponível"), this);
+        m_notice->setAlignment(Qt::AlignCenter);
+        m_notice->setStyleSheet("color: #888; font-size: 11px;");
+        m_notice->setGeometry(rect());
+        m_notice->show();
+        m_operations.clear();
+        if (std::exchange(m_loadPending, false))
+            QTimer::singleShot(0, this, [this] { finishLoad(false); });
+        return;
+    }
+    MovieSurfaceEvents events;
+    events.shown = [this] { finishLoad(true); };
+    events.failed = [this] {
+        m_file.clear();
+        finishLoad(false);
+    };
+    m_surface.reset(backend->createSurface(this, std::move(events)));
+    m_surface->setFullScreenAllowed(m_fullScreenAllowed);
+    m_surface->widget()->setGeometry(rect());
+    m_surface->widget()->show();
+    if (m_loadPending || !m_operations.empty())
+        flush();
+}
+
+void MovieView::LoadMovie(const QString& path)
+{
+    const std::optional<QString> file = resolveMediaFile(mediaFolder(), path);
+    m_type = file ? sniffMediaFile(*file) : MediaSniff{};
+    m_file = m_type.type == MediaType::Unknown ? QString() : *file;
+    m_variables.clear();
+    m_operations.clear();
+    m_loadPending = true;
+    schedule({});
+}
+
+void MovieView::SetVariable(const QString& name, const QString& text)
+{
+    auto same = std::find_if(m_variables.begin(), m_variables.end(), [&](const auto& v) { return v.first == name; });
+    if (same != m_variables.end())
+        same->second = text;
+    else
+        m_variables.append({name, text});
+    if (m_type.type == MediaType::Flash && !m_file.isEmpty()) {
+        m_loadPending = true;
+        schedule({});
+    }
+}
+
+void MovieView::Zoom(int factor)
+{
+    if (factor > 0)
+        schedule([factor](MovieSurface& surface) { surface.zoom(factor); });
+}
+
+void MovieView::SendKey(int virtualKey)
+{
+    schedule([virtualKey](MovieSurface& surface) { surface.sendKey(virtualKey); });
+}
+
+void MovieView::setFullScreenAllowed(bool allowed)
+{
+    m_fullScreenAllowed = allowed;
+    if (m_surface)
+        m_surface->setFullScreenAllowed(allowed);
+}
+
+void MovieView::schedule(std::function<void(MovieSurface&)> operation)
+{
+    if (operation)
+        m_operations.push_back(std::move(operation));
+    if (m_flushScheduled)
+        return;
+    m_flushScheduled = true;
+    QTimer::singleShot(0, this, &MovieView::flush);
+}
+
+void MovieView::flush()
+{
+    m_flushScheduled = false;
+    if (!m_surface) {
+        // Without the module a load ends blank at once; before it, everything waits for it.
+        if (m_notice) {
+            m_operations.clear();
+            if (std::exchange(m_loadPending, false))
+                finishLoad(false);
+        }
+        return;
+    }
+    if (m_loadPending) {
+        m_loadPending = false;
+        m_surface->load(m_file, m_type, m_variables);
+        if (m_file.isEmpty())
+            finishLoad(false);
+    }
+    for (auto& operation : std::exchange(m_operations, {}))
+        operation(*m_surface);
+}
+
+void MovieView::finishLoad(bool shown)
+{
+    Q_EMIT loadFinished(shown);
+}
+
+void MovieView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_surface)
+        m_surface->widget()->setGeometry(rect());
+    if (m_notice)
+        m_notice->setGeometry(rect());
+}
+
+void MovieView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    MovieBackendLoader::instance().loadSoon();
+}
+
+} // namespace trevik

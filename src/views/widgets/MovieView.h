@@ -1,0 +1,66 @@
+#pragma once
+
+#include "views/widgets/MovieBackend.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace trevik {
+
+// The movie control of every picture area: shows a Flash movie, a picture or a video from the media
+// folder, scaled to show all of it, playing and looping. A path that is missing, outside the media
+// folder or not a playable file leaves the area blank without a message.
+class MovieView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MovieView(QWidget* parent = nullptr);
+    ~MovieView() override;
+
+    // Every file shown must lie in this folder (default: the program's media folder).
+    static void setMediaFolder(const QString& folder);
+    static QString mediaFolder();
+
+    // Replaces what is shown. Variables set right after a load go with that load.
+    void LoadMovie(const QString& path);
+    // The loaded movie receives text under name; a later change reloads it with every variable so far.
+    void SetVariable(const QString& name, const QString& text);
+    // The view of the movie is scaled by 100 / factor: 80 enlarges, 180 reduces.
+    void Zoom(int factor);
+    // The movie gets a key-down of that virtual key code; returns at once.
+    void SendKey(int virtualKey);
+    void setFullScreenAllowed(bool allowed);
+
+    // The file shown (resolved inside the media folder); empty while blank.
+    QString currentFile() const { return m_file; }
+
+Q_SIGNALS:
+    // After each load: shown is true when the file is on screen, false when the area stays blank.
+    void loadFinished(bool shown);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void attachSurface();
+    void schedule(std::function<void(MovieSurface&)> operation);
+    void flush();
+    void finishLoad(bool shown);
+
+    std::unique_ptr<MovieSurface> m_surface;
+    QLabel* m_notice = nullptr;
+    QString m_file;
+    MediaSniff m_type;
+    MovieVariables m_variables;
+    bool m_loadPending = false;
+    bool m_flushScheduled = false;
+    bool m_fullScreenAllowed = false;
+    std::vector<std::function<void(MovieSurface&)>> m_operations;
+};
+
+} // namespace trevik
