@@ -1,0 +1,40 @@
+#pragma once
+
+#include "selection/TSistemaRec.h"
+#include "selection/TTipoLista.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace trevik {
+
+class TvBdDezo;
+
+// One filled selection list: the entries as shown (upper case; entry 0 "Voltar", entry 1 empty, catalogue
+// entries from 2) and, parallel to them, the make or model codes or the system rows (-1 for the fixed ones).
+struct NavigatorList
+{
+    static constexpr int kFirstCatalogueEntry = 2;
+
+    TTipoLista kind = TTipoLista::None;
+    QStringList entries;
+    QList<int> codes;
+    std::vector<TSistemaRec> systems;
+    int selected = -1; // the entry selected when the list opens; -1 for none
+
+    int count() const { return int(entries.size()); }
+};
+
+// Fill the lists from the catalogue. With homologation on, only entries in development are listed,
+// otherwise only released ones. Every number reaches the catalogue as a bound value. Engine errors
+// propagate as CatalogueError.
+NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& voltar);
+NavigatorList ListaModelos(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar);
+NavigatorList ListaSistemas(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar);
+
+// The company whose makes a released makes list shows.
+inline constexpr int kEmpresaMontadoras = 0;
+
+} // namespace trevik

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "selection/NavigatorList.h"
+#include "selection/TSelecao.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace trevik {
+
+class TranslationTable;
+class TvBdDezo;
+
+// The make, model and system lists and what choosing an entry does to the selection and to the three
+// navigator buttons (smbMontadora, smbModelo, smbSistema). The window shows the list and the buttons;
+// everything else happens here.
+class SelectionNavigator
+{
+public:
+    // What a choice asks of the window: new button captions, and whether a system was chosen (the window
+    // then sets the option buttons and opens the connectors view).
+    struct Choice
+    {
+        QList<QPair<QString, QString>> captions; // button name, caption
+        bool systemChosen = false;
+    };
+
+    SelectionNavigator(TvBdDezo& db, TSelecao& selecao, const TranslationTable& table);
+
+    // Chooses between entries in development (on) and released ones (off) for the lists opened next.
+    void setHomologacao(bool on) { m_homologacao = on; }
+    bool homologacao() const { return m_homologacao; }
+
+    TTipoLista listOnDisplay() const { return m_list.kind; }
+    // Forgets the list on display (start-up).
+    void resetListOnDisplay() { m_list = NavigatorList(); }
+
+    // Fills the list of that kind from the catalogue and makes it the list on display. A catalogue error
+    // propagates and leaves the navigator and the selection as they were.
+    const NavigatorList& abreLista(TTipoLista kind);
+    const NavigatorList& list() const { return m_list; }
+
+    // Applies the choice of entry index (-1: no entry) in the list on display.
+    Choice escolhe(int index);
+
+    bool modelosHabilitado() const { return m_modelosHabilitado; }
+    bool sistemasHabilitado() const { return m_sistemasHabilitado; }
+
+    const TSelecao& selecao() const { return m_selecao; }
+
+private:
+    Choice escolheMontadora(int index, bool fixedEntry);
+    Choice escolheModelo(int index, bool fixedEntry);
+    Choice escolheSistema(int index, bool fixedEntry);
+    QString text(const char* key) const;
+
+    TvBdDezo& m_db;
+    TSelecao& m_selecao;
+    const TranslationTable& m_table;
+    NavigatorList m_list;
+    bool m_homologacao = false;
+    bool m_modelosHabilitado = false;
+    bool m_sistemasHabilitado = false;
+};
+
+} // namespace trevik

@@ -1,0 +1,30 @@
+#include "selection/SystemEntryText.h"
+
+#include "scanner/uConversoes.h"
+
+namespace trevik {
+namespace {
+
+const QString kOpenEnd = QStringLiteral("--");
+
+} // namespace
+
+QString systemNameText(const QString& nomeSistema)
+{
+    return TextoAntesChave(nomeSistema).toUpper();
+}
+
+QString systemYearText(const QString& anoDe, const QString& anoAte)
+{
+    QString text = QStringLiteral("(");
+    text += anoDe == kOpenEnd ? QStringLiteral("->") : anoDe;
+    text += anoAte == kOpenEnd ? QStringLiteral(" ->") : QStringLiteral(" - ") + anoAte;
+    return text + QLatin1Char(')');
+}
+
+QString systemEntryText(const QString& nomeSistema, const QString& anoDe, const QString& anoAte)
+{
+    return systemNameText(nomeSistema) + QLatin1Char(' ') + systemYearText(anoDe, anoAte);
+}
+
+} // namespace trevik

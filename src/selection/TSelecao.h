@@ -1,0 +1,27 @@
+#pragma once
+
+#include "selection/TModelo.h"
+#include "selection/TMontadora.h"
+#include "selection/TSistema.h"
+
+namespace trevik {
+
+// The vehicle the user has chosen; one for the whole run, read by every view and only changed by the
+// navigator.
+class TSelecao
+{
+public:
+    TMontadora Montadora;
+    TModelo Modelo;
+    TSistema Sistema;
+
+    void Clear()
+    {
+        Montadora.Clear();
+        Modelo.Clear();
+        Sistema.Clear();
+    }
+    bool IsSistema() const { return Sistema.Codigo != 0; }
+};
+
+} // namespace trevik

@@ -1,0 +1,252 @@
+#include "SelectionCatalogue.h"
+#include "catalogue/CatalogueError.h"
+#include "catalogue/TvBdDezo.h"
+#include "selection/SelectionNavigator.h"
+#include "selection/SystemEntryText.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/TranslationTable.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace trevik {
+namespace {
+
+TEST(SystemEntryTextTest, YearTextMarksOpenEnds)
+{
+    const struct
+    {
+        const char* de;
+        const char* ate;
+        const char* text;
+    } cases[] = {{"2005", "2010", "(2005 - 2010)"}, {"2005", "--", "(2005 ->)"}, {"--", "2010", "(-> - 2010)"},
+                 {"--", "--", "(-> ->)"},           {"", "2010", "( - 2010)"},   {"1997", "", "(1997 - )"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(systemYearText(c.de, c.ate), QString::fromUtf8(c.text)) << c.de << " " << c.ate;
+}
+
+TEST(SystemEntryTextTest, NameTextStopsAtTheFirstBraceInUpperCase)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } cases[] = {{"INJEÇÃO MPFI{2}", "INJEÇÃO MPFI"},
+                 {"injeção mpfi", "INJEÇÃO MPFI"},
+                 {"ABS{a}{b}", "ABS"},
+                 {"{x}", ""},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(systemNameText(QString::fromUtf8(c.name)), QString::fromUtf8(c.text)) << c.name;
+    EXPECT_EQ(systemEntryText(QString::fromUtf8("INJEÇÃO MPFI{2}"), "1997", "--"),
+              QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"));
+}
+
+class NavigatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        silDispatcher().setLanguage("PT");
+        file = dir.filePath("Database/catalogo.db");
+        test::writeSelectionCatalogue(file);
+        db.connect(file);
+    }
+
+    // Makes "FIAT", model "PALIO" and the system at entry `system` of its list.
+    void chooseFullSelection(int system = 2)
+    {
+        nav.abreLista(TTipoLista::Montadora);
+        nav.escolhe(2);
+        nav.abreLista(TTipoLista::Modelo);
+        nav.escolhe(2);
+        nav.abreLista(TTipoLista::Sistema);
+        nav.escolhe(system);
+    }
+
+    QTemporaryDir dir;
+    QString file;
+    TvBdDezo db;
+    TSelecao selecao;
+    TranslationTable table{QStringLiteral("TfrmPrincipal")};
+    SelectionNavigator nav{db, selecao, table};
+};
+
+TEST_F(NavigatorTest, MakesListHoldsTheCompanysReleasedMakesInUpperCase)
+{
+    const NavigatorList& list = nav.abreLista(TTipoLista::Montadora);
+    EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Montadora);
+    EXPECT_EQ(list.entries, QStringList({"VOLTAR", "", "FIAT", "RENAULT", "VOLKSWAGEN"}));
+    EXPECT_EQ(list.codes, QList<int>({-1, -1, 1, 2, 3}));
+    EXPECT_EQ(list.selected, -1);
+}
+
+TEST_F(NavigatorTest, HomologationListsEntriesInDevelopmentWithoutTheCompanyFilter)
+{
+    nav.setHomologacao(true);
+    const NavigatorList& makes = nav.abreLista(TTipoLista::Montadora);
+    EXPECT_EQ(makes.entries, QStringList({"VOLTAR", "", "CHERY"}));
+    EXPECT_EQ(makes.codes, QList<int>({-1, -1, 5}));
+
+    nav.setHomologacao(false);
+    nav.abreLista(TTipoLista::Montadora);
+    nav.escolhe(2); // FIAT
+    nav.setHomologacao(true);
+    EXPECT_EQ(nav.abreLista(TTipoLista::Modelo).entries, QStringList({"VOLTAR", "", "TIPO"}));
+}
+
+TEST_F(NavigatorTest, ACompanyWithoutMakesGivesOnlyTheFixedEntries)
+{
+    db.ExecutaSql(&db.ibqAux, "DELETE FROM assoc_empresa_montadora WHERE id_empresa = ?", {0});
+    const NavigatorList& list = nav.abreLista(TTipoLista::Montadora);
+    EXPECT_EQ(list.entries, QStringList({"VOLTAR", ""}));
+    EXPECT_EQ(list.codes, QList<int>({-1, -1}));
+}
+
+TEST_F(NavigatorTest, ModelsListOpensOnVoltarAndHoldsReleasedModelsOnly)
+{
+    nav.abreLista(TTipoLista::Montadora);
+    nav.escolhe(2); // FIAT
+    const NavigatorList& fiat = nav.abreLista(TTipoLista::Modelo);
+    EXPECT_EQ(fiat.entries, QStringList({"VOLTAR", "", "PALIO", "UNO"}));
+    EXPECT_EQ(fiat.codes, QList<int>({-1, -1, 10, 11}));
+    EXPECT_EQ(fiat.selected, 0);
+
+    nav.abreLista(TTipoLista::Montadora);
+    nav.escolhe(3); // RENAULT: its only model is not released
+    EXPECT_EQ(nav.abreLista(TTipoLista::Modelo).entries, QStringList({"VOLTAR", ""}));
+}
+
+TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
+{
+    nav.abreLista(TTipoLista::Montadora);
+    nav.escolhe(2);
+    nav.abreLista(TTipoLista::Modelo);
+    nav.escolhe(2); // PALIO
+    const NavigatorList& list = nav.abreLista(TTipoLista::Sistema);
+    EXPECT_EQ(list.entries, QStringList({"VOLTAR", "", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"), "ABS (2005 - 2010)"}));
+    ASSERT_EQ(list.systems.size(), 4u);
+    EXPECT_EQ(list.systems[0], TSistemaRec());
+    EXPECT_EQ(list.systems[1].id_sistema, -1);
+    const TSistemaRec abs{101, 8, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 24, QStringLiteral("C40")};
+    EXPECT_EQ(list.systems[3], abs);
+    EXPECT_EQ(list.systems[2].id_grupo_componentes, 0) << "a null group reads as none";
+
+    nav.abreLista(TTipoLista::Modelo);
+    nav.escolhe(3); // UNO: a null start year
+    EXPECT_EQ(nav.abreLista(TTipoLista::Sistema).entries.at(2), "ABS ( - 2001)");
+}
+
+TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
+{
+    chooseFullSelection(3);
+    const SelectionNavigator::Choice again = nav.escolhe(3);
+    EXPECT_TRUE(again.systemChosen) << "the same system chosen again sets the options again";
+    const TSistema& s = selecao.Sistema;
+    EXPECT_EQ(s.Codigo, 101);
+    EXPECT_EQ(s.Nome, "ABS (2005 - 2010)");
+    EXPECT_EQ(s.id_caracteristica, 8);
+    EXPECT_EQ(s.id_grupo_componentes, 21);
+    EXPECT_EQ(s.id_grupo_ee, 22);
+    EXPECT_EQ(s.id_grupo_info_falhas, 23);
+    EXPECT_EQ(s.codigo_grupo_falhas, 24);
+    EXPECT_EQ(s.id_grupo_sintomas, 25);
+    EXPECT_EQ(s.id_grupo_terminais_sinais, 26);
+    EXPECT_EQ(s.id_grupo_verificacoes, 27);
+    EXPECT_EQ(s.codigo_grupo_parametros, 28);
+    EXPECT_EQ(s.codigo_grupo_visualgraph, 29);
+    EXPECT_EQ(s.codigo_grupo_atuadores, 30);
+    EXPECT_EQ(s.codigo_grupo_ajustes, 31);
+    EXPECT_EQ(s.local_conect, "C40");
+    EXPECT_TRUE(selecao.IsSistema());
+}
+
+// Each case starts from FIAT / PALIO / INJEÇÃO MPFI, opens one list and chooses one entry.
+TEST_F(NavigatorTest, EntryChoiceTable)
+{
+    using Captions = QList<QPair<QString, QString>>;
+    const QString injecao = QString::fromUtf8("INJEÇÃO MPFI (1997 ->)");
+    const struct
+    {
+        const char* name;
+        TTipoLista list;
+        int index;
+        int make, model, system;
+        bool modelsEnabled, systemsEnabled, systemChosen;
+        Captions captions;
+    } cases[] = {
+        {"makes Voltar", TTipoLista::Montadora, 0, -1, 0, 0, false, false, false,
+         {{"smbMontadora", "MONTADORAS"}, {"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
+        {"makes empty entry", TTipoLista::Montadora, 1, -1, 0, 0, false, false, false,
+         {{"smbMontadora", "MONTADORAS"}, {"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
+        {"makes no entry", TTipoLista::Montadora, -1, -1, 0, 0, false, false, false,
+         {{"smbMontadora", "MONTADORAS"}, {"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
+        {"a make", TTipoLista::Montadora, 4, 3, 0, 0, true, false, false,
+         {{"smbMontadora", "VOLKSWAGEN"}, {"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
+        {"models Voltar", TTipoLista::Modelo, 0, 1, 0, 0, true, false, false,
+         {{"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
+        {"models empty entry", TTipoLista::Modelo, 1, 1, 0, 0, true, false, false,
+         {{"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
+        {"a model", TTipoLista::Modelo, 3, 1, 11, 0, true, true, false,
+         {{"smbModelo", "UNO"}, {"smbSistema", "SISTEMAS"}}},
+        {"systems Voltar", TTipoLista::Sistema, 0, 1, 10, 0, true, true, false, {{"smbSistema", "SISTEMAS"}}},
+        {"systems empty entry", TTipoLista::Sistema, 1, 1, 10, 0, true, true, false, {{"smbSistema", "SISTEMAS"}}},
+        {"a system", TTipoLista::Sistema, 2, 1, 10, 100, true, true, true, {{"smbSistema", injecao}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseFullSelection();
+        ASSERT_EQ(selecao.Sistema.Codigo, 100);
+        nav.abreLista(c.list);
+        const SelectionNavigator::Choice choice = nav.escolhe(c.index);
+        EXPECT_EQ(selecao.Montadora.Codigo, c.make);
+        EXPECT_EQ(selecao.Modelo.Codigo, c.model);
+        EXPECT_EQ(selecao.Sistema.Codigo, c.system);
+        EXPECT_EQ(nav.modelosHabilitado(), c.modelsEnabled);
+        EXPECT_EQ(nav.sistemasHabilitado(), c.systemsEnabled);
+        EXPECT_EQ(choice.systemChosen, c.systemChosen);
+        EXPECT_EQ(choice.captions, c.captions);
+    }
+}
+
+TEST_F(NavigatorTest, NamesFollowTheirEntriesAndClearedLevelsAreEmpty)
+{
+    chooseFullSelection();
+    EXPECT_EQ(selecao.Montadora.Nome, "FIAT");
+    EXPECT_EQ(selecao.Modelo.Nome, "PALIO");
+    nav.abreLista(TTipoLista::Montadora);
+    nav.escolhe(4);
+    EXPECT_EQ(selecao.Montadora.Nome, "VOLKSWAGEN") << "a make stored in lower case is chosen in upper case";
+    EXPECT_TRUE(selecao.Modelo.Nome.isEmpty());
+    EXPECT_TRUE(selecao.Sistema.Nome.isEmpty());
+    EXPECT_EQ(selecao.Sistema.id_grupo_sintomas, 5) << "clearing keeps the group identifiers";
+}
+
+TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
+{
+    chooseFullSelection();
+    db.ExecutaSql(&db.ibqAux, "DROP TABLE ASSOCIACAO_MODELO_GRUPOS");
+    EXPECT_THROW(nav.abreLista(TTipoLista::Sistema), CatalogueError);
+    EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
+    EXPECT_EQ(nav.list().count(), 4);
+    EXPECT_EQ(selecao.Sistema.Codigo, 100);
+
+    db.ExecutaSql(&db.ibqAux, "DROP TABLE MONTADORAS");
+    EXPECT_THROW(nav.abreLista(TTipoLista::Montadora), CatalogueError);
+    EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
+    EXPECT_EQ(selecao.Montadora.Codigo, 1);
+}
+
+TEST_F(NavigatorTest, EnglishCaptionsAfterALanguageSwitch)
+{
+    silDispatcher().setLanguage("EN");
+    const NavigatorList& list = nav.abreLista(TTipoLista::Montadora);
+    const SelectionNavigator::Choice choice = nav.escolhe(0);
+    silDispatcher().setLanguage("PT");
+    EXPECT_EQ(list.entries.at(0), "BACK");
+    EXPECT_EQ(choice.captions.at(0).second, "MAKES");
+}
+
+} // namespace
+} // namespace trevik
