@@ -31,10 +31,14 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
     QueryResult result;
     result.m_columns = std::move(columns);
     const int width = result.columnCount();
+    // Most results are lists of tens to thousands of rows; growing from nothing would copy them often.
+    result.m_cells.reserve(size_t(width) * 64);
+    result.m_texts.reserve(4096);
     while (statement.step()) {
         for (int c = 0; c < width; ++c) {
             Cell cell;
-            switch (statement.columnType(c)) {
+            const int type = statement.columnType(c);
+            switch (type) {
             case SQLITE_INTEGER:
                 cell.kind = Cell::Integer;
                 cell.integer = statement.columnInt64(c);
@@ -45,7 +49,7 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
                 break;
             case SQLITE_TEXT:
             case SQLITE_BLOB: {
-                const QByteArrayView bytes = statement.columnBytes(c);
+                const QByteArrayView bytes = statement.columnBytes(c, type);
                 if (qsizetype(result.m_texts.size()) + bytes.size() > qsizetype(std::numeric_limits<quint32>::max())) {
                     statement.reset();
                     throw CatalogueError(QStringLiteral("The result of \"%1\" is too large to read")

@@ -122,9 +122,11 @@ qint64 SqliteStatement::columnInt64(int column) const { return sqlite3_column_in
 
 double SqliteStatement::columnDouble(int column) const { return sqlite3_column_double(m_statement, column); }
 
-QByteArrayView SqliteStatement::columnBytes(int column) const
+QByteArrayView SqliteStatement::columnBytes(int column, int type) const
 {
-    const void* data = sqlite3_column_type(m_statement, column) == SQLITE_BLOB
+    if (type == 0)
+        type = sqlite3_column_type(m_statement, column);
+    const void* data = type == SQLITE_BLOB
                            ? sqlite3_column_blob(m_statement, column)
                            : static_cast<const void*>(sqlite3_column_text(m_statement, column));
     return QByteArrayView(static_cast<const char*>(data), sqlite3_column_bytes(m_statement, column));

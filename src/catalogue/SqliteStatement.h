@@ -33,8 +33,8 @@ public:
     int columnType(int column) const;
     qint64 columnInt64(int column) const;
     double columnDouble(int column) const;
-    // Text or blob bytes, valid until the next step; may contain NULs.
-    QByteArrayView columnBytes(int column) const;
+    // Text or blob bytes, valid until the next step; may contain NULs. type is columnType(column) when known.
+    QByteArrayView columnBytes(int column, int type = 0) const;
     bool readOnly() const;
     const QString& sql() const { return m_sql; }
 

@@ -1,0 +1,114 @@
+// Times every list and view statement of the program on a large synthetic catalogue, through the
+// catalogue session and straight on SQLite in the same run, and prints both with their ratio.
+//   catalogue_bench [DB]   (DB is synthesized with 20000 models when it does not exist)
+
+#include "BenchRunners.h"
+
+#include "catalogue/SqliteDatabase.h"
+#include "catalogue/SqliteStatement.h"
+#include "catalogue/SyntheticCatalogue.h"
+#include "catalogue/TvBdDezo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace trevik;
+using namespace trevik::bench;
+
+namespace {
+
+constexpr int kModels = 20000;
+constexpr int kRounds = 3;
+constexpr int kRepeats = 15;
+
+Selection readSelection(const QString& file)
+{
+    SqliteDatabase db = SqliteDatabase::openExisting(file);
+    Selection s;
+    SqliteStatement row(db.handle(), QStringLiteral(
+        "SELECT a.CODIGO_MODELO, a.CODIGO_SISTEMA, a.CODIGO_GRUPO_FALHAS, a.USA_FALHAS_GENERICAS, a.CODIGO_FLX,"
+        " m.CODIGO_MONTADORA FROM ASSOCIACAO_MODELO_GRUPOS a JOIN MODELOS m ON m.CODIGO_MODELO = a.CODIGO_MODELO"
+        " WHERE a.CODIGO_MODELO = ? AND a.USA_FALHAS_GENERICAS = 0 LIMIT 1"));
+    row.bind({kModels / 2 + 34});
+    if (!row.step())
+        throw std::runtime_error("the catalogue has no association to time");
+    s.model = row.columnInt64(0);
+    s.system = row.columnInt64(1);
+    s.group = row.columnInt64(2);
+    s.genericGroup = row.columnInt64(3);
+    s.flx = row.columnInt64(4);
+    s.make = row.columnInt64(5);
+    SqliteStatement makes(db.handle(), QStringLiteral("SELECT id_montadora FROM assoc_empresa_montadora WHERE id_empresa = 0"));
+    makes.bind({});
+    while (makes.step())
+        s.companyMakes.append(makes.columnInt64(0));
+    return s;
+}
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0.0 : samples[samples.size() / 2];
+}
+
+template <typename Runner>
+void timeViews(Runner& runner, const std::vector<View>& views, std::vector<std::vector<double>>& samples,
+               std::vector<qint64>& checksums)
+{
+    for (size_t v = 0; v < views.size(); ++v) {
+        checksums[v] = runner.run(views[v]); // warms the page cache and the prepared statements
+        for (int r = 0; r < kRepeats; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            runner.run(views[v]);
+            samples[v].push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                  : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+    try {
+        if (!QFileInfo::exists(file)) {
+            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels, qPrintable(file));
+            SyntheticCatalogue::write(file, kModels);
+        }
+        const Selection selection = readSelection(file);
+        const std::vector<View> views = programViews(selection);
+        std::vector<std::vector<double>> sessionSamples(views.size()), rawSamples(views.size());
+        std::vector<qint64> sessionSums(views.size()), rawSums(views.size());
+        for (int round = 0; round < kRounds; ++round) {
+            {
+                SqliteDatabase raw = SqliteDatabase::openExisting(file);
+                RawRunner runner(raw.handle());
+                timeViews(runner, views, rawSamples, rawSums);
+            }
+            TvBdDezo db;
+            db.connect(file);
+            SessionRunner runner(db);
+            timeViews(runner, views, sessionSamples, sessionSums);
+        }
+        std::printf("catalogue %s, model %lld, system %lld, group %lld; median of %d runs\n", qPrintable(file),
+                    selection.model, selection.system, selection.group, kRounds * kRepeats);
+        std::printf("%-34s %12s %12s %7s %s\n", "list or view", "TvBdDezo ms", "raw ms", "ratio", "same data");
+        for (size_t v = 0; v < views.size(); ++v) {
+            const double session = median(sessionSamples[v]);
+            const double raw = median(rawSamples[v]);
+            std::printf("%-34s %12.3f %12.3f %7.2f %s\n", qPrintable(views[v].name), session, raw,
+                        raw > 0 ? session / raw : 0.0, sessionSums[v] == rawSums[v] ? "yes" : "NO");
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
