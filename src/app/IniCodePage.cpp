@@ -62,9 +62,10 @@ QString decodeIniText(QByteArrayView bytes, IniCodePage codePage)
     case IniCodePage::Utf16LeBom: {
         // Decoded unit by unit so that lone surrogates stay as they are; a dangling odd byte is no character.
         QString text(bytes.size() / 2, Qt::Uninitialized);
+        QChar* out = text.data();
         for (qsizetype i = 0; i < text.size(); ++i)
-            text[i] = QChar(static_cast<char16_t>(static_cast<uchar>(bytes[2 * i]) |
-                                                  static_cast<uchar>(bytes[2 * i + 1]) << 8));
+            out[i] = QChar(static_cast<char16_t>(static_cast<uchar>(bytes[2 * i]) |
+                                                 static_cast<uchar>(bytes[2 * i + 1]) << 8));
         return text;
     }
     case IniCodePage::Windows1252:
@@ -80,10 +81,11 @@ QByteArray encodeIniText(QStringView text, IniCodePage codePage)
         return text.toUtf8();
     case IniCodePage::Utf16LeBom: {
         QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+        char* out = bytes.data();
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t unit = text[i].unicode();
-            bytes[2 * i] = static_cast<char>(unit & 0xFF);
-            bytes[2 * i + 1] = static_cast<char>(unit >> 8);
+            out[2 * i] = static_cast<char>(unit & 0xFF);
+            out[2 * i + 1] = static_cast<char>(unit >> 8);
         }
         return bytes;
     }
@@ -96,9 +98,10 @@ QByteArray encodeIniText(QStringView text, IniCodePage codePage)
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<uchar>(bytes[i]);
-        text[i] = QChar(byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte));
+        out[i] = QChar(byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte));
     }
     return text;
 }

@@ -66,7 +66,8 @@ ParsedLine parseLine(QStringView line)
 
 QStringView unquoted(QStringView value)
 {
-    if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\''))
+    if (value.size() >= 2 && value.front() == value.back() &&
+        (value.front() == u'"' || value.front() == u'\''))
         return value.sliced(1, value.size() - 2);
     return value;
 }
@@ -122,6 +123,9 @@ IniDocument::Lookup IniDocument::lookup(QStringView section, QStringView key) co
     const QStringView wantedKey = trimmed(key);
     Lookup found;
     for (auto line = lineAt(m_bodyStart); line; line = lineAt(line->end)) {
+        // Until the section turns up only headers matter; skipping the rest undecoded keeps large logs fast.
+        if (!found.sectionFound && firstVisibleUnit(*line) != u'[')
+            continue;
         QString text = decode(*line);
         const ParsedLine parsed = parseLine(text);
         if (parsed.kind == ParsedLine::Section) {
@@ -163,17 +167,20 @@ std::optional<IniDocument::Line> IniDocument::lineAt(qsizetype begin) const
     return Line{begin, size, size};
 }
 
-char16_t IniDocument::unitAt(qsizetype position) const
+char16_t IniDocument::firstVisibleUnit(const Line& line) const
 {
-    const auto low = static_cast<uchar>(m_bytes[position]);
-    if (m_unit == 1)
-        return low;
-    return static_cast<char16_t>(low | static_cast<uchar>(m_bytes[position + 1]) << 8);
+    for (qsizetype position = line.begin; position < line.contentEnd; position += m_unit) {
+        const char16_t unit = unitAt(position);
+        if (!isIniSpace(QChar(unit)))
+            return unit;
+    }
+    return 0;
 }
 
 QString IniDocument::decode(const Line& line) const
 {
-    return decodeIniText(QByteArrayView(m_bytes).sliced(line.begin, line.contentEnd - line.begin), m_codePage);
+    return decodeIniText(QByteArrayView(m_bytes).sliced(line.begin, line.contentEnd - line.begin),
+                         m_codePage);
 }
 
 QByteArray IniDocument::encode(QStringView text) const

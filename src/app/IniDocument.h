@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-
 #include <optional>
 
 namespace trevik {
@@ -40,15 +39,22 @@ private:
     struct Lookup
     {
         bool sectionFound = false;
-        Line anchor;                // the section's header or its last entry: a new key goes after it
+        Line anchor; // the section's header or its last entry: a new key goes after it
         std::optional<Line> keyLine;
-        QString keyText;            // the entry's line, decoded
-        qsizetype valueStart = 0;   // in keyText, after "=" and the blanks that follow it
+        QString keyText;          // the entry's line, decoded
+        qsizetype valueStart = 0; // in keyText, after "=" and the blanks that follow it
     };
 
     Lookup lookup(QStringView section, QStringView key) const;
     std::optional<Line> lineAt(qsizetype begin) const;
-    char16_t unitAt(qsizetype position) const;
+    char16_t unitAt(qsizetype position) const
+    {
+        const auto low = static_cast<uchar>(m_bytes.constData()[position]);
+        if (m_unit == 1)
+            return low;
+        return static_cast<char16_t>(low | static_cast<uchar>(m_bytes.constData()[position + 1]) << 8);
+    }
+    char16_t firstVisibleUnit(const Line& line) const;
     QString decode(const Line& line) const;
     QByteArray encode(QStringView text) const;
     QByteArray lineEnd() const;

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QThread>
-
 #include <limits>
 
 namespace trevik {
@@ -60,9 +59,8 @@ void TLog::AdicionaLog(const QStringList& campos, const QStringList& valores)
     if (!fIniFile)
         return;
     fContador = NextSequenceNumber(fContador);
-    const QString section =
-        logDateTimeText(QDateTime::currentDateTime(), QLocale::system()) + QStringLiteral(": ") +
-        QString::number(fContador);
+    const QString section = logDateTimeText(QDateTime::currentDateTime(), QLocale::system()) +
+                            QStringLiteral(": ") + QString::number(fContador);
     if (!campos.isEmpty() && campos.size() == valores.size()) {
         for (qsizetype i = 0; i < campos.size(); ++i) {
             pumpEvents();

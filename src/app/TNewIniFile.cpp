@@ -4,7 +4,6 @@
 #include "app/IniFileStore.h"
 
 #include <QRegularExpression>
-
 #include <limits>
 #include <optional>
 
@@ -15,8 +14,8 @@ constexpr qsizetype kMaxValueLength = 2047;
 
 std::optional<int> parseInteger(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("([+-]?)(?:(?:0[xX]|\\$)([0-9A-Fa-f]+)|([0-9]+))")));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("([+-]?)(?:(?:0[xX]|\\$)([0-9A-Fa-f]+)|([0-9]+))")));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;

@@ -39,10 +39,10 @@ TEST(IniCodePage, CharactersOutsideWindows1252BecomeOneQuestionMarkEach)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {QStringLiteral("a\u0101b"), "a?b"},         // Latin a with macron
-        {QStringLiteral("\u0080"), "?"},             // C1 control whose byte holds the euro sign
-        {QStringLiteral("x\U0001F600y"), "x?y"},     // outside the BMP: one character
-        {QString(QChar(0xD800)) + u'z', "?z"},       // lone surrogate
+        {QStringLiteral("a\u0101b"), "a?b"},     // Latin a with macron
+        {QStringLiteral("\u0080"), "?"},         // C1 control whose byte holds the euro sign
+        {QStringLiteral("x\U0001F600y"), "x?y"}, // outside the BMP: one character
+        {QString(QChar(0xD800)) + u'z', "?z"},   // lone surrogate
         {QStringLiteral("INJEÇÃO €"), "INJE\xC7\xC3O \x80"},
     };
     for (const Case& c : cases)

@@ -5,10 +5,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace trevik {
@@ -17,8 +15,7 @@ namespace {
 const QString kDefault = QStringLiteral("<default>");
 
 // Bytes of a literal that holds NULs.
-template <std::size_t N>
-QByteArray bytesOf(const char (&literal)[N])
+template <std::size_t N> QByteArray bytesOf(const char (&literal)[N])
 {
     return QByteArray(literal, N - 1);
 }
@@ -175,8 +172,8 @@ TEST_F(IniRead, DamagedFilesGiveWhatCanBeRead)
     const Case cases[] = {
         {"binary junk before the section", junk + "\r\n[S]\r\nK=V\r\n"},
         {"NUL bytes around", bytesOf("\0\0junk\0\r\n[S]\r\n\0=\0\r\nK=V\r\n\0")},
-        {"a line of a megabyte", QByteArray(1024 * 1024, 'x') + "\r\n[S]\r\n" + QByteArray(1024 * 1024, '=') +
-                                     "\r\nK=V"},
+        {"a line of a megabyte",
+         QByteArray(1024 * 1024, 'x') + "\r\n[S]\r\n" + QByteArray(1024 * 1024, '=') + "\r\nK=V"},
         {"UTF-16 with an odd byte at the end", bytesOf("\xFF\xFE[\0S\0]\0\n\0K\0=\0V\0\n\0\x41")},
         {"UTF-8 with broken sequences", "\xEF\xBB\xBF\xC3\r\n\xFF\xFE\r\n[S]\r\nK=V\r\n\xE2\x82"},
     };
@@ -188,7 +185,8 @@ TEST_F(IniRead, DamagedFilesGiveWhatCanBeRead)
 TEST_F(IniRead, UnreadableFileGivesTheDefault)
 {
     QDir(m_dir.path()).mkdir(QStringLiteral("folder.ini"));
-    EXPECT_EQ(TNewIniFile(m_dir.filePath(QStringLiteral("folder.ini"))).ReadString("S", "K", kDefault), kDefault);
+    EXPECT_EQ(TNewIniFile(m_dir.filePath(QStringLiteral("folder.ini"))).ReadString("S", "K", kDefault),
+              kDefault);
 }
 
 } // namespace

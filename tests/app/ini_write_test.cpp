@@ -5,11 +5,8 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <functional>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace trevik {
@@ -19,7 +16,10 @@ class IniWrite : public ::testing::Test
 {
 protected:
     QString path() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
-    QStringList folderEntries() const { return QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+    QStringList folderEntries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -48,7 +48,9 @@ TEST_F(IniWrite, EachCodePageRoundTrips)
         {"Windows-1252", "", [](const QString& text) { return text.toLatin1(); }},
         {"UTF-8 with BOM", "\xEF\xBB\xBF", [](const QString& text) { return text.toUtf8(); }},
         {"UTF-16LE with BOM", "\xFF\xFE",
-         [](const QString& text) { return QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text)); }},
+         [](const QString& text) {
+             return QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text));
+         }},
     };
     const QString before = QStringLiteral("; Configuração\r\n[Seleção]\r\nSistema=ABS\r\nMódulo=velho\r\n");
     const QString after =
@@ -71,8 +73,7 @@ TEST_F(IniWrite, ReplacingAnEntryLeavesEveryOtherByteAsItWas)
     const QByteArray tail = "key=second\r\n\r\n[Unknown] trailing\r\nx = \"q\"\r\n;last";
     test::writeFile(path(), head + tail);
     TNewIniFile(path()).WriteString("s", "KEY", "new");
-    EXPECT_EQ(test::readFile(path()),
-              head.left(head.indexOf("  Key")) + "  Key \t=  new\r\n" + tail);
+    EXPECT_EQ(test::readFile(path()), head.left(head.indexOf("  Key")) + "  Key \t=  new\r\n" + tail);
 }
 
 TEST_F(IniWrite, NewEntriesGoWhereAReaderExpectsThem)
@@ -94,7 +95,8 @@ TEST_F(IniWrite, NewEntriesGoWhereAReaderExpectsThem)
          "[A]\r\nx=1\r\nk=v\r\n[A]\r\ny=2\r\n"},
         {"a new section at the end", "[A]\r\nx=1\r\n\r\n", "N", "[A]\r\nx=1\r\n\r\n[N]\r\nk=v\r\n"},
         {"after a last line without line end", "[A]\r\nx=1", "A", "[A]\r\nx=1\r\nk=v\r\n"},
-        {"a new section after a last line without line end", "[A]\r\nx=1", "N", "[A]\r\nx=1\r\n[N]\r\nk=v\r\n"},
+        {"a new section after a last line without line end", "[A]\r\nx=1", "N",
+         "[A]\r\nx=1\r\n[N]\r\nk=v\r\n"},
         {"LF file stays LF", "[A]\nx=1\n", "N", "[A]\nx=1\n[N]\nk=v\n"},
         {"CR file stays CR", "[A]\rx=1\r", "A", "[A]\rx=1\rk=v\r"},
         {"the first line end sets the style", "[A]\nx=1\r\n", "A", "[A]\nx=1\r\nk=v\n"},
@@ -190,15 +192,16 @@ TEST_F(IniWrite, RefusedWriteRaisesAndKeepsTheOldFile)
         {"missing folder", m_dir.filePath("missing/settings.ini"), [] {}, false},
         {"a folder in the file's place", m_dir.filePath("folder.ini"),
          [&] { QDir(m_dir.path()).mkdir("folder.ini"); }, false},
-        {"file without read permission", existing, [&] { QFile::setPermissions(existing, QFileDevice::WriteOwner); },
-         true},
+        {"file without read permission", existing,
+         [&] { QFile::setPermissions(existing, QFileDevice::WriteOwner); }, true},
         {"folder without write permission", existing,
          [&] { QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner); }, true},
     };
     for (const Case& c : cases) {
         if (c.needsNonRoot && geteuid() == 0)
             continue; // root passes every permission check
-        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(m_dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(existing, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         test::writeFile(existing, oldContents);
         c.prepare();
@@ -209,7 +212,8 @@ TEST_F(IniWrite, RefusedWriteRaisesAndKeepsTheOldFile)
         } catch (const IniWriteError& error) {
             EXPECT_EQ(error.message(), "Unable to write to " + c.file) << c.what;
         }
-        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(m_dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(existing, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(test::readFile(existing), oldContents) << c.what;
         EXPECT_EQ(folderEntries(), entriesBefore) << c.what << ": no temporary file left, no folder made";

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -37,9 +36,8 @@ TEST(LogHeader, DateAndTimeInTheLocaleFormatWithSeconds)
 {
     const QDateTime moment(QDate(2026, 12, 21), QTime(8, 5, 9, 700));
     const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR", "21/12/2026 08:05:09"}, {"en_US", "12/21/26 8:05:09 AM"},
-        {"de_DE", "21.12.26 08:05:09"},   {"es_ES", "21/12/26 8:05:09"},
-        {"C", "21 Dec 2026 08:05:09"},
+        {"pt_BR", "21/12/2026 08:05:09"}, {"en_US", "12/21/26 8:05:09 AM"}, {"de_DE", "21.12.26 08:05:09"},
+        {"es_ES", "21/12/26 8:05:09"},    {"C", "21 Dec 2026 08:05:09"},
     };
     for (const auto& [locale, text] : cases)
         EXPECT_EQ(logDateTimeText(moment, QLocale(locale)), text) << locale;
@@ -59,7 +57,8 @@ TEST(LogHeader, ModificationTimeRoundsDownToAnEvenSecond)
     for (const auto& [time, text] : cases) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 21), time), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime(QDate(2026, 12, 21), time), QFileDevice::FileModificationTime));
         file.close();
         EXPECT_EQ(fileModificationText(path, locale), text);
     }

@@ -10,9 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace trevik {
@@ -30,7 +28,8 @@ protected:
     QString inLogFolder(const QString& name) const { return QFileInfo(m_logPath).dir().filePath(name); }
     QStringList logLines() const
     {
-        return QString::fromLatin1(test::readFile(m_logPath)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return QString::fromLatin1(test::readFile(m_logPath))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
     static QStringList headerLines()
     {
@@ -74,9 +73,10 @@ TEST_F(EventLog, RecordIsASectionNamedByTimeAndNumberWithFieldsInOrder)
     ASSERT_EQ(lines.size(), headerLines().size() + 3);
     EXPECT_EQ(lines.first(headerLines().size()), headerLines());
     bool nameMatches = false;
-    for (QDateTime moment = before.addMSecs(-before.time().msec()); moment <= after; moment = moment.addSecs(1)) {
-        const QString name = "[" + logDateTimeText(moment, QLocale::system()) + ": " +
-                             QString::number(expectedNumber) + "]";
+    for (QDateTime moment = before.addMSecs(-before.time().msec()); moment <= after;
+         moment = moment.addSecs(1)) {
+        const QString name =
+            "[" + logDateTimeText(moment, QLocale::system()) + ": " + QString::number(expectedNumber) + "]";
         nameMatches = nameMatches || lines[4] == name;
     }
     EXPECT_TRUE(nameMatches) << lines[4].toStdString();
@@ -85,7 +85,8 @@ TEST_F(EventLog, RecordIsASectionNamedByTimeAndNumberWithFieldsInOrder)
     EXPECT_EQ(log().Contador(), expectedNumber);
 
     log().AdicionaLog({"Desconecta"}, {"1"});
-    EXPECT_TRUE(logLines()[7].endsWith(": " + QString::number(TLog::NextSequenceNumber(expectedNumber)) + "]"));
+    EXPECT_TRUE(
+        logLines()[7].endsWith(": " + QString::number(TLog::NextSequenceNumber(expectedNumber)) + "]"));
 }
 
 TEST_F(EventLog, RecordWithoutMatchingFieldsUsesUpItsNumberOnly)
