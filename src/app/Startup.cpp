@@ -1,0 +1,106 @@
+#include "app/Startup.h"
+
+#include "app/ComportSettings.h"
+#include "app/ProgramPaths.h"
+#include "app/ProgramVersion.h"
+#include "app/StartupScreen.h"
+#include "app/TLog.h"
+#include "app/TrevikError.h"
+#include "catalogue/TvBdDezo.h"
+#include "ui/CustomMsgSettings.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/SelecionaEquipamento.h"
+#include "ui/SelecionaIdioma.h"
+#include "ui/TDezoFlx.h"
+#include "ui/TTipoEquip.h"
+#include "ui/TraduzChave.h"
+#include "ui/UserPrompts.h"
+
+#include <QFile>
+
+namespace trevik {
+
+const QString Startup::kTitulo = QStringLiteral("Norv / Trevik");
+const QString Startup::kPacoteServico = QStringLiteral("108");
+
+bool Startup::run()
+{
+    m_ran = true;
+    m_c.screen.criaSelecao();
+    customMsgSettings().setStartupAppearance(m_c.paths);
+    preparaLog();
+    defineIdioma();
+    defineCaptionsDialogo();
+    if (m_c.settings.GetTipoEquipFlx() == TTipoEquip::NONE_EQUIP)
+        SelecionaEquipamento(false, m_c.table, m_c.settings, m_c.prompts);
+    if (!conectaCatalogo())
+        return false;
+    m_c.screen.mostraHomologacao();
+    m_c.screen.setTitulo(kTitulo);
+    m_c.screen.setEquipamento(tipoEquipDisplayText(m_c.settings.GetTipoEquipFlx(), m_c.table) +
+                              QStringLiteral(" - SP ") + kPacoteServico);
+    const QString version = VersaoPrograma();
+    m_c.screen.setVersao(version.isEmpty() ? QString() : QStringLiteral("Ver. ") + version);
+    m_c.screen.ajustaLayout();
+    const ComportSettings comport = ComportSettings::read(m_c.paths.comportIni());
+    m_c.port.PortaCom = comport.port;
+    m_c.port.TipoPortaCom = comport.type;
+    m_portRestored = true;
+    return true;
+}
+
+void Startup::preparaLog()
+{
+    // Relative to the working folder: each run starts a fresh log there.
+    const QString log = ProgramPaths::eventLogFile();
+    if (QFile::exists(log))
+        QFile::remove(log);
+    try {
+        TLog::GetInstance().SetArquivoLog(log);
+    } catch (const TrevikError& error) {
+        // A working folder that takes no log must not keep the program from starting.
+        mostraErro(error.message());
+    }
+}
+
+void Startup::defineIdioma()
+{
+    QString code = m_c.settings.GetIdiomaFlx();
+    if (code.isEmpty())
+        code = SelecionaIdioma(false, m_c.table, m_c.settings, m_c.prompts);
+    if (!code.isEmpty())
+        silDispatcher().setLanguage(code);
+}
+
+void Startup::defineCaptionsDialogo()
+{
+    CustomMsgSettings& dialogs = customMsgSettings();
+    dialogs.CaptionSim = TraduzChave(m_c.table, QStringLiteral("mb_BtnYes"));
+    dialogs.CaptionNao = TraduzChave(m_c.table, QStringLiteral("mb_BtnNo"));
+    dialogs.CaptionCancela = TraduzChave(m_c.table, QStringLiteral("mb_BtnCancel"));
+}
+
+bool Startup::conectaCatalogo()
+{
+    try {
+        m_c.db.connect(m_c.paths.catalogueFile());
+    } catch (const TrevikError& error) {
+        mostraErro(error.message());
+        return false;
+    }
+    return true;
+}
+
+void Startup::mostraErro(const QString& message)
+{
+    m_c.prompts.MostraMensagem(message, TraduzChave(m_c.table, QStringLiteral("strErro")), true,
+                               customMsgSettings().ImagemErro, 0);
+}
+
+void Startup::fechamento()
+{
+    if (m_portRestored)
+        ComportSettings{m_c.port.PortaCom, m_c.port.TipoPortaCom}.write(m_c.paths.comportIni());
+}
+
+} // namespace trevik

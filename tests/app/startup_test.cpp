@@ -1,0 +1,212 @@
+#include "app/ComportSettings.h"
+#include "app/ProgramPaths.h"
+#include "app/ProgramVersion.h"
+#include "app/Startup.h"
+#include "app/StartupScreen.h"
+#include "app/TLog.h"
+#include "catalogue/CatalogueTestFiles.h"
+#include "catalogue/TvBdDezo.h"
+#include "support/FileHelpers.h"
+#include "ui/CustomMsgSettings.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/TDezoFlx.h"
+#include "ui/TranslationTable.h"
+#include "ui/UserPrompts.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace trevik {
+namespace {
+
+// Records every question and every screen step in one list, in the order they come.
+class Recorder : public UserPrompts, public StartupScreen
+{
+public:
+    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture, int) override
+    {
+        events << "message:" + caption + ":" + text;
+        lastPicture = picture;
+        return 1;
+    }
+    int MostraOpcoes(const QString& text, const QString&, const QString&, const QString& options, int) override
+    {
+        events << "choice:" + text.section('\r', -1) + ":" + options;
+        if (answers.empty())
+            return 0;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    int MostraAguarde(const QString&, const QString&) override { return 0; }
+    int FechaAguarde() override { return 0; }
+
+    void criaSelecao() override { events << "selection"; }
+    void mostraHomologacao() override { events << "homologation"; }
+    void setTitulo(const QString& text) override { events << "title:" + text; }
+    void setEquipamento(const QString& text) override { events << "equipment:" + text; }
+    void setVersao(const QString& text) override { events << "version:" + text; }
+    void ajustaLayout() override { events << "layout"; }
+
+    QStringList events;
+    std::deque<int> answers;
+    QString lastPicture;
+};
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        silDispatcher().setLanguage("PT");
+        previousFolder = QDir::currentPath();
+        QDir().mkpath(dir.filePath("work"));
+        QDir::setCurrent(dir.filePath("work"));
+        test::writeCatalogue(paths.catalogueFile());
+    }
+    void TearDown() override
+    {
+        db.close();
+        TLog::GetInstance().SetArquivoLog(QString());
+        QDir::setCurrent(previousFolder);
+        silDispatcher().setLanguage("PT");
+        customMsgSettings() = CustomMsgSettings();
+    }
+
+    bool run()
+    {
+        startup.emplace(Startup::Context{paths, settings, table, db, recorder, port, recorder});
+        return startup->run();
+    }
+    QStringList headerSteps(const QString& equipment) const
+    {
+        return {"homologation", "title:Norv / Trevik", "equipment:" + equipment,
+                "version:Ver. " + VersaoPrograma(), "layout"};
+    }
+
+    QTemporaryDir dir;
+    QString previousFolder;
+    ProgramPaths paths{dir.filePath("home")};
+    TDezoFlx settings{dir.filePath("settings.ini")};
+    TranslationTable table{QStringLiteral("TfrmPrincipal")};
+    TvBdDezo db;
+    ProtocolPort port;
+    Recorder recorder;
+    std::optional<Startup> startup;
+};
+
+TEST_F(StartupTest, StoredSettingsAskNothingAndFillTheHeader)
+{
+    settings.SalvaIdioma("EN");
+    settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(recorder.events, QStringList{"selection"} + headerSteps("Mirbel - SP 108"));
+    EXPECT_EQ(silDispatcher().language(), "EN");
+    EXPECT_TRUE(db.connected());
+    const CustomMsgSettings& dialogs = customMsgSettings();
+    EXPECT_EQ(dialogs.CaptionSim, "&Yes");
+    EXPECT_EQ(dialogs.CaptionNao, "&No");
+    EXPECT_EQ(dialogs.CaptionCancela, "&Cancel");
+    EXPECT_EQ(dialogs.LarguraBotao, 200);
+    EXPECT_EQ(dialogs.AlturaBotao, 40);
+    EXPECT_EQ(dialogs.ImagemErro, paths.errorPicture());
+}
+
+TEST_F(StartupTest, AFirstStartAsksLanguageThenEquipmentWithoutCancel)
+{
+    recorder.answers = {13, 13}; // English, then the third equipment type
+    ASSERT_TRUE(run());
+    const QStringList expected = QStringList{"selection", QString::fromUtf8("choice:Select the desired language.:Português|Español|English"),
+                                             "choice:Select the equipment model::Mirbel|Tanuvel|Mirbel USB"}
+                                 + headerSteps("Mirbel USB - SP 108");
+    EXPECT_EQ(recorder.events, expected);
+    EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
+    EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
+    EXPECT_EQ(customMsgSettings().CaptionSim, "&Yes") << "the captions follow the language just chosen";
+}
+
+TEST_F(StartupTest, AStoredLanguageWithoutEquipmentAsksOnlyForTheEquipment)
+{
+    settings.SalvaIdioma("PT");
+    recorder.answers = {12};
+    ASSERT_TRUE(run());
+    ASSERT_GE(recorder.events.size(), 2);
+    EXPECT_EQ(recorder.events.at(1), "choice:Selecione o tipo de equipamento::Mirbel|Tanuvel|Mirbel USB");
+    EXPECT_EQ(recorder.events.at(4), "equipment:Tanuvel - SP 108");
+    EXPECT_EQ(customMsgSettings().CaptionNao, QString::fromUtf8("&Não"));
+}
+
+TEST_F(StartupTest, ACatalogueThatCannotOpenShowsTheErrorAndSkipsTheHeader)
+{
+    settings.SalvaIdioma("PT");
+    settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    QFile::remove(paths.catalogueFile());
+    test::writeFile(paths.comportIni(), "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n");
+    EXPECT_FALSE(run());
+    ASSERT_EQ(recorder.events.size(), 2);
+    EXPECT_TRUE(recorder.events.at(1).startsWith("message:Erro:")) << recorder.events.at(1).toStdString();
+    EXPECT_TRUE(recorder.events.at(1).contains("catalogo.db")) << "the error names the file";
+    EXPECT_EQ(recorder.lastPicture, paths.errorPicture());
+    EXPECT_EQ(port.PortaCom, QString());
+
+    startup->fechamento();
+    EXPECT_EQ(test::readFile(paths.comportIni()), "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n")
+        << "a port never restored is not written back";
+}
+
+TEST_F(StartupTest, EachRunStartsAFreshLogUnderTheWorkingFolder)
+{
+    settings.SalvaIdioma("PT");
+    settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    const QString log = QDir::current().filePath("data/log/dados.log");
+    QDir().mkpath(QFileInfo(log).absolutePath());
+    test::writeFile(log, "[old]\r\nrecord=from the last run\r\n");
+    ASSERT_TRUE(run());
+    EXPECT_EQ(TLog::GetInstance().ArquivoLog(), ProgramPaths::eventLogFile());
+    const QByteArray text = test::readFile(log);
+    EXPECT_FALSE(text.contains("from the last run"));
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(QFile::exists(paths.programFolder() + "data/log/dados.log"));
+}
+
+TEST_F(StartupTest, ThePortSurvivesStartAndClose)
+{
+    settings.SalvaIdioma("PT");
+    settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    const struct
+    {
+        const char* name;
+        QByteArray before; // empty: no file
+        ComportSettings restored;
+    } cases[] = {{"COM7 and type 3", "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n", {"COM7", 3}},
+                 {"no file", QByteArray(), {"", -1}},
+                 {"no keys", "[COMM]\r\n", {"", -1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(paths.comportIni());
+        if (!c.before.isEmpty())
+            test::writeFile(paths.comportIni(), c.before);
+        db.close();
+        ASSERT_TRUE(run());
+        EXPECT_EQ(port.PortaCom, c.restored.port);
+        EXPECT_EQ(port.TipoPortaCom, c.restored.type);
+        startup->fechamento();
+        EXPECT_EQ(ComportSettings::read(paths.comportIni()), c.restored);
+    }
+}
+
+TEST_F(StartupTest, ThePortFoundDuringTheRunIsWrittenAtClose)
+{
+    settings.SalvaIdioma("PT");
+    settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    ASSERT_TRUE(run());
+    port.PortaCom = "/dev/ttyACM0";
+    startup->fechamento();
+    EXPECT_EQ(ComportSettings::read(paths.comportIni()), (ComportSettings{"/dev/ttyACM0", -1}));
+}
+
+} // namespace
+} // namespace trevik

@@ -1,0 +1,90 @@
+#include "app/ProgramPaths.h"
+#include "support/FileHelpers.h"
+#include "ui/SelecionaEquipamento.h"
+#include "ui/TDezoFlx.h"
+#include "ui/TranslationTable.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace trevik {
+namespace {
+
+using ::testing::_;
+using ::testing::Return;
+
+class ChoicePrompts : public UserPrompts
+{
+public:
+    MOCK_METHOD(int, MostraMensagem, (const QString&, const QString&, bool, const QString&, int), (override));
+    MOCK_METHOD(int, MostraOpcoes, (const QString&, const QString&, const QString&, const QString&, int), (override));
+    MOCK_METHOD(int, MostraAguarde, (const QString&, const QString&), (override));
+    MOCK_METHOD(int, FechaAguarde, (), (override));
+};
+
+class EquipmentChoiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = programPaths().programFolder();
+        setProgramPaths(ProgramPaths(dir.path()));
+        QDir().mkpath(dir.filePath("data/comum"));
+    }
+    void TearDown() override { setProgramPaths(ProgramPaths(previous)); }
+
+    void writeMaker(const char* maker)
+    {
+        if (maker)
+            test::writeFile(programPaths().softwareIni(), QByteArray("[software]\r\nfabricante=") + maker + "\r\n");
+        else
+            QFile::remove(programPaths().softwareIni());
+    }
+
+    QString previous;
+    QTemporaryDir dir;
+};
+
+TEST_F(EquipmentChoiceTest, TheMakerDecidesTheOffersAndTheAnswerIsStored)
+{
+    const struct
+    {
+        const char* name;
+        const char* maker; // nullptr: no software.ini
+        const char* screen;
+        bool withCancel;
+        const char* options;
+        int answer;
+        TTipoEquip stored;
+    } cases[] = {
+        {"no file", nullptr, "TfrmPrincipal", false, "Mirbel|Tanuvel|Mirbel USB", 13, TTipoEquip::MIRBELUSB},
+        {"Quelvar", "Quelvar", "TfrmPrincipal", false, "Mirbel|Tanuvel|Mirbel USB", 11, TTipoEquip::MIRBEL},
+        {"other letter case", "quelvar", "TfrmPrincipal", false, "Mirbel|Tanuvel|Mirbel USB", 12, TTipoEquip::TANU},
+        {"the options screen's names", "Quelvar", "TfrmOutrasOpcoes", true, "Mirbel|Tanuvel|Mirbel V2|Cancelar", 13,
+         TTipoEquip::MIRBELUSB},
+        {"Dorvane", "Dorvane", "TfrmPrincipal", false, "QX710|Solen Interface", 12, TTipoEquip::SOLEN},
+        {"Wexlor", "Wexlor", "TfrmPrincipal", true, "Wexlor Scan|Cancelar", 11, TTipoEquip::WEXLORSCAN},
+        {"Wexlor cancelled", "Wexlor", "TfrmPrincipal", true, "Wexlor Scan|Cancelar", 12, TTipoEquip::CUVA},
+        {"failed dialog", "Dorvane", "TfrmPrincipal", false, "QX710|Solen Interface", 0, TTipoEquip::CUVA},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeMaker(c.maker);
+        TDezoFlx settings(dir.filePath("settings.ini"));
+        settings.SalvaTipoEquip(TTipoEquip::CUVA); // stands for "what was there before"
+        const TranslationTable table{QString::fromLatin1(c.screen)};
+        ChoicePrompts prompts;
+        EXPECT_CALL(prompts, MostraOpcoes(QStringLiteral("Selecione o tipo de equipamento:"),
+                                          QString::fromUtf8("Confirmação"), QString(),
+                                          QString::fromLatin1(c.options), 5))
+            .WillOnce(Return(c.answer));
+        SelecionaEquipamento(c.withCancel, table, settings, prompts);
+        EXPECT_EQ(settings.GetTipoEquipFlx(), c.stored);
+    }
+}
+
+} // namespace
+} // namespace trevik
