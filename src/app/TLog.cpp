@@ -77,9 +77,11 @@ void TLog::AdicionaLog(const QStringList& campos, const QStringList& valores)
 
 bool TLog::setAsideIfOversized()
 {
-    if (fArqLog.isEmpty() || QFileInfo(fArqLog).size() <= kMaxFileSize)
+    // A copy: the events pumped below may set another path.
+    const QString path = fArqLog;
+    if (path.isEmpty() || QFileInfo(path).size() <= kMaxFileSize)
         return false;
-    const QString base = setAsideBaseName(fArqLog);
+    const QString base = setAsideBaseName(path);
     QString target;
     for (quint64 n = 1;; ++n) {
         target = base + QString::number(n) + QStringLiteral(".ini");
@@ -87,9 +89,9 @@ bool TLog::setAsideIfOversized()
             break;
         pumpEvents();
     }
-    if (!QFile::rename(fArqLog, target))
+    if (!QFile::rename(path, target))
         throw IniWriteError(target);
-    SetArquivoLog(fArqLog);
+    SetArquivoLog(path);
     return true;
 }
 
