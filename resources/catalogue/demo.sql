@@ -1,15 +1,16 @@
--- Demo catalogue: three makes for the shop (one only in development), a make named in small letters,
--- a make offered to another company only, and systems that between them show every kind of
+-- Demo catalogue: makes for the shop (one only in development, one named in small letters, one whose
+-- only model is not released), a make offered to another company only, and systems that between them show every kind of
 -- information and every branch of the views and of the diagnosis launch.
 
 INSERT INTO MONTADORAS (CODIGO_MONTADORA, NOME_MONTADORA, LIBERADO, SIS_EM_DESENV) VALUES
     (1, 'VOLTARA', 'S', 'N'),
     (2, 'rovenza', 'S', 'N'),
     (3, 'KAIRO', 'N', 'S'),
-    (4, 'ESTELAR', 'S', 'N');
+    (4, 'ESTELAR', 'S', 'N'),
+    (5, 'MARCON', 'S', 'N');
 
 INSERT INTO assoc_empresa_montadora (id_empresa, id_montadora) VALUES
-    (0, 1), (0, 2), (0, 3), (1, 4);
+    (0, 1), (0, 2), (0, 3), (1, 4), (0, 5);
 
 INSERT INTO MODELOS (CODIGO_MODELO, CODIGO_MONTADORA, NOME_MODELO, LIBERADO, SIS_EM_DESENV) VALUES
     (101, 1, 'ARVO 1.6 8V', 'S', 'N'),
@@ -19,7 +20,8 @@ INSERT INTO MODELOS (CODIGO_MODELO, CODIGO_MONTADORA, NOME_MODELO, LIBERADO, SIS
     (201, 2, 'vespra 1.0', 'S', 'N'),
     (202, 2, 'Kadra Furgão', 'N', 'N'),
     (301, 3, 'K-ONE', 'N', 'S'),
-    (401, 4, 'ORION', 'S', 'N');
+    (401, 4, 'ORION', 'S', 'N'),
+    (501, 5, 'MX 2.0', 'N', 'N');
 
 INSERT INTO SISTEMAS (CODIGO_SISTEMA, NOME_SISTEMA, LIBERADO, SIS_EM_DESENV) VALUES
     (1001, 'INJEÇÃO MPFI{2}', 'S', 'N'),
@@ -185,7 +187,7 @@ INSERT INTO ESQUEMA_ELETRICO (CODIGO_GRUPO, ARQUIVO_ESQ_ELETRICO) VALUES
     (32, 'abs_p01.swf');
 
 INSERT INTO ADAPTADORES (CODIGO_ADAPTADOR, NOME_ADAPTADOR, ARQUIVO_ADAPTADOR) VALUES
-    (3, 'MA CAN3 ALTA VELOCIDADE', 'ma_can3.jpg'),
+    (3, 'MA can3 ALTA VELOCIDADE', 'ma_can3.jpg'),
     (4, 'MA CAN4 BAIXA VELOCIDADE', 'ma_can4.jpg'),
     (5, 'MA DIAGNOSE PADRÃO', 'ma_padrao.jpg'),
     (6, 'MA AIRBAG FRONTAL', 'ma_airbag1.jpg'),
