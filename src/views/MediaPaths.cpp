@@ -4,6 +4,7 @@
 #include "scanner/uConversoes.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <climits>
 
@@ -51,7 +52,10 @@ std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QStrin
     const QString path = QString(fullPath).replace('\\', '/');
     if (!path.startsWith(base, Qt::CaseInsensitive))
         return std::nullopt;
-    return resolveCatalogueFile(base, path.mid(base.size()));
+    const std::optional<QString> file = resolveCatalogueFile(base, path.mid(base.size()));
+    if (!file || !QFileInfo(*file).isFile())
+        return std::nullopt;
+    return file;
 }
 
 } // namespace trevik

@@ -27,7 +27,7 @@ QString GenericLocationPath(const QString& programFolder, const QString& localCo
 // An adapter picture: the catalogue's name upper-cased with its first ".JPG" replaced by ".SWF".
 QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptador);
 
-// The existing file that fullPath names inside mediaFolder, matched as the catalogue's names are
+// The existing regular file that fullPath names inside mediaFolder, matched as the catalogue's names are
 // (any letter case, "\" or "/"); nothing for a path outside the folder or one that climbs out of it.
 std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath);
 

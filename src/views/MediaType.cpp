@@ -44,7 +44,16 @@ MediaSniff sniffMediaFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return sniffMedia(file.read(512));
+    const QByteArray head = file.read(512);
+    MediaSniff sniff = sniffMedia(head);
+    // An uncompressed movie names its own length: one cut short is not played.
+    if (head.startsWith("FWS") && head.size() >= 8) {
+        const quint32 declared = static_cast<quint8>(head[4]) | static_cast<quint8>(head[5]) << 8 |
+                                 static_cast<quint8>(head[6]) << 16 | static_cast<quint32>(static_cast<quint8>(head[7])) << 24;
+        if (declared > static_cast<quint64>(file.size()))
+            sniff = {};
+    }
+    return sniff;
 }
 
 } // namespace trevik

@@ -16,7 +16,8 @@ struct MediaSniff
 
 // head: the first bytes of the file (512 are enough).
 MediaSniff sniffMedia(const QByteArray& head);
-// Reads the head of a file; Unknown for an empty or unreadable file.
+// Reads the head of a file; Unknown for an empty or unreadable file and for an uncompressed movie
+// shorter than its header says.
 MediaSniff sniffMediaFile(const QString& path);
 
 } // namespace trevik
