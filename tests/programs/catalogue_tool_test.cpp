@@ -1,0 +1,141 @@
+#include "support/FileHelpers.h"
+
+#include "catalogue/TvBdDezo.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace trevik {
+namespace {
+
+struct ToolRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(TREVIK_BINARY_DIR "/bin/trevik-catalogue"), args);
+    EXPECT_TRUE(process.waitForFinished(120000)) << args.join(' ').toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(CatalogueTool, BadArgumentsPrintTheUsageAndExit2)
+{
+    const QStringList cases[] = {
+        {},
+        {"help"},
+        {"create"},
+        {"create", "a.db", "b.db"},
+        {"import", "a.db"},
+        {"check"},
+        {"demo"},
+        {"synth", "a.db"},
+        {"synth", "a.db", "--models"},
+        {"synth", "a.db", "--models", "many"},
+        {"synth", "a.db", "--models", "-5"},
+        {"synth", "a.db", "--count", "5"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith(QLatin1String("usage: trevik-catalogue"))) << run.err.toStdString();
+    }
+}
+
+TEST(CatalogueTool, CreateMakesAnEmptyCatalogueAndNeverOverwrites)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("catalogo.db"));
+    EXPECT_EQ(runTool({"create", file}).exitCode, 0);
+    TvBdDezo db;
+    db.connect(file);
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT COUNT(*) AS N FROM MONTADORAS"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("N")).AsInteger(), 0);
+    db.close();
+    const ToolRun again = runTool({"create", file});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(again.err.contains(QLatin1String("already exists")));
+}
+
+TEST(CatalogueTool, ImportReportsTheBadRowAndExits1)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("catalogo.db"));
+    ASSERT_EQ(runTool({"create", file}).exitCode, 0);
+    QDir().mkpath(dir.filePath(QStringLiteral("csv")));
+    test::writeFile(dir.filePath(QStringLiteral("csv/MODELOS.csv")),
+                    "CODIGO_MODELO,CODIGO_MONTADORA,NOME_MODELO,LIBERADO,SIS_EM_DESENV\n1,1,A,S,N\n2,x,B,S,N\n");
+    const ToolRun bad = runTool({"import", file, dir.filePath(QStringLiteral("csv"))});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.contains(QLatin1String("MODELOS.csv, line 3, column 2 (CODIGO_MONTADORA)"))) << bad.err.toStdString();
+
+    test::writeFile(dir.filePath(QStringLiteral("csv/MODELOS.csv")),
+                    "CODIGO_MODELO,CODIGO_MONTADORA,NOME_MODELO,LIBERADO,SIS_EM_DESENV\n1,1,A,S,N\n2,1,B,S,N\n");
+    const ToolRun good = runTool({"import", file, dir.filePath(QStringLiteral("csv"))});
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_TRUE(good.out.contains(QLatin1String("imported 2 rows")));
+    // Not a terminal, so no progress bar.
+    EXPECT_EQ(good.err, QString());
+}
+
+TEST(CatalogueTool, DemoFolderChecksCleanOnceItsMediaExist)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    ASSERT_EQ(runTool({"demo", home}).exitCode, 0);
+    for (const char* folder : {"Database", "data/comum", "flx", "glyph", "png", "swf/00001", "swf/00008"})
+        EXPECT_TRUE(QDir(home + '/' + folder).exists()) << folder;
+    EXPECT_TRUE(test::readFile(home + "/data/comum/software.ini").contains("fabricante=Quelvar"));
+
+    const ToolRun missing = runTool({"check", home});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.contains(QLatin1String("missing media file swf/00008/MA_CAN3.SWF")));
+
+    const ToolRun list = runTool({"media-list", home});
+    ASSERT_EQ(list.exitCode, 0);
+    for (const QString& line : list.out.split('\n', Qt::SkipEmptyParts).mid(1)) {
+        const QString path = home + "/swf/" + line.section('\t', 0, 0);
+        QDir().mkpath(QFileInfo(path).path());
+        test::writeFile(path, "FWS");
+    }
+    const ToolRun clean = runTool({"check", home});
+    EXPECT_EQ(clean.exitCode, 0) << clean.out.toStdString();
+    EXPECT_TRUE(clean.out.contains(QLatin1String("no problems found")));
+}
+
+TEST(CatalogueTool, AHeldCatalogueCannotBeOpenedByAnotherProcessUntilClosed)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    ASSERT_EQ(runTool({"demo", home}).exitCode, 0);
+    TvBdDezo db;
+    db.connect(home + QStringLiteral("/Database/catalogo.db"));
+
+    const ToolRun held = runTool({"check", home});
+    EXPECT_EQ(held.exitCode, 1);
+    EXPECT_TRUE(held.out.contains(QLatin1String("in use by another program"))) << held.out.toStdString();
+    const ToolRun demoOver = runTool({"demo", home});
+    EXPECT_EQ(demoOver.exitCode, 1);
+
+    db.close();
+    const ToolRun free = runTool({"check", home});
+    EXPECT_FALSE(free.out.contains(QLatin1String("in use"))) << free.out.toStdString();
+    EXPECT_TRUE(free.out.contains(QLatin1String("missing media file")));
+
+    db.reopen();
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS"));
+    EXPECT_EQ(db.ibqAux.RecordCount(), 5);
+    EXPECT_TRUE(runTool({"check", home}).out.contains(QLatin1String("in use by another program")));
+}
+
+} // namespace
+} // namespace trevik

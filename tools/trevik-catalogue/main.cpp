@@ -1,0 +1,153 @@
+// trevik-catalogue: makes, fills and checks catalogue files and the demo program folder.
+
+#include "ProgressBar.h"
+
+#include "app/TrevikError.h"
+#include "catalogue/CatalogueChecker.h"
+#include "catalogue/CatalogueImporter.h"
+#include "catalogue/CatalogueMediaReferences.h"
+#include "catalogue/CatalogueOpener.h"
+#include "catalogue/CatalogueSchema.h"
+#include "catalogue/DemoProgramFolder.h"
+#include "catalogue/SyntheticCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace trevik {
+namespace {
+
+constexpr int kProblems = 1;
+constexpr int kUsage = 2;
+
+const char kUsageText[] =
+    "usage: trevik-catalogue create DB | import DB DIR | check HOME | demo HOME | synth DB --models N"
+    " | media-list HOME\n";
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+int usage()
+{
+    std::fputs(kUsageText, stderr);
+    return kUsage;
+}
+
+int create(const QString& file)
+{
+    if (QFileInfo::exists(file)) {
+        print(stderr, QStringLiteral("%1 already exists; nothing was changed\n").arg(file));
+        return kProblems;
+    }
+    SqliteDatabase db = SqliteDatabase::openOrCreate(file);
+    db.exec(QStringLiteral("BEGIN"));
+    db.exec(CatalogueSchema::sql());
+    db.exec(QStringLiteral("COMMIT"));
+    print(stdout, QStringLiteral("created %1\n").arg(file));
+    return 0;
+}
+
+int import(const QString& file, const QString& folder)
+{
+    ProgressBar bar;
+    const qint64 rows = CatalogueImporter::import(file, folder, [&](qint64 done, qint64 total, const QString& table) {
+        bar.show(done, total, table);
+    });
+    print(stdout, QStringLiteral("imported %1 rows into %2\n").arg(rows).arg(file));
+    return 0;
+}
+
+int check(const QString& home)
+{
+    const QStringList problems = CatalogueChecker::check(home);
+    for (const QString& problem : problems)
+        print(stdout, problem + QLatin1Char('\n'));
+    const QString catalogue = QDir(home).filePath(QStringLiteral("Database/catalogo.db"));
+    if (problems.isEmpty()) {
+        print(stdout, QStringLiteral("%1: no problems found\n").arg(catalogue));
+        return 0;
+    }
+    print(stdout, QStringLiteral("%1: %2 problem(s)\n").arg(catalogue).arg(problems.size()));
+    return kProblems;
+}
+
+// The media manifest: every file the catalogue names, relative to the media folder, with its kind.
+int mediaList(const QString& home)
+{
+    const QString folder = QDir(home).absolutePath() + QLatin1Char('/');
+    SqliteDatabase db = CatalogueOpener::openExclusive(folder + QStringLiteral("Database/catalogo.db"));
+    QMap<QString, QString> lines;
+    for (const MediaReference& media : CatalogueMediaReferences::list(db.handle(), folder)) {
+        if (CatalogueMediaReferences::leavesMediaFolder(media.catalogueName))
+            continue;
+        const QString path = media.path.mid(folder.size() + 4).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!lines.contains(path.toLower()))
+            lines.insert(path.toLower(), path + QLatin1Char('\t') + media.kind + QLatin1Char('\t') + media.caption);
+    }
+    print(stdout, QStringLiteral("path\tkind\tcaption\n"));
+    for (const QString& line : lines)
+        print(stdout, line + QLatin1Char('\n'));
+    return 0;
+}
+
+int synth(const QStringList& args)
+{
+    bool ok = false;
+    const int models = args.size() == 4 && args.at(2) == QStringLiteral("--models") ? args.at(3).toInt(&ok) : 0;
+    if (!ok || models <= 0)
+        return usage();
+    if (QFileInfo::exists(args.at(1))) {
+        print(stderr, QStringLiteral("%1 already exists; nothing was changed\n").arg(args.at(1)));
+        return kProblems;
+    }
+    ProgressBar bar;
+    SyntheticCatalogue::write(args.at(1), models, [&](qint64 done, qint64 total, const QString& table) {
+        bar.show(done, total, table);
+    });
+    print(stdout, QStringLiteral("wrote %1 with %2 models\n").arg(args.at(1)).arg(models));
+    return 0;
+}
+
+int run(const QStringList& args)
+{
+    const QString command = args.value(0);
+    if (command == QStringLiteral("create") && args.size() == 2)
+        return create(args.at(1));
+    if (command == QStringLiteral("import") && args.size() == 3)
+        return import(args.at(1), args.at(2));
+    if (command == QStringLiteral("check") && args.size() == 2)
+        return check(args.at(1));
+    if (command == QStringLiteral("demo") && args.size() == 2) {
+        DemoProgramFolder::write(args.at(1));
+        print(stdout, QStringLiteral("wrote the demo program folder %1\n").arg(args.at(1)));
+        return 0;
+    }
+    if (command == QStringLiteral("media-list") && args.size() == 2)
+        return mediaList(args.at(1));
+    if (command == QStringLiteral("synth"))
+        return synth(args);
+    return usage();
+}
+
+} // namespace
+} // namespace trevik
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    try {
+        return trevik::run(args);
+    } catch (const trevik::TrevikError& error) {
+        trevik::print(stderr, error.message() + QLatin1Char('\n'));
+        return trevik::kProblems;
+    }
+}
