@@ -189,7 +189,10 @@ SerialTransport::IoResult PosixSerialTransport::writeSome(const std::uint8_t* da
 
 bool PosixSerialTransport::purge()
 {
-    return m_fd >= 0 && ::tcflush(m_fd, TCIOFLUSH) == 0;
+    // Only what has arrived is discarded. Bytes we have written are ours to deliver: flushing the output
+    // side of a pty drops what the far end has not read yet, such as a restart command sent just
+    // before the next probe.
+    return m_fd >= 0 && ::tcflush(m_fd, TCIFLUSH) == 0;
 }
 
 std::unique_ptr<SerialTransport> makePlatformSerialTransport()

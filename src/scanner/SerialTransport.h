@@ -52,7 +52,7 @@ public:
     virtual IoResult readSome(std::uint8_t* buffer, std::size_t size, std::chrono::nanoseconds wait) = 0;
     // Waits up to wait for room, then writes what fits (possibly nothing).
     virtual IoResult writeSome(const std::uint8_t* data, std::size_t size, std::chrono::nanoseconds wait) = 0;
-    // Discards both directions' buffered data.
+    // Discards received data not yet read; bytes already written still go out.
     virtual bool purge() = 0;
     // The value Handle holds after a failed open.
     virtual std::uintptr_t invalidHandle() const = 0;

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kAnnouncementWaitMs = 30000;
 
+// More than ms milliseconds, to the nanosecond: a read that gave up just past its time-out must count.
+bool hasPassed(const QElapsedTimer& clock, int ms)
+{
+    return clock.nsecsElapsed() > qint64(ms) * 1000000;
+}
+
 void logInicializacao(const QString& value)
 {
     TLog::GetInstance().AdicionaLog({QStringLiteral("AguardaInicializacao")}, {value});
@@ -124,7 +130,7 @@ TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, QS
             return TResposta::OK;
         }
         // A closed port (unplugged) can bring nothing more: no point in spinning to the time-out.
-        if (clock.elapsed() > timeoutMs || !vSerial->Conectada())
+        if (hasPassed(clock, timeoutMs) || !vSerial->Conectada())
             return TResposta::TIMEOUT;
     }
 }
@@ -153,7 +159,7 @@ TResposta TProtocolo::waitAnnouncement(bool realizandoCarga)
         }
         if (frame.Comando == QLatin1String("5A") && realizandoCarga)
             return TResposta::FLX_INVALIDO;
-        if (clock.elapsed() > kAnnouncementWaitMs)
+        if (hasPassed(clock, kAnnouncementWaitMs))
             return TResposta::TIMEOUT;
     }
 }

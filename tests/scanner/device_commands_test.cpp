@@ -1,0 +1,277 @@
+#include "ProtocolHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace trevik {
+namespace {
+
+using test::framesTaken;
+using test::ProtocolHarness;
+using test::ScannerSimProcess;
+
+const QString kProbe = "01 80 FF 7F";
+const QString kSecondProbe = "01 6A FF 95";
+const QString kWakeUp = "AA (wake-up)";
+const QString kRestart = "01 74 FF 8B";
+
+struct TypeCase
+{
+    TTipoEquip tipo;
+    QStringList presence; // what the presence test sends
+    QStringList reset;    // what the restart sends before its answered probe
+    QString serial;       // the serial-number request
+    bool firmwareCommand;
+};
+
+void PrintTo(const TypeCase& c, std::ostream* os)
+{
+    *os << tipoEquipName(c.tipo).toStdString();
+}
+
+class EquipmentTypeTest : public ::testing::TestWithParam<TypeCase>
+{
+};
+
+TEST_P(EquipmentTypeTest, LocatesRestartsAndIdentifiesTheScannerWithItsOwnVariant)
+{
+    const TypeCase& c = GetParam();
+    ScannerSimProcess sim;
+    ProtocolHarness h(c.tipo, test::portsOf({&sim}, "SCANNER USBCDC"));
+    QStringList messages;
+    h.protocolo->OnMsgUsuario = [&](const QString& key, const QVariantList&) { messages.append(key); };
+
+    ASSERT_EQ(h.protocolo->Conecta(), TResposta::OK);
+    EXPECT_TRUE(h.protocolo->Localizado());
+    EXPECT_EQ(h.protocolo->PortaCom(), sim.port());
+    EXPECT_EQ(h.settings().GetUltPortaComunicacao(), portNumber(sim.port()));
+    EXPECT_EQ(h.protocolo->ComNumber(), portNumber(sim.port()));
+    ASSERT_EQ(h.protocolo->ResetScanner(), TResposta::OK);
+    int serial = 0;
+    EXPECT_EQ(h.protocolo->GetNrSerie(serial), TResposta::OK);
+    EXPECT_EQ(serial, 123456);
+    QString version = "as passed";
+    EXPECT_EQ(h.protocolo->GetVersaoFirmware(version), TResposta::OK);
+    EXPECT_EQ(version, c.firmwareCommand ? "1.23" : "as passed");
+    h.protocolo->Desconecta();
+
+    QStringList expected = c.presence + c.reset;
+    expected << kProbe << c.serial;
+    if (c.firmwareCommand)
+        expected << "01 72 FF 8D";
+    EXPECT_EQ(framesTaken(sim), expected);
+    EXPECT_EQ(messages, QStringList{"strResetEquip"});
+}
+
+const QStringList kWakeUpPresence{kWakeUp, kProbe};
+const QStringList kTwoProbes{kProbe, kSecondProbe};
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, EquipmentTypeTest,
+    ::testing::Values(TypeCase{TTipoEquip::NONE_EQUIP, kWakeUpPresence, {kRestart}, "01 69 FF 96", true},
+                      TypeCase{TTipoEquip::MIRBEL, kWakeUpPresence, {kWakeUp}, "01 5D FF A2", false},
+                      TypeCase{TTipoEquip::CUVA, kWakeUpPresence, {kRestart}, "01 69 FF 96", true},
+                      TypeCase{TTipoEquip::PRASKO, kWakeUpPresence, {kRestart}, "01 69 FF 96", true},
+                      TypeCase{TTipoEquip::TANU, kTwoProbes, {kRestart}, "01 69 FF 96", true},
+                      TypeCase{TTipoEquip::QX710, kWakeUpPresence, {kWakeUp}, "01 5D FF A2", false},
+                      TypeCase{TTipoEquip::SOLEN, kTwoProbes, {kRestart}, "01 69 FF 96", true},
+                      TypeCase{TTipoEquip::MIRBELUSB, kTwoProbes, {kRestart}, "01 69 FF 96", true},
+                      TypeCase{TTipoEquip::WEXLORSCAN, kTwoProbes, {kRestart}, "01 69 FF 96", true}),
+    [](const auto& info) { return tipoEquipName(info.param.tipo).toStdString(); });
+
+struct ResetCase
+{
+    const char* name;
+    int answeredProbe;
+    TResposta expected;
+};
+
+void PrintTo(const ResetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ResetProbesTest : public ::testing::TestWithParam<ResetCase>
+{
+};
+
+// The MIRBEL restart waits for the announcement, so every probe reaches a running scanner.
+TEST_P(ResetProbesTest, OnlyTheFirstTenProbesCount)
+{
+    const ResetCase& c = GetParam();
+    ScannerSimProcess sim({"--answer-probe", QString::number(c.answeredProbe)});
+    ProtocolHarness h(TTipoEquip::MIRBEL);
+    h.open(sim);
+    EXPECT_EQ(h.protocolo->ResetScanner(), c.expected);
+    EXPECT_EQ(framesTaken(sim).count(kProbe), std::min(c.answeredProbe, 11));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResetProbesTest,
+                         ::testing::Values(ResetCase{"TenthAnswered", 10, TResposta::OK},
+                                           ResetCase{"EleventhAnswered", 11, TResposta::TIMEOUT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResetScanner, AMissingAnnouncementEndsTheWakeUpRestart)
+{
+    ScannerSimProcess sim({"--silent"});
+    ProtocolHarness h(TTipoEquip::QX710);
+    h.open(sim);
+    // A silent scanner: the announcement wait runs its full 30 s before the restart gives up.
+    EXPECT_EQ(h.protocolo->ResetScanner(), TResposta::TIMEOUT);
+    EXPECT_EQ(framesTaken(sim), QStringList{kWakeUp});
+}
+
+TEST(GetNrSerie, AnErrorFrameRestartsTheScannerAndAsksOnceMore)
+{
+    ScannerSimProcess sim({"--error-first", "69"});
+    ProtocolHarness h(TTipoEquip::PRASKO);
+    h.open(sim);
+    int serial = 0;
+    EXPECT_EQ(h.protocolo->GetNrSerie(serial), TResposta::OK);
+    EXPECT_EQ(serial, 123456);
+    const QStringList taken = framesTaken(sim);
+    ASSERT_GE(taken.size(), 4);
+    EXPECT_EQ(taken.first(), "01 69 FF 96");
+    EXPECT_EQ(taken[1], kRestart);
+    EXPECT_EQ(taken.last(), "01 69 FF 96");
+    EXPECT_EQ(taken.count("01 69 FF 96"), 2);
+}
+
+TEST(GetNrSerie, ReadsTheReplyAsOneNumber)
+{
+    const struct
+    {
+        QStringList options;
+        TResposta expected;
+        int serial;
+    } cases[] = {
+        {{"--serial", "00002A"}, TResposta::OK, 42},
+        {{"--serial", "01E240"}, TResposta::OK, 123456},
+        {{"--serial", "0102030405"}, TResposta::OK, 0x02030405},
+        {{"--serial", ""}, TResposta::NOK, -1},
+        {{"--silent"}, TResposta::TIMEOUT, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        ScannerSimProcess sim(c.options);
+        ProtocolHarness h(TTipoEquip::TANU);
+        h.open(sim);
+        int serial = -1;
+        EXPECT_EQ(h.protocolo->GetNrSerie(serial), c.expected);
+        EXPECT_EQ(serial, c.serial);
+    }
+}
+
+TEST(GetVersaoFirmware, ShowsTheTwoReplyBytesAsAVersion)
+{
+    const struct
+    {
+        QStringList options;
+        TResposta expected;
+        QString version;
+    } cases[] = {
+        {{"--firmware", "0123"}, TResposta::OK, "1.23"},
+        {{"--firmware", "1005"}, TResposta::OK, "10.05"},
+        {{"--firmware", "1205"}, TResposta::OK, "12.05"},
+        {{"--firmware", "07"}, TResposta::OK, "07"},
+        {{"--error-first", "72"}, TResposta::FRAME_ERROR, ""},
+        {{"--silent"}, TResposta::TIMEOUT, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        ScannerSimProcess sim(c.options);
+        ProtocolHarness h(TTipoEquip::SOLEN);
+        h.open(sim);
+        QString version = "old";
+        EXPECT_EQ(h.protocolo->GetVersaoFirmware(version), c.expected);
+        EXPECT_EQ(version, c.version);
+    }
+}
+
+TEST(ConfiguraMA, ProgramsTheMultiAdapterOrReportsItAbsent)
+{
+    const struct
+    {
+        QStringList options;
+        QString program;
+        TResposta expected;
+        QStringList taken;
+    } cases[] = {
+        {{}, "FFFFFFFF", TResposta::OK, {}},
+        {{}, "12345678", TResposta::OK, {"05 60 12 34 56 78 FE 87"}},
+        {{"--no-ma"}, "12345678", TResposta::NOK, {"05 60 12 34 56 78 FE 87"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        ScannerSimProcess sim(c.options);
+        ProtocolHarness h(TTipoEquip::TANU);
+        h.open(sim);
+        QStringList messages;
+        h.protocolo->OnMsgUsuario = [&](const QString& key, const QVariantList&) { messages.append(key); };
+        EXPECT_EQ(h.protocolo->ConfiguraMA(c.program), c.expected);
+        EXPECT_EQ(framesTaken(sim), c.taken);
+        EXPECT_EQ(messages.size(), c.taken.size());
+    }
+}
+
+TEST(ProgramLoad, AUsbScannerSelectsItsStoredProgram)
+{
+    ScannerSimProcess sim({"--systems", "1234"});
+    ProtocolHarness h(TTipoEquip::MIRBELUSB);
+    h.open(sim);
+    EXPECT_EQ(h.protocolo->CargaFlxMirbel(1234), TResposta::OK);
+    EXPECT_EQ(h.protocolo->AguardaResposta("55", "B3", 4000), TResposta::OK);
+    EXPECT_EQ(h.protocolo->ConcluiCarga(), TResposta::OK);
+    EXPECT_EQ(framesTaken(sim), QStringList({"0D B3 D2 04 30 31 32 33 34 2E 66 6C 78 00 FB F8", "01 0F FF F0"}));
+
+    EXPECT_EQ(h.protocolo->TrocaDeCarga(99999, {}), TResposta::FRAME_ERROR);
+    EXPECT_EQ(framesTaken(sim).last(), "0D B3 9F 86 39 39 39 39 39 2E 66 6C 78 00 FB 86");
+}
+
+QByteArray programImage()
+{
+    QByteArray image(65536, '\0');
+    std::mt19937 random(7);
+    for (char& byte : image)
+        byte = char(random());
+    // Bytes a line discipline would eat or turn into signals must come through too.
+    image.replace(0, 8, QByteArray::fromHex("1113AA0D0A037F00"));
+    return image;
+}
+
+TEST(ProgramLoad, AnImageGoesOverWholeAndTheScannerStartsIt)
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("image.bin");
+    ScannerSimProcess sim({"--image-out", saved});
+    ProtocolHarness h(TTipoEquip::CUVA);
+    h.open(sim);
+    const QByteArray image = programImage();
+    int lastProgress = -1;
+    EXPECT_EQ(h.protocolo->TrocaDeCarga(0, image, [&](int sent) { lastProgress = sent; }), TResposta::OK);
+    EXPECT_EQ(lastProgress, 65536);
+    EXPECT_EQ(test::readFile(saved), image);
+    EXPECT_EQ(framesTaken(sim), QStringList({"01 2F FF D0", "01 0F FF F0"}));
+}
+
+TEST(ProgramLoad, ARejectedImageIsAnInvalidProgram)
+{
+    ScannerSimProcess sim({"--reject-image"});
+    ProtocolHarness h(TTipoEquip::TANU);
+    h.open(sim);
+    EXPECT_EQ(h.protocolo->TrocaDeCarga(0, programImage()), TResposta::FLX_INVALIDO);
+}
+
+TEST(ProgramLoad, AnImageThatCannotBeWrittenEndsTheLoad)
+{
+    ScannerSimProcess sim({"--unplug-after", "1000"});
+    ProtocolHarness h(TTipoEquip::TANU);
+    h.open(sim);
+    h.protocolo->setFixedPauses({0, 2000});
+    EXPECT_EQ(h.protocolo->TransfereImagem(programImage()), TResposta::ERRO_AO_ENVIAR_DADOS);
+    EXPECT_FALSE(h.protocolo->serial().Conectada());
+}
+
+} // namespace
+} // namespace trevik
