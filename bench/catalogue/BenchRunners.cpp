@@ -3,7 +3,6 @@
 #include "catalogue/TvBdDezo.h"
 
 #include <sqlite3.h>
-
 #include <stdexcept>
 
 namespace trevik::bench {
@@ -27,7 +26,9 @@ qint64 SessionRunner::run(const Query& query, int depth, const RowValue& outer)
             const FieldValue value = slot.FieldByName(column.name);
             sum += column.text ? value.AsString().size() : value.AsInteger();
         }
-        const RowValue row = [&slot](const char* name) { return qint64(slot.FieldByName(QString::fromLatin1(name)).AsInteger()); };
+        const RowValue row = [&slot](const char* name) {
+            return qint64(slot.FieldByName(QString::fromLatin1(name)).AsInteger());
+        };
         for (const Query& inner : query.perRow)
             sum += run(inner, depth + 1, row);
     }
@@ -46,7 +47,8 @@ RawRunner::Prepared& RawRunner::prepared(const Query& query)
     if (!entry) {
         sqlite3_stmt* statement = nullptr;
         const QByteArray sql = query.sql.toUtf8();
-        if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(m_db));
         entry = std::make_shared<Prepared>(Prepared{statement, {}, {}});
         for (int c = sqlite3_column_count(statement) - 1; c >= 0; --c)
@@ -84,12 +86,14 @@ qint64 RawRunner::run(const Query& query, const RowValue& outer)
             const int c = p.columns[i];
             if (query.columns[i].text)
                 sum += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(p.statement, c)),
-                                         sqlite3_column_bytes(p.statement, c)).size();
+                                         sqlite3_column_bytes(p.statement, c))
+                           .size();
             else
                 sum += sqlite3_column_int(p.statement, c);
         }
         const RowValue row = [&p](const char* name) {
-            return qint64(sqlite3_column_int64(p.statement, p.byName.value(QString::fromLatin1(name).toLower())));
+            return qint64(
+                sqlite3_column_int64(p.statement, p.byName.value(QString::fromLatin1(name).toLower())));
         };
         for (const Query& inner : query.perRow)
             sum += run(inner, row);

@@ -3,7 +3,6 @@
 #include "BenchViews.h"
 
 #include <QHash>
-
 #include <memory>
 
 struct sqlite3;

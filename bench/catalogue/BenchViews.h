@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 #include <vector>
 
@@ -44,7 +43,6 @@ struct Selection
     qint64 group = 0; // every group identifier of the association
     qint64 genericGroup = 0;
     qint64 flx = 0;
-    QVariantList companyMakes;
 };
 
 std::vector<View> programViews(const Selection& s);

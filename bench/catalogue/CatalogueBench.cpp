@@ -3,7 +3,6 @@
 //   catalogue_bench [DB]   (DB is synthesized with 20000 models when it does not exist)
 
 #include "BenchRunners.h"
-
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SyntheticCatalogue.h"
@@ -12,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -29,10 +27,12 @@ Selection readSelection(const QString& file)
 {
     SqliteDatabase db = SqliteDatabase::openExisting(file);
     Selection s;
-    SqliteStatement row(db.handle(), QStringLiteral(
-        "SELECT a.CODIGO_MODELO, a.CODIGO_SISTEMA, a.CODIGO_GRUPO_FALHAS, a.USA_FALHAS_GENERICAS, a.CODIGO_FLX,"
-        " m.CODIGO_MONTADORA FROM ASSOCIACAO_MODELO_GRUPOS a JOIN MODELOS m ON m.CODIGO_MODELO = a.CODIGO_MODELO"
-        " WHERE a.CODIGO_MODELO = ? AND a.USA_FALHAS_GENERICAS = 0 LIMIT 1"));
+    SqliteStatement row(db.handle(),
+                        QStringLiteral("SELECT a.CODIGO_MODELO, a.CODIGO_SISTEMA, a.CODIGO_GRUPO_FALHAS, "
+                                       "a.USA_FALHAS_GENERICAS, a.CODIGO_FLX,"
+                                       " m.CODIGO_MONTADORA FROM ASSOCIACAO_MODELO_GRUPOS a JOIN MODELOS m "
+                                       "ON m.CODIGO_MODELO = a.CODIGO_MODELO"
+                                       " WHERE a.CODIGO_MODELO = ? AND a.USA_FALHAS_GENERICAS = 0 LIMIT 1"));
     row.bind({kModels / 2 + 34});
     if (!row.step())
         throw std::runtime_error("the catalogue has no association to time");
@@ -42,10 +42,6 @@ Selection readSelection(const QString& file)
     s.genericGroup = row.columnInt64(3);
     s.flx = row.columnInt64(4);
     s.make = row.columnInt64(5);
-    SqliteStatement makes(db.handle(), QStringLiteral("SELECT id_montadora FROM assoc_empresa_montadora WHERE id_empresa = 0"));
-    makes.bind({});
-    while (makes.step())
-        s.companyMakes.append(makes.columnInt64(0));
     return s;
 }
 
@@ -75,11 +71,13 @@ void timeViews(Runner& runner, const std::vector<View>& views, std::vector<std::
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+    const QString file =
+        argc > 1 ? QString::fromLocal8Bit(argv[1])
+                 : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
     try {
         if (!QFileInfo::exists(file)) {
-            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels, qPrintable(file));
+            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels,
+                         qPrintable(file));
             SyntheticCatalogue::write(file, kModels);
         }
         const Selection selection = readSelection(file);
@@ -97,9 +95,10 @@ int main(int argc, char** argv)
             SessionRunner runner(db);
             timeViews(runner, views, sessionSamples, sessionSums);
         }
-        std::printf("catalogue %s, model %lld, system %lld, group %lld; median of %d runs\n", qPrintable(file),
-                    selection.model, selection.system, selection.group, kRounds * kRepeats);
-        std::printf("%-34s %12s %12s %7s %s\n", "list or view", "TvBdDezo ms", "raw ms", "ratio", "same data");
+        std::printf("catalogue %s, model %lld, system %lld, group %lld; median of %d runs\n",
+                    qPrintable(file), selection.model, selection.system, selection.group, kRounds * kRepeats);
+        std::printf("%-34s %12s %12s %7s %s\n", "list or view", "TvBdDezo ms", "raw ms", "ratio",
+                    "same data");
         for (size_t v = 0; v < views.size(); ++v) {
             const double session = median(sessionSamples[v]);
             const double raw = median(rawSamples[v]);

@@ -44,10 +44,11 @@ void checkAssociations(sqlite3* db, QStringList& problems)
 {
     for (const Reference& reference : kAssociationReferences) {
         // Only fixed identifiers are joined into these statements.
-        const QString sql = QStringLiteral("SELECT a.CODIGO_MODELO, a.CODIGO_SISTEMA, a.%1 FROM ASSOCIACAO_MODELO_GRUPOS a"
-                                           " WHERE a.%1 > 0 AND NOT EXISTS (SELECT 1 FROM %2 t WHERE t.%3 = a.%1)")
-                                .arg(QString::fromLatin1(reference.column), QString::fromLatin1(reference.table),
-                                     QString::fromLatin1(reference.key));
+        const QString sql =
+            QStringLiteral("SELECT a.CODIGO_MODELO, a.CODIGO_SISTEMA, a.%1 FROM ASSOCIACAO_MODELO_GRUPOS a"
+                           " WHERE a.%1 > 0 AND NOT EXISTS (SELECT 1 FROM %2 t WHERE t.%3 = a.%1)")
+                .arg(QString::fromLatin1(reference.column), QString::fromLatin1(reference.table),
+                     QString::fromLatin1(reference.key));
         SqliteStatement statement(db, sql);
         statement.bind({});
         while (statement.step()) {
@@ -67,10 +68,12 @@ void checkMedia(sqlite3* db, const ProgramPaths& paths, QStringList& problems)
     for (const MediaReference& media : CatalogueMediaReferences::list(db, paths.programFolder())) {
         QString problem;
         if (CatalogueMediaReferences::leavesMediaFolder(media.catalogueName))
-            problem = QStringLiteral("%1 \"%2\" names a file outside the media folder").arg(media.source, media.catalogueName);
+            problem = QStringLiteral("%1 \"%2\" names a file outside the media folder")
+                          .arg(media.source, media.catalogueName);
         else if (!resolveMediaFile(paths.mediaFolder(), media.path))
             problem = QStringLiteral("missing media file %1 (%2 \"%3\")")
-                          .arg(media.path.mid(paths.programFolder().size()).replace(QLatin1Char('\\'), QLatin1Char('/')),
+                          .arg(media.path.mid(paths.programFolder().size())
+                                   .replace(QLatin1Char('\\'), QLatin1Char('/')),
                                media.source, media.catalogueName);
         if (!problem.isEmpty() && !reported.contains(problem)) {
             reported.insert(problem);
@@ -86,7 +89,8 @@ QStringList CatalogueChecker::check(const QString& programFolder)
     const ProgramPaths paths(programFolder);
     QStringList problems;
     try {
-        SqliteDatabase db = CatalogueOpener::openExclusive(paths.catalogueFile(), CatalogueOpener::Verify::Nothing);
+        SqliteDatabase db =
+            CatalogueOpener::openExclusive(paths.catalogueFile(), CatalogueOpener::Verify::Nothing);
         for (const QString& item : CatalogueSchema::missingItems(db.handle()))
             problems.append(QStringLiteral("missing %1").arg(item));
         if (!problems.isEmpty())

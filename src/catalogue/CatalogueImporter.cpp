@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <sqlite3.h>
 
 namespace trevik {
@@ -18,7 +17,8 @@ enum class ColumnKind { Integer, Number, Text };
 
 QString quoted(const QString& identifier)
 {
-    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }
 
 struct TableColumn
@@ -29,14 +29,16 @@ struct TableColumn
 
 std::vector<TableColumn> columnsOf(sqlite3* db, const QString& table)
 {
-    SqliteStatement statement(db, QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?) ORDER BY cid"));
+    SqliteStatement statement(
+        db, QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?) ORDER BY cid"));
     statement.bind({table});
     std::vector<TableColumn> columns;
     while (statement.step()) {
         const QString type = QString::fromUtf8(statement.columnBytes(1));
-        const ColumnKind kind = type.contains(QLatin1String("INT"))                            ? ColumnKind::Integer
-                                : type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT")) ||
-                                          type.contains(QLatin1String("CLOB")) || type.isEmpty()
+        const ColumnKind kind = type.contains(QLatin1String("INT")) ? ColumnKind::Integer
+                                : type.contains(QLatin1String("CHAR")) ||
+                                        type.contains(QLatin1String("TEXT")) ||
+                                        type.contains(QLatin1String("CLOB")) || type.isEmpty()
                                     ? ColumnKind::Text
                                     : ColumnKind::Number;
         columns.push_back({QString::fromUtf8(statement.columnBytes(0)), kind});
@@ -97,16 +99,20 @@ public:
             if (record->size() == 1 && record->first().isEmpty())
                 continue; // a blank line
             if (record->size() != qsizetype(columns.size()))
-                fail(reader.recordLine(), 0, QStringLiteral("%1 fields where the header has %2")
-                                                 .arg(record->size())
-                                                 .arg(columns.size()));
+                fail(reader.recordLine(), 0,
+                     QStringLiteral("%1 fields where the header has %2")
+                         .arg(record->size())
+                         .arg(columns.size()));
             QVariantList values;
             for (size_t i = 0; i < columns.size(); ++i) {
                 bool ok = false;
                 values.append(valueFor(record->at(qsizetype(i)), columns[i].kind, ok));
                 if (!ok)
-                    fail(reader.recordLine(), int(i) + 1, QStringLiteral("\"%1\" is not %2").arg(record->at(qsizetype(i)).left(40),
-                             columns[i].kind == ColumnKind::Integer ? QStringLiteral("a whole number") : QStringLiteral("a number")),
+                    fail(reader.recordLine(), int(i) + 1,
+                         QStringLiteral("\"%1\" is not %2")
+                             .arg(record->at(qsizetype(i)).left(40), columns[i].kind == ColumnKind::Integer
+                                                                         ? QStringLiteral("a whole number")
+                                                                         : QStringLiteral("a number")),
                          columns[i].name);
             }
             try {
@@ -126,16 +132,20 @@ public:
     }
 
 private:
-    std::vector<TableColumn> headerColumns(const QStringList& header, const std::vector<TableColumn>& tableColumns)
+    std::vector<TableColumn> headerColumns(const QStringList& header,
+                                           const std::vector<TableColumn>& tableColumns)
     {
         std::vector<TableColumn> columns;
         for (qsizetype i = 0; i < header.size(); ++i) {
             const QString name = header.at(i).trimmed();
-            const auto found = std::find_if(tableColumns.begin(), tableColumns.end(), [&](const TableColumn& column) {
-                return column.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
+            const auto found =
+                std::find_if(tableColumns.begin(), tableColumns.end(), [&](const TableColumn& column) {
+                    return column.name.compare(name, Qt::CaseInsensitive) == 0;
+                });
             if (found == tableColumns.end())
-                fail(1, int(i) + 1, QStringLiteral("the table %1 has no column \"%2\"").arg(m_file.completeBaseName(), name));
+                fail(
+                    1, int(i) + 1,
+                    QStringLiteral("the table %1 has no column \"%2\"").arg(m_file.completeBaseName(), name));
             columns.push_back(*found);
         }
         return columns;
@@ -158,12 +168,14 @@ private:
 
 } // namespace
 
-qint64 CatalogueImporter::import(const QString& catalogueFile, const QString& folder, const Progress& progress)
+qint64 CatalogueImporter::import(const QString& catalogueFile, const QString& folder,
+                                 const Progress& progress)
 {
     const QDir dir(folder);
     if (!dir.exists())
         throw ImportError(QStringLiteral("The folder %1 does not exist").arg(folder));
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.csv"), QStringLiteral("*.CSV")}, QDir::Files, QDir::Name);
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.csv"), QStringLiteral("*.CSV")}, QDir::Files, QDir::Name);
     if (files.isEmpty())
         throw ImportError(QStringLiteral("The folder %1 holds no TABLE.csv file").arg(folder));
     qint64 total = 0;

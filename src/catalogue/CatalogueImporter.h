@@ -3,7 +3,6 @@
 #include "app/TrevikError.h"
 
 #include <QString>
-
 #include <functional>
 
 namespace trevik {

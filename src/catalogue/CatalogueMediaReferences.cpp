@@ -31,7 +31,8 @@ const Source kSources[] = {
     {MediaFolder::Componentes, "drawing", "COMPONENTES.ARQUIVO_VERIF_COMPONENTE",
      "SELECT ID_GRUPO_COMPONENTES, ARQUIVO_VERIF_COMPONENTE, TITULO_COMPONENTE FROM COMPONENTES"},
     {MediaFolder::EsquemaEletrico, "wiring", "ESQUEMA_ELETRICO.ARQUIVO_ESQ_ELETRICO",
-     "SELECT CODIGO_GRUPO, ARQUIVO_ESQ_ELETRICO, 'Esquema elétrico ' || ARQUIVO_ESQ_ELETRICO FROM ESQUEMA_ELETRICO"},
+     "SELECT CODIGO_GRUPO, ARQUIVO_ESQ_ELETRICO, 'Esquema elétrico ' || ARQUIVO_ESQ_ELETRICO FROM "
+     "ESQUEMA_ELETRICO"},
     {MediaFolder::Falhas, "drawing", "INFO_FALHAS.ARQUIVO_FALHA",
      "SELECT i.ID_GRUPO_INFO, i.ARQUIVO_FALHA, COALESCE((SELECT f.CODIGO_FALHA_PC || ' ' || t.TITULO_FALHA"
      " FROM ASSOCIACAO_MODELO_GRUPOS a JOIN FALHAS f ON f.CODIGO_FALHA_SCANNER = i.CODIGO_FALHA_SCANNER"
@@ -43,7 +44,8 @@ const Source kSources[] = {
     // Verification signals are keyed by the system's code and kept under its terminal-signal group.
     {MediaFolder::SinaisVerificacao, "trace", "VERIFICACOES_SINAIS.ARQUIVO_SINAL_VERIFICACAO",
      "SELECT DISTINCT a.ID_GRUPO_TERMINAIS_SINAIS, s.ARQUIVO_SINAL_VERIFICACAO, v.TITULO_VERIFICACAO"
-     " FROM ASSOCIACAO_MODELO_GRUPOS a JOIN VERIFICACOES v ON v.ID_GRUPO_VERIFICACOES = a.ID_GRUPO_VERIFICACOES"
+     " FROM ASSOCIACAO_MODELO_GRUPOS a JOIN VERIFICACOES v ON v.ID_GRUPO_VERIFICACOES = "
+     "a.ID_GRUPO_VERIFICACOES"
      " JOIN VERIFICACOES_SINAIS s ON s.ID_GRUPO_VERIFICACOES = a.CODIGO_SISTEMA"
      " AND s.CODIGO_VERIFICACAO = v.CODIGO_VERIFICACAO WHERE a.ID_GRUPO_VERIFICACOES > 0"},
     {MediaFolder::Verificacoes, "drawing", "VERIFICACOES.ARQUIVO_VERIFICACAO",
@@ -51,13 +53,15 @@ const Source kSources[] = {
     {MediaFolder::Verificacoes, "video", "VERIFICACOES.ARQUIVO_VIDEO_VERIFICACAO",
      "SELECT ID_GRUPO_VERIFICACOES, ARQUIVO_VIDEO_VERIFICACAO, TITULO_VERIFICACAO FROM VERIFICACOES"},
     {MediaFolder::TerminaisUCE, "trace", "TERMINAIS_SINAIS.ARQUIVO_SINAL_TERMINAL",
-     "SELECT ID_GRUPO_TERMINAIS, ARQUIVO_SINAL_TERMINAL, 'Terminal ' || CODIGO_TERMINAL || ' - ' || TITULO_TERMINAL"
+     "SELECT ID_GRUPO_TERMINAIS, ARQUIVO_SINAL_TERMINAL, 'Terminal ' || CODIGO_TERMINAL || ' - ' || "
+     "TITULO_TERMINAL"
      " FROM TERMINAIS_SINAIS"},
     {MediaFolder::Adaptadores, "adapter", "ADAPTADORES.ARQUIVO_ADAPTADOR",
      "SELECT 0, ARQUIVO_ADAPTADOR, TRIM(NOME_ADAPTADOR) FROM ADAPTADORES"},
     // The generic location picture stands in where the characteristics name no location file.
     {MediaFolder::Caracteristicas, "location", "ASSOCIACAO_MODELO_GRUPOS.LOCAL_CONECT",
-     "SELECT DISTINCT 0, a.LOCAL_CONECT, 'Local do conector ' || a.LOCAL_CONECT FROM ASSOCIACAO_MODELO_GRUPOS a"
+     "SELECT DISTINCT 0, a.LOCAL_CONECT, 'Local do conector ' || a.LOCAL_CONECT FROM "
+     "ASSOCIACAO_MODELO_GRUPOS a"
      " LEFT JOIN CARACTERISTICAS c ON c.ID_CARACTERISTICA = a.ID_CARACTERISTICA"
      " WHERE COALESCE(a.LOCAL_CONECT, '') NOT IN ('', '--') AND COALESCE(c.ARQUIVO_CARAC1, '') = ''"},
 };
@@ -75,7 +79,10 @@ bool CatalogueMediaReferences::leavesMediaFolder(const QString& catalogueName)
     if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')) ||
         (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
         return true;
-    return QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')).contains(QStringLiteral(".."));
+    return QString(name)
+        .replace(QLatin1Char('\\'), QLatin1Char('/'))
+        .split(QLatin1Char('/'))
+        .contains(QStringLiteral(".."));
 }
 
 std::vector<MediaReference> CatalogueMediaReferences::list(sqlite3* db, const QString& programFolder)
@@ -95,8 +102,8 @@ std::vector<MediaReference> CatalogueMediaReferences::list(sqlite3* db, const QS
                 path = GenericLocationPath(programFolder, name);
             else
                 path = MediaPath(programFolder, source.folder, statement.columnInt64(0), name);
-            references.push_back({name, path, QString::fromLatin1(source.kind), text(statement, 2).simplified(),
-                                  QString::fromLatin1(source.label)});
+            references.push_back({name, path, QString::fromLatin1(source.kind),
+                                  text(statement, 2).simplified(), QString::fromLatin1(source.label)});
         }
     }
     return references;

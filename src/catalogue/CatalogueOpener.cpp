@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <sqlite3.h>
 
 namespace trevik {
@@ -15,7 +14,8 @@ constexpr int kListedItems = 8;
 
 [[noreturn]] void refuse(const QString& file, const QString& cause)
 {
-    throw CatalogueOpenError(QStringLiteral("The catalogue %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(file), cause));
+    throw CatalogueOpenError(
+        QStringLiteral("The catalogue %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(file), cause));
 }
 
 QString causeOf(int code, const QString& engineMessage)
@@ -49,7 +49,8 @@ SqliteDatabase CatalogueOpener::openExclusive(const QString& catalogueFile, Veri
 {
     const QFileInfo info(catalogueFile);
     if (!info.dir().exists())
-        refuse(catalogueFile, QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(info.absolutePath())));
+        refuse(catalogueFile, QStringLiteral("the folder %1 does not exist")
+                                  .arg(QDir::toNativeSeparators(info.absolutePath())));
     if (!info.exists())
         refuse(catalogueFile, QStringLiteral("the file does not exist"));
     if (!info.isFile())

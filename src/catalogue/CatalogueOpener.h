@@ -14,7 +14,8 @@ class CatalogueOpener
 public:
     enum class Verify { TablesAndColumns, Nothing };
 
-    static SqliteDatabase openExclusive(const QString& catalogueFile, Verify verify = Verify::TablesAndColumns);
+    static SqliteDatabase openExclusive(const QString& catalogueFile,
+                                        Verify verify = Verify::TablesAndColumns);
 };
 
 } // namespace trevik

@@ -28,8 +28,8 @@ QSet<QString> folded(const QStringList& names)
     return result;
 }
 
-const QString kTablesQuery = QStringLiteral(
-    "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+const QString kTablesQuery = QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                            "AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
 const QString kColumnsQuery = QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid");
 
 std::vector<CatalogueSchema::Table> tablesOfScript()

@@ -16,8 +16,8 @@ std::optional<QStringList> CsvReader::next(std::optional<Error>& error)
     m_recordLine = m_line;
     QStringList fields;
     QByteArray field;
-    bool quoted = false;     // inside a quoted field
-    bool wasQuoted = false;  // the current field was quoted and its closing quote seen
+    bool quoted = false;    // inside a quoted field
+    bool wasQuoted = false; // the current field was quoted and its closing quote seen
     const auto fail = [&](const QString& cause) {
         error = Error{m_line, int(fields.size()) + 1, cause};
         return std::nullopt;

@@ -12,9 +12,9 @@
 namespace trevik {
 namespace {
 
-const char* const kFolders[] = {"Database", "data/comum", "data/log", "flx", "glyph", "png",
-                                "swf/00001/00000", "swf/00002", "swf/00003", "swf/00004", "swf/00005",
-                                "swf/00006", "swf/00007", "swf/00008"};
+const char* const kFolders[] = {"Database",  "data/comum",      "data/log",  "flx",       "glyph",
+                                "png",       "swf/00001/00000", "swf/00002", "swf/00003", "swf/00004",
+                                "swf/00005", "swf/00006",       "swf/00007", "swf/00008"};
 
 QString resourceText(const QString& name)
 {
@@ -57,7 +57,8 @@ void DemoProgramFolder::write(const QString& programFolder)
     const ProgramPaths paths(programFolder);
     for (const char* folder : kFolders) {
         if (!QDir().mkpath(paths.programFolder() + QString::fromLatin1(folder)))
-            throw CatalogueError(QStringLiteral("Cannot create the folder %1%2").arg(paths.programFolder(), folder));
+            throw CatalogueError(
+                QStringLiteral("Cannot create the folder %1%2").arg(paths.programFolder(), folder));
     }
     writeCatalogue(paths.catalogueFile());
     // The edition file is read by the Windows programs too, hence CRLF.

@@ -8,13 +8,20 @@
 
 namespace trevik {
 
-bool FieldValue::IsNull() const { return !m_cell || m_cell->kind == Cell::Null; }
+bool FieldValue::IsNull() const
+{
+    return !m_cell || m_cell->kind == Cell::Null;
+}
 
-QString FieldValue::columnName() const { return m_result->columns()->names().at(m_column); }
+QString FieldValue::columnName() const
+{
+    return m_result->columns()->names().at(m_column);
+}
 
 void FieldValue::refuse(const QString& kind) const
 {
-    throw CatalogueError(QStringLiteral("\"%1\" in column %2 is not %3").arg(AsString().left(40), columnName(), kind));
+    throw CatalogueError(
+        QStringLiteral("\"%1\" in column %2 is not %3").arg(AsString().left(40), columnName(), kind));
 }
 
 QString FieldValue::AsString() const

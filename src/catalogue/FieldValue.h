@@ -12,7 +12,10 @@ struct Cell;
 class FieldValue
 {
 public:
-    FieldValue(const QueryResult* result, const Cell* cell, int column) : m_result(result), m_cell(cell), m_column(column) {}
+    FieldValue(const QueryResult* result, const Cell* cell, int column)
+        : m_result(result), m_cell(cell), m_column(column)
+    {
+    }
 
     bool IsNull() const;
     QString AsString() const;

@@ -3,9 +3,8 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/SqliteStatement.h"
 
-#include <sqlite3.h>
-
 #include <limits>
+#include <sqlite3.h>
 
 namespace trevik {
 
@@ -50,7 +49,8 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
             case SQLITE_TEXT:
             case SQLITE_BLOB: {
                 const QByteArrayView bytes = statement.columnBytes(c, type);
-                if (qsizetype(result.m_texts.size()) + bytes.size() > qsizetype(std::numeric_limits<quint32>::max())) {
+                if (qsizetype(result.m_texts.size()) + bytes.size() >
+                    qsizetype(std::numeric_limits<quint32>::max())) {
                     statement.reset();
                     throw CatalogueError(QStringLiteral("The result of \"%1\" is too large to read")
                                              .arg(statement.sql().simplified()));

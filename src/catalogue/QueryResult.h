@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <vector>
 
@@ -36,7 +35,8 @@ struct Cell
     union {
         qint64 integer;
         double real;
-        struct {
+        struct
+        {
             quint32 offset;
             quint32 size;
         } text;
@@ -55,7 +55,10 @@ public:
     int rowCount() const { return m_rowCount; }
     int columnCount() const { return m_columns ? int(m_columns->names().size()) : 0; }
     const ColumnIndex* columns() const { return m_columns.get(); }
-    const Cell& cell(int row, int column) const { return m_cells[size_t(row) * size_t(columnCount()) + size_t(column)]; }
+    const Cell& cell(int row, int column) const
+    {
+        return m_cells[size_t(row) * size_t(columnCount()) + size_t(column)];
+    }
     QByteArrayView textOf(const Cell& cell) const;
 
 private:

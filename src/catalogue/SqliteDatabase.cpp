@@ -3,14 +3,19 @@
 #include "catalogue/CatalogueError.h"
 
 #include <sqlite3.h>
-
 #include <utility>
 
 namespace trevik {
 
-SqliteDatabase::~SqliteDatabase() { close(); }
+SqliteDatabase::~SqliteDatabase()
+{
+    close();
+}
 
-SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept
+    : m_handle(std::exchange(other.m_handle, nullptr))
+{
+}
 
 SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept
 {

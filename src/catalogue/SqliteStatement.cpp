@@ -3,7 +3,6 @@
 #include "catalogue/CatalogueError.h"
 
 #include <sqlite3.h>
-
 #include <utility>
 
 namespace trevik {
@@ -55,7 +54,9 @@ void SqliteStatement::bind(const QVariantList& values)
     sqlite3_clear_bindings(m_statement);
     const int expected = sqlite3_bind_parameter_count(m_statement);
     if (expected != values.size())
-        fail(QStringLiteral("the statement takes %1 values but %2 were given").arg(expected).arg(values.size()));
+        fail(QStringLiteral("the statement takes %1 values but %2 were given")
+                 .arg(expected)
+                 .arg(values.size()));
     for (int i = 0; i < expected; ++i) {
         const QVariant& value = values.at(i);
         const int place = i + 1;
@@ -107,20 +108,35 @@ bool SqliteStatement::step()
     fail(message);
 }
 
-void SqliteStatement::reset() { sqlite3_reset(m_statement); }
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_statement);
+}
 
-int SqliteStatement::columnCount() const { return sqlite3_column_count(m_statement); }
+int SqliteStatement::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
 
 QString SqliteStatement::columnName(int column) const
 {
     return QString::fromUtf8(sqlite3_column_name(m_statement, column));
 }
 
-int SqliteStatement::columnType(int column) const { return sqlite3_column_type(m_statement, column); }
+int SqliteStatement::columnType(int column) const
+{
+    return sqlite3_column_type(m_statement, column);
+}
 
-qint64 SqliteStatement::columnInt64(int column) const { return sqlite3_column_int64(m_statement, column); }
+qint64 SqliteStatement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
 
-double SqliteStatement::columnDouble(int column) const { return sqlite3_column_double(m_statement, column); }
+double SqliteStatement::columnDouble(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
 
 QByteArrayView SqliteStatement::columnBytes(int column, int type) const
 {
@@ -132,6 +148,9 @@ QByteArrayView SqliteStatement::columnBytes(int column, int type) const
     return QByteArrayView(static_cast<const char*>(data), sqlite3_column_bytes(m_statement, column));
 }
 
-bool SqliteStatement::readOnly() const { return sqlite3_stmt_readonly(m_statement) != 0; }
+bool SqliteStatement::readOnly() const
+{
+    return sqlite3_stmt_readonly(m_statement) != 0;
+}
 
 } // namespace trevik

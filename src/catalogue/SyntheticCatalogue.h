@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 namespace trevik {
@@ -20,7 +19,10 @@ public:
     static int groupCount(int models) { return models / 40 > 0 ? models / 40 : 1; }
     static int systemCount(int models) { return models / 20 > 10 ? models / 20 : 10; }
     // System k (0-based) of model m (1-based).
-    static int systemOf(int model, int k, int models) { return (model * 7 + k * 131) % systemCount(models) + 1; }
+    static int systemOf(int model, int k, int models)
+    {
+        return (model * 7 + k * 131) % systemCount(models) + 1;
+    }
 
     static void write(const QString& fileName, int models, const Progress& progress = {});
 };

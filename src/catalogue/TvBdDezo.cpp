@@ -34,7 +34,10 @@ TvBdDezo::TvBdDezo()
 {
 }
 
-TvBdDezo::~TvBdDezo() { close(); }
+TvBdDezo::~TvBdDezo()
+{
+    close();
+}
 
 void TvBdDezo::connect(const QString& catalogueFile)
 {
@@ -70,7 +73,10 @@ void TvBdDezo::closeSlots()
         slot->Close();
 }
 
-void TvBdDezo::dropStatements() { m_statements.clear(); }
+void TvBdDezo::dropStatements()
+{
+    m_statements.clear();
+}
 
 void TvBdDezo::ExecutaSql(QuerySlot* vDts, const QString& vSql, const QVariantList& values)
 {

@@ -1,14 +1,12 @@
-#include "support/FileHelpers.h"
-
 #include "catalogue/CatalogueChecker.h"
 #include "catalogue/DemoProgramFolder.h"
 #include "catalogue/SqliteDatabase.h"
+#include "support/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -19,7 +17,8 @@ QStringList manifestPaths()
     QFile manifest(QStringLiteral(":/catalogue/demo-media.tsv"));
     EXPECT_TRUE(manifest.open(QIODevice::ReadOnly));
     QStringList paths;
-    const QStringList lines = QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines.mid(1))
         paths.append(line.section(QLatin1Char('\t'), 0, 0));
     return paths;
@@ -79,18 +78,22 @@ TEST_F(CatalogueCheckerTest, MediaFilesMatchInAnyLetterCase)
     ASSERT_TRUE(swf.rename(QStringLiteral("MA_CAN3.SWF"), QStringLiteral("ma_can3.swf")));
     EXPECT_EQ(CatalogueChecker::check(home), QStringList());
     ASSERT_TRUE(swf.remove(QStringLiteral("ma_can3.swf")));
-    EXPECT_EQ(CatalogueChecker::check(home),
-              QStringList{"missing media file swf/00008/MA_CAN3.SWF (ADAPTADORES.ARQUIVO_ADAPTADOR \"ma_can3.jpg\")"});
+    EXPECT_EQ(
+        CatalogueChecker::check(home),
+        QStringList{
+            "missing media file swf/00008/MA_CAN3.SWF (ADAPTADORES.ARQUIVO_ADAPTADOR \"ma_can3.jpg\")"});
 }
 
 TEST_F(CatalogueCheckerTest, ReportsAssociationsThatLeadNowhere)
 {
     createMedia();
-    change(QStringLiteral("UPDATE ASSOCIACAO_MODELO_GRUPOS SET ID_GRUPO_EE = 999, CODIGO_FLX = 77"
-                          " WHERE CODIGO_MODELO = 102 AND CODIGO_SISTEMA = 1004;"
-                          "INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ID_GRUPO_SINTOMAS)"
-                          " VALUES (999, 1001, 0)"));
-    EXPECT_EQ(CatalogueChecker::check(home), (QStringList{
+    change(QStringLiteral(
+        "UPDATE ASSOCIACAO_MODELO_GRUPOS SET ID_GRUPO_EE = 999, CODIGO_FLX = 77"
+        " WHERE CODIGO_MODELO = 102 AND CODIGO_SISTEMA = 1004;"
+        "INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ID_GRUPO_SINTOMAS)"
+        " VALUES (999, 1001, 0)"));
+    EXPECT_EQ(CatalogueChecker::check(home),
+              (QStringList{
                   "model 999, system 1001: CODIGO_MODELO 999 has no rows in MODELOS",
                   "model 102, system 1004: ID_GRUPO_EE 999 has no rows in ESQUEMA_ELETRICO",
                   "model 102, system 1004: CODIGO_FLX 77 has no rows in INFO_FLX",
@@ -100,16 +103,20 @@ TEST_F(CatalogueCheckerTest, ReportsAssociationsThatLeadNowhere)
 TEST_F(CatalogueCheckerTest, ReportsNamesThatLeaveTheMediaFolder)
 {
     createMedia();
-    for (const char* name : {"..\\..\\..\\Database\\catalogo.db", "/etc/passwd", "C:\\swf\\x.swf", "sub/../x.swf"}) {
+    for (const char* name :
+         {"..\\..\\..\\Database\\catalogo.db", "/etc/passwd", "C:\\swf\\x.swf", "sub/../x.swf"}) {
         SCOPED_TRACE(name);
-        change(QStringLiteral("UPDATE ESQUEMA_ELETRICO SET ARQUIVO_ESQ_ELETRICO = '%1' WHERE ARQUIVO_ESQ_ELETRICO = 'abs_p01.swf'"
+        change(QStringLiteral("UPDATE ESQUEMA_ELETRICO SET ARQUIVO_ESQ_ELETRICO = '%1' WHERE "
+                              "ARQUIVO_ESQ_ELETRICO = 'abs_p01.swf'"
                               " OR ARQUIVO_ESQ_ELETRICO LIKE '%..%' OR ARQUIVO_ESQ_ELETRICO LIKE '%:%'"
                               " OR ARQUIVO_ESQ_ELETRICO LIKE '/%'")
                    .arg(QString::fromLatin1(name)));
         const QStringList problems = CatalogueChecker::check(home);
         ASSERT_EQ(problems.size(), 1);
-        EXPECT_EQ(problems.first(), QStringLiteral("ESQUEMA_ELETRICO.ARQUIVO_ESQ_ELETRICO \"%1\" names a file outside the media folder")
-                                        .arg(QString::fromLatin1(name)));
+        EXPECT_EQ(problems.first(),
+                  QStringLiteral(
+                      "ESQUEMA_ELETRICO.ARQUIVO_ESQ_ELETRICO \"%1\" names a file outside the media folder")
+                      .arg(QString::fromLatin1(name)));
     }
 }
 

@@ -1,16 +1,13 @@
 #include "CatalogueTestFiles.h"
-#include "support/FileHelpers.h"
-
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
+#include "support/FileHelpers.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace trevik {
 namespace {
@@ -38,12 +35,15 @@ TEST(CatalogueConnect, FailsNamingTheFileAndTheCauseAndChangesNothing)
 {
     const ConnectCase cases[] = {
         {"no Database folder", [](const QString&) {}, "does not exist"},
-        {"no file", [](const QString& file) { QDir().mkpath(QFileInfo(file).path()); }, "the file does not exist"},
+        {"no file", [](const QString& file) { QDir().mkpath(QFileInfo(file).path()); },
+         "the file does not exist"},
         {"a folder in its place", [](const QString& file) { QDir().mkpath(file); }, "not a file"},
         {"not SQLite",
          [](const QString& file) {
              QDir().mkpath(QFileInfo(file).path());
-             test::writeFile(file, QByteArray("TABLE FILE v2\0\1\2 this is no database at all, honestly", 52).repeated(40));
+             test::writeFile(
+                 file,
+                 QByteArray("TABLE FILE v2\0\1\2 this is no database at all, honestly", 52).repeated(40));
          },
          "not an SQLite database"},
         {"empty file",
@@ -72,7 +72,8 @@ TEST(CatalogueConnect, FailsNamingTheFileAndTheCauseAndChangesNothing)
             db.connect(file);
             ADD_FAILURE() << "connected";
         } catch (const CatalogueOpenError& error) {
-            EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(file))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(file)))
+                << error.message().toStdString();
             EXPECT_TRUE(error.message().contains(QLatin1String(c.cause))) << error.message().toStdString();
         }
         EXPECT_FALSE(db.connected());
@@ -84,10 +85,11 @@ TEST(CatalogueConnect, AcceptsTablesAndColumnsInAnyLetterCaseAndExtraOnes)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Database/catalogo.db"));
-    test::writeCatalogue(file, QStringLiteral("DROP TABLE SINTOMAS;"
-                                              "CREATE TABLE sintomas (id_grupo_sintomas INTEGER, Titulo_Sintoma TEXT,"
-                                              " texto_sintoma TEXT, EXTRA TEXT);"
-                                              "CREATE TABLE OUTRA (X INTEGER)"));
+    test::writeCatalogue(
+        file, QStringLiteral("DROP TABLE SINTOMAS;"
+                             "CREATE TABLE sintomas (id_grupo_sintomas INTEGER, Titulo_Sintoma TEXT,"
+                             " texto_sintoma TEXT, EXTRA TEXT);"
+                             "CREATE TABLE OUTRA (X INTEGER)"));
     TvBdDezo db;
     db.connect(file);
     EXPECT_TRUE(db.connected());

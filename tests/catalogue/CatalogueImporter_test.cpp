@@ -1,11 +1,9 @@
 #include "CatalogueTestFiles.h"
-#include "support/FileHelpers.h"
-
 #include "catalogue/CatalogueImporter.h"
 #include "catalogue/TvBdDezo.h"
+#include "support/FileHelpers.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -32,7 +30,8 @@ protected:
     {
         TvBdDezo db;
         db.connect(file);
-        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QString::fromLatin1(table)));
+        db.ExecutaSql(&db.ibqAux,
+                      QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QString::fromLatin1(table)));
         return db.ibqAux.FieldByName(QStringLiteral("N")).AsInteger();
     }
 
@@ -46,7 +45,8 @@ TEST_F(CatalogueImporterTest, LoadsQuotedFieldsAndEmptyNumbersAsNull)
     writeCsv("MONTADORAS", "codigo_montadora,NOME_MONTADORA,LIBERADO,SIS_EM_DESENV\r\n"
                            "1,\"Alfa, \"\"a primeira\"\"\",S,N\r\n"
                            "2,\"duas\r\nlinhas\",S,N\r\n");
-    writeCsv("VISUALGRAPH", "\xEF\xBB\xBF" "CODIGO_GRUPO_VISUALGRAPH,CODIGO_PARAMETRO,LIMITE_INFERIOR,LIMITE_SUPERIOR\n"
+    writeCsv("VISUALGRAPH", "\xEF\xBB\xBF"
+                            "CODIGO_GRUPO_VISUALGRAPH,CODIGO_PARAMETRO,LIMITE_INFERIOR,LIMITE_SUPERIOR\n"
                             "1,2,,12.345\n"
                             "1,3,0,5000\n");
     EXPECT_EQ(CatalogueImporter::import(file, csv), 4);
@@ -78,12 +78,12 @@ TEST_F(CatalogueImporterTest, ABadRowNamesFileLineAndColumnAndImportsNothing)
          "SINTOMAS.csv, line 2, column 2", "after the closing quote"},
         {"quote never closed", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1,a,b\n2,\"open,x\n\n",
          "SINTOMAS.csv, line 5", "never closed"},
-        {"unknown column", "ID_GRUPO_SINTOMAS,TITULO,TEXTO_SINTOMA\n1,a,b\n", "SINTOMAS.csv, line 1, column 2",
-         "no column \"TITULO\""},
-        {"too few fields", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1,a,b\n2,a\n", "SINTOMAS.csv, line 3",
-         "2 fields where the header has 3"},
-        {"too many fields", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1,a,b,c\n", "SINTOMAS.csv, line 2",
-         "4 fields"},
+        {"unknown column", "ID_GRUPO_SINTOMAS,TITULO,TEXTO_SINTOMA\n1,a,b\n",
+         "SINTOMAS.csv, line 1, column 2", "no column \"TITULO\""},
+        {"too few fields", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1,a,b\n2,a\n",
+         "SINTOMAS.csv, line 3", "2 fields where the header has 3"},
+        {"too many fields", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1,a,b,c\n",
+         "SINTOMAS.csv, line 2", "4 fields"},
         {"bad number", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1,a,b\n\"doze\",a,b\n",
          "SINTOMAS.csv, line 3, column 1 (ID_GRUPO_SINTOMAS)", "not a whole number"},
         {"real in a whole-number column", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1.5,a,b\n",

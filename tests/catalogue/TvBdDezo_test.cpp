@@ -1,10 +1,8 @@
 #include "CatalogueTestFiles.h"
-
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -17,12 +15,16 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         file = dir.filePath(QStringLiteral("Database/catalogo.db"));
-        test::writeCatalogue(file, QStringLiteral(
-            "INSERT INTO MONTADORAS VALUES (1, 'Alfa', 'S', 'N'), (2, 'Beta', 'S', 'N'), (3, 'Gama', 'N', 'S');"
-            "INSERT INTO MODELOS VALUES (10, 1, 'A1', 'S', 'N'), (11, 1, 'A2', 'S', 'N'), (20, 2, 'B1', 'S', 'N');"
-            "INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ANO_DE, ID_GRUPO_EE) "
-            "VALUES (10, 100, NULL, NULL);"
-            "INSERT INTO VISUALGRAPH VALUES (1, 5, 0, 5000), (1, 6, 0.5, 12.345);"));
+        test::writeCatalogue(
+            file,
+            QStringLiteral(
+                "INSERT INTO MONTADORAS VALUES (1, 'Alfa', 'S', 'N'), (2, 'Beta', 'S', 'N'), (3, 'Gama', "
+                "'N', 'S');"
+                "INSERT INTO MODELOS VALUES (10, 1, 'A1', 'S', 'N'), (11, 1, 'A2', 'S', 'N'), (20, 2, 'B1', "
+                "'S', 'N');"
+                "INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ANO_DE, ID_GRUPO_EE) "
+                "VALUES (10, 100, NULL, NULL);"
+                "INSERT INTO VISUALGRAPH VALUES (1, 5, 0, 5000), (1, 6, 0.5, 12.345);"));
         db.connect(file);
     }
 
@@ -65,7 +67,9 @@ TEST_F(TvBdDezoTest, StatementsWithSelectAnywhereOpenAResultOthersExecute)
 
 TEST_F(TvBdDezoTest, WalksARowsetByEofAndByRecordCount)
 {
-    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? ORDER BY NOME_MODELO"), {1});
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? ORDER BY NOME_MODELO"),
+                  {1});
     ASSERT_EQ(db.ibqAux.RecordCount(), 2);
     EXPECT_EQ(column(db.ibqAux, "NOME_MODELO"), (QStringList{"A1", "A2"}));
     db.ibqAux.First();
@@ -87,7 +91,8 @@ TEST_F(TvBdDezoTest, SlotsNestAndANewStatementEndsTheSlotsOwnWalk)
     db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS ORDER BY CODIGO_MONTADORA"));
     QStringList pairs;
     for (; !db.ibqAux.Eof(); db.ibqAux.Next()) {
-        db.ExecutaSql(&db.ibqAux2, QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? ORDER BY 1"),
+        db.ExecutaSql(&db.ibqAux2,
+                      QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? ORDER BY 1"),
                       {db.ibqAux.FieldByName(QStringLiteral("CODIGO_MONTADORA")).AsInteger()});
         for (; !db.ibqAux2.Eof(); db.ibqAux2.Next()) {
             db.ExecutaSql(&db.ibqAux3, QStringLiteral("SELECT COUNT(*) AS N FROM MODELOS"));
@@ -156,8 +161,10 @@ TEST_F(TvBdDezoTest, StatementBuiltInLinesIsJoinedAndOpened)
 TEST_F(TvBdDezoTest, ValuesAreBoundNeverJoinedAndOneStatementRunsAtATime)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE MONTADORAS; --");
-    db.ExecutaSql(&db.ibqAux, QStringLiteral("INSERT INTO SINTOMAS VALUES (?, ?, ?)"), {7, hostile, QString()});
-    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT TITULO_SINTOMA FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?"), {7});
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("INSERT INTO SINTOMAS VALUES (?, ?, ?)"),
+                  {7, hostile, QString()});
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT TITULO_SINTOMA FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?"), {7});
     EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("TITULO_SINTOMA")).AsString(), hostile);
     EXPECT_THROW(db.ExecutaSql(&db.ibqAux, QStringLiteral("DELETE FROM SINTOMAS; DROP TABLE MONTADORAS")),
                  CatalogueError);
@@ -188,11 +195,15 @@ TEST_F(TvBdDezoTest, EngineErrorsReachTheCaller)
 TEST_F(TvBdDezoTest, ChangesLastOnlyOnceCommitted)
 {
     db.ExecutaSql(&db.ibqAux, QStringLiteral("DELETE FROM INFO_FALHAS"));
-    db.ExecutaSql(&db.ibqAux, QStringLiteral("INSERT INTO INFO_FALHAS (CODIGO_SISTEMA, CODIGO_FALHA_SCANNER) VALUES (?, ?)"),
-                  {100, 1});
+    db.ExecutaSql(
+        &db.ibqAux,
+        QStringLiteral("INSERT INTO INFO_FALHAS (CODIGO_SISTEMA, CODIGO_FALHA_SCANNER) VALUES (?, ?)"),
+        {100, 1});
     db.CommitRetaining();
-    db.ExecutaSql(&db.ibqAux, QStringLiteral("INSERT INTO INFO_FALHAS (CODIGO_SISTEMA, CODIGO_FALHA_SCANNER) VALUES (?, ?)"),
-                  {100, 2});
+    db.ExecutaSql(
+        &db.ibqAux,
+        QStringLiteral("INSERT INTO INFO_FALHAS (CODIGO_SISTEMA, CODIGO_FALHA_SCANNER) VALUES (?, ?)"),
+        {100, 2});
     db.close();
     db.reopen();
     db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT CODIGO_FALHA_SCANNER FROM INFO_FALHAS"));

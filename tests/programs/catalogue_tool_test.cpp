@@ -1,11 +1,9 @@
-#include "support/FileHelpers.h"
-
 #include "catalogue/TvBdDezo.h"
+#include "support/FileHelpers.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -24,7 +22,8 @@ ToolRun runTool(const QStringList& args)
     process.start(QStringLiteral(TREVIK_BINARY_DIR "/bin/trevik-catalogue"), args);
     EXPECT_TRUE(process.waitForFinished(120000)) << args.join(' ').toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 TEST(CatalogueTool, BadArgumentsPrintTheUsageAndExit2)
@@ -72,14 +71,17 @@ TEST(CatalogueTool, ImportReportsTheBadRowAndExits1)
     const QString file = dir.filePath(QStringLiteral("catalogo.db"));
     ASSERT_EQ(runTool({"create", file}).exitCode, 0);
     QDir().mkpath(dir.filePath(QStringLiteral("csv")));
-    test::writeFile(dir.filePath(QStringLiteral("csv/MODELOS.csv")),
-                    "CODIGO_MODELO,CODIGO_MONTADORA,NOME_MODELO,LIBERADO,SIS_EM_DESENV\n1,1,A,S,N\n2,x,B,S,N\n");
+    test::writeFile(
+        dir.filePath(QStringLiteral("csv/MODELOS.csv")),
+        "CODIGO_MODELO,CODIGO_MONTADORA,NOME_MODELO,LIBERADO,SIS_EM_DESENV\n1,1,A,S,N\n2,x,B,S,N\n");
     const ToolRun bad = runTool({"import", file, dir.filePath(QStringLiteral("csv"))});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_TRUE(bad.err.contains(QLatin1String("MODELOS.csv, line 3, column 2 (CODIGO_MONTADORA)"))) << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.contains(QLatin1String("MODELOS.csv, line 3, column 2 (CODIGO_MONTADORA)")))
+        << bad.err.toStdString();
 
-    test::writeFile(dir.filePath(QStringLiteral("csv/MODELOS.csv")),
-                    "CODIGO_MODELO,CODIGO_MONTADORA,NOME_MODELO,LIBERADO,SIS_EM_DESENV\n1,1,A,S,N\n2,1,B,S,N\n");
+    test::writeFile(
+        dir.filePath(QStringLiteral("csv/MODELOS.csv")),
+        "CODIGO_MODELO,CODIGO_MONTADORA,NOME_MODELO,LIBERADO,SIS_EM_DESENV\n1,1,A,S,N\n2,1,B,S,N\n");
     const ToolRun good = runTool({"import", file, dir.filePath(QStringLiteral("csv"))});
     EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
     EXPECT_TRUE(good.out.contains(QLatin1String("imported 2 rows")));

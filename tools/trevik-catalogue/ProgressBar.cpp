@@ -25,7 +25,8 @@ void ProgressBar::show(qint64 done, qint64 total, const QString& label)
     constexpr int width = 40;
     const int filled = percent * width / 100;
     std::fprintf(stderr, "\r[%s%s] %3d%% %-32s", QByteArray(filled, '#').constData(),
-                 QByteArray(width - filled, '.').constData(), percent, label.left(32).toLocal8Bit().constData());
+                 QByteArray(width - filled, '.').constData(), percent,
+                 label.left(32).toLocal8Bit().constData());
     std::fflush(stderr);
 }
 

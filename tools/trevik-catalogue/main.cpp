@@ -1,7 +1,6 @@
 // trevik-catalogue: makes, fills and checks catalogue files and the demo program folder.
 
 #include "ProgressBar.h"
-
 #include "app/TrevikError.h"
 #include "catalogue/CatalogueChecker.h"
 #include "catalogue/CatalogueImporter.h"
@@ -16,7 +15,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QTextStream>
-
 #include <cstdio>
 
 namespace trevik {
@@ -57,9 +55,8 @@ int create(const QString& file)
 int import(const QString& file, const QString& folder)
 {
     ProgressBar bar;
-    const qint64 rows = CatalogueImporter::import(file, folder, [&](qint64 done, qint64 total, const QString& table) {
-        bar.show(done, total, table);
-    });
+    const qint64 rows = CatalogueImporter::import(
+        file, folder, [&](qint64 done, qint64 total, const QString& table) { bar.show(done, total, table); });
     print(stdout, QStringLiteral("imported %1 rows into %2\n").arg(rows).arg(file));
     return 0;
 }
@@ -89,7 +86,8 @@ int mediaList(const QString& home)
             continue;
         const QString path = media.path.mid(folder.size() + 4).replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!lines.contains(path.toLower()))
-            lines.insert(path.toLower(), path + QLatin1Char('\t') + media.kind + QLatin1Char('\t') + media.caption);
+            lines.insert(path.toLower(),
+                         path + QLatin1Char('\t') + media.kind + QLatin1Char('\t') + media.caption);
     }
     print(stdout, QStringLiteral("path\tkind\tcaption\n"));
     for (const QString& line : lines)
@@ -100,7 +98,8 @@ int mediaList(const QString& home)
 int synth(const QStringList& args)
 {
     bool ok = false;
-    const int models = args.size() == 4 && args.at(2) == QStringLiteral("--models") ? args.at(3).toInt(&ok) : 0;
+    const int models =
+        args.size() == 4 && args.at(2) == QStringLiteral("--models") ? args.at(3).toInt(&ok) : 0;
     if (!ok || models <= 0)
         return usage();
     if (QFileInfo::exists(args.at(1))) {
