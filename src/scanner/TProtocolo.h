@@ -129,6 +129,9 @@ private:
     int m_depth = 0;
 };
 
+// The discovery filter of an equipment type: only the USB types look for the scanner's own port.
+TTipo filtroDePortas(TTipoEquip tipo);
+
 // The program-wide instance, created on first use with the platform's transport, discovery and USB
 // watcher: call it at start-up, after the Qt application and before any window.
 TProtocolo& Protocolo();

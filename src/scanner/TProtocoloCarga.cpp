@@ -13,8 +13,7 @@ constexpr int kImagePiece = 16;
 
 bool TProtocolo::CarregaPorCodigoDeSistema() const
 {
-    const TTipoEquip tipo = tipoEquip();
-    return tipo == TTipoEquip::MIRBELUSB || tipo == TTipoEquip::WEXLORSCAN;
+    return filtroDePortas(tipoEquip()) == TTipo::tsNEW;
 }
 
 TResposta TProtocolo::SelecionaProgramaArmazenado(int sistema)

@@ -19,11 +19,6 @@ bool answersTwoProbes(TTipoEquip tipo)
            tipo == TTipoEquip::WEXLORSCAN;
 }
 
-bool isUsbType(TTipoEquip tipo)
-{
-    return tipo == TTipoEquip::MIRBELUSB || tipo == TTipoEquip::WEXLORSCAN;
-}
-
 // Digits d1 d2 d3 d4 as "d1d2.d3d4", d1 left out when it is 0; a reply shorter than two bytes is shown
 // as its digits.
 QString versionText(const QString& digits)
@@ -37,6 +32,11 @@ QString versionText(const QString& digits)
 constexpr int kMaxResetProbes = 11;
 
 } // namespace
+
+TTipo filtroDePortas(TTipoEquip tipo)
+{
+    return tipo == TTipoEquip::MIRBELUSB || tipo == TTipoEquip::WEXLORSCAN ? TTipo::tsNEW : TTipo::tsOLD;
+}
 
 TTipoEquip TProtocolo::tipoEquip() const
 {
@@ -71,7 +71,7 @@ TResposta TProtocolo::LocalizaEquipamento()
 
 TResposta TProtocolo::locate()
 {
-    vSerial->setTipo(isUsbType(tipoEquip()) ? TTipo::tsNEW : TTipo::tsOLD);
+    vSerial->setTipo(filtroDePortas(tipoEquip()));
     vSerial->BuscaPortasDisponiveis();
     const QStringList ports = vSerial->PortasDisp();
     if (!FPortaCom.isEmpty() && ports.contains(FPortaCom, Qt::CaseInsensitive) && testPort(FPortaCom) == TResposta::OK)

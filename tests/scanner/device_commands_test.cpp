@@ -1,5 +1,7 @@
 #include "ProtocolHarness.h"
 
+#include "NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -86,11 +88,6 @@ struct ResetCase
     int answeredProbe;
     TResposta expected;
 };
-
-void PrintTo(const ResetCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ResetProbesTest : public ::testing::TestWithParam<ResetCase>
 {

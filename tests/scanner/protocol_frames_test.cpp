@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include "NamedCase.h"
+
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -48,11 +50,6 @@ struct WaitCase
     TResposta expected;
     QString expectedData;
 };
-
-void PrintTo(const WaitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class AguardaRespostaTest : public ::testing::TestWithParam<WaitCase>
 {

@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include "NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -35,11 +37,6 @@ struct ReadCase
     std::vector<Piece> pieces;
     QString expected;
 };
-
-void PrintTo(const ReadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LerBytesTest : public ::testing::TestWithParam<ReadCase>
 {
