@@ -8,7 +8,7 @@ class QueryResult;
 struct Cell;
 
 // One column of the current row, read as text, whole number or real number. A null reads as "", 0 or
-// 0.0; a row that does not exist reads as null.
+// 0.0; a row that does not exist reads as null. Valid until its slot runs another statement.
 class FieldValue
 {
 public:

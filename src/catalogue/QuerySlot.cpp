@@ -62,7 +62,9 @@ void QuerySlot::Next()
 
 FieldValue QuerySlot::FieldByName(const QString& column) const
 {
-    const int index = m_result.columns() ? m_result.columns()->find(column) : -1;
+    if (!m_active)
+        throw CatalogueError(QStringLiteral("%1 holds no result to read %2 from").arg(m_name, column));
+    const int index = m_result.columns()->find(column);
     if (index < 0)
         throw CatalogueError(QStringLiteral("%1: no column %2 in the result").arg(m_name, column));
     const Cell* cell = IsEmpty() ? nullptr : &m_result.cell(m_row, index);

@@ -121,6 +121,17 @@ TEST_F(TvBdDezoTest, NullsReadAsEmptyAndColumnsMatchInAnyCase)
     EXPECT_THROW(db.ibqAux.FieldByName(QStringLiteral("NO_SUCH_COLUMN")), CatalogueError);
 }
 
+TEST_F(TvBdDezoTest, AJoinWithRepeatedColumnNamesReadsTheFirstAndAClosedSlotNothing)
+{
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT * FROM MODELOS O JOIN MONTADORAS M ON M.CODIGO_MONTADORA = 1"
+                                 " WHERE O.CODIGO_MODELO = 20"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("LIBERADO")).AsString(), "S");
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("CODIGO_MONTADORA")).AsInteger(), 2);
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("DELETE FROM SINTOMAS"));
+    EXPECT_THROW(db.ibqAux.FieldByName(QStringLiteral("CODIGO_MONTADORA")), CatalogueError);
+}
+
 TEST_F(TvBdDezoTest, NumbersReadFromWholeAndRealColumns)
 {
     db.ExecutaSql(&db.qry, QStringLiteral("SELECT * FROM VISUALGRAPH ORDER BY CODIGO_PARAMETRO"));
