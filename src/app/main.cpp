@@ -1,23 +1,107 @@
+#include "app/GeneralErrorReport.h"
+#include "app/EventPump.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
+#include "app/ProtocolPort.h"
+#include "app/SingleInstance.h"
+#include "catalogue/TvBdDezo.h"
+#include "selection/widgets/TfrmPrincipal.h"
+#include "ui/TDezoFlx.h"
+#include "ui/widgets/CustomMsg.h"
+#include "ui/widgets/CustomMsgPrompts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
+#include <optional>
+
+namespace {
+
+// The last line of the general error report: an error that escaped an action's own handling.
+class TrevikApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool handled = false;
+        trevik::guardedAction([&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+// "--windowed WxH": a normal window of that size instead of the full screen.
+std::optional<QSize> windowedSize(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--windowed"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return std::nullopt;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d{2,5})[xX](\\d{2,5})$")).match(arguments.at(at + 1));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+// TREVIK_SCREENSHOT=file: once the start-up has finished, save the window's picture there and end
+// (tests and the README's picture).
+void screenshotWhenReady(trevik::TfrmPrincipal& window)
+{
+    const QString file = qEnvironmentVariable("TREVIK_SCREENSHOT");
+    if (file.isEmpty())
+        return;
+    QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window, [&window, file] {
+        QTimer::singleShot(500, &window, [&window, file] {
+            window.grab().save(file);
+            QCoreApplication::exit(0);
+        });
+    });
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("trevik"));
-    QCoreApplication::setApplicationVersion(trevik::VersaoPrograma());
-
+    TrevikApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("trevik"));
+    QApplication::setApplicationVersion(trevik::VersaoPrograma());
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--version"))) {
+        std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
+        return 0;
+    }
+
+    // A second copy ends here, before it has touched any file.
+    trevik::SingleInstance instance;
+    if (!instance.tryAcquire())
+        return 0;
+
     trevik::setProgramPaths(trevik::ProgramPaths(trevik::ProgramPaths::chooseProgramFolder(
         arguments, qEnvironmentVariable("TREVIK_HOME"), QCoreApplication::applicationDirPath())));
+    trevik::setEventPump([] { QCoreApplication::processEvents(); });
+    QApplication::setStyle(QStringLiteral("Fusion"));
 
-    std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
-    if (!arguments.contains(QStringLiteral("--version")))
-        std::printf("Program folder: %s\n", qPrintable(trevik::programPaths().programFolder()));
-    return 0;
+    trevik::TDezoFlx settings;
+    trevik::ProtocolPort port;
+    trevik::installCustomMsgPrompts();
+    trevik::TvBdDezo db;
+    trevik::TfrmPrincipal window({trevik::programPaths(), settings, db, port, trevik::userPrompts()});
+    trevik::setDialogMainWindow(&window);
+    screenshotWhenReady(window);
+    if (const std::optional<QSize> size = windowedSize(arguments)) {
+        window.resize(*size);
+        window.show();
+    } else {
+        window.setWindowFlag(Qt::FramelessWindowHint);
+        window.showFullScreen();
+    }
+    const int result = QApplication::exec();
+    trevik::setDialogMainWindow(nullptr);
+    trevik::setEventPump({});
+    return result;
 }

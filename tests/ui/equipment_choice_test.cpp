@@ -3,11 +3,11 @@
 #include "ui/SelecionaEquipamento.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationTable.h"
+#include "ui/MockUserPrompts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -15,15 +15,6 @@ namespace {
 
 using ::testing::_;
 using ::testing::Return;
-
-class ChoicePrompts : public UserPrompts
-{
-public:
-    MOCK_METHOD(int, MostraMensagem, (const QString&, const QString&, bool, const QString&, int), (override));
-    MOCK_METHOD(int, MostraOpcoes, (const QString&, const QString&, const QString&, const QString&, int), (override));
-    MOCK_METHOD(int, MostraAguarde, (const QString&, const QString&), (override));
-    MOCK_METHOD(int, FechaAguarde, (), (override));
-};
 
 class EquipmentChoiceTest : public ::testing::Test
 {
@@ -76,7 +67,7 @@ TEST_F(EquipmentChoiceTest, TheMakerDecidesTheOffersAndTheAnswerIsStored)
         TDezoFlx settings(dir.filePath("settings.ini"));
         settings.SalvaTipoEquip(TTipoEquip::CUVA); // stands for "what was there before"
         const TranslationTable table{QString::fromLatin1(c.screen)};
-        ChoicePrompts prompts;
+        test::MockUserPrompts prompts;
         EXPECT_CALL(prompts, MostraOpcoes(QStringLiteral("Selecione o tipo de equipamento:"),
                                           QString::fromUtf8("Confirmação"), QString(),
                                           QString::fromLatin1(c.options), 5))

@@ -1,10 +1,10 @@
 #include "ui/SelecionaIdioma.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationTable.h"
+#include "ui/MockUserPrompts.h"
 
 #include <QTemporaryDir>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -12,15 +12,6 @@ namespace {
 
 using ::testing::_;
 using ::testing::Return;
-
-class ChoicePrompts : public UserPrompts
-{
-public:
-    MOCK_METHOD(int, MostraMensagem, (const QString&, const QString&, bool, const QString&, int), (override));
-    MOCK_METHOD(int, MostraOpcoes, (const QString&, const QString&, const QString&, const QString&, int), (override));
-    MOCK_METHOD(int, MostraAguarde, (const QString&, const QString&), (override));
-    MOCK_METHOD(int, FechaAguarde, (), (override));
-};
 
 TEST(LanguageChoiceTest, OptionsAnswersAndWhatIsStored)
 {
@@ -41,7 +32,7 @@ TEST(LanguageChoiceTest, OptionsAnswersAndWhatIsStored)
         QTemporaryDir dir;
         TDezoFlx settings(dir.filePath("settings.ini"));
         const TranslationTable table(QStringLiteral("TfrmOutrasOpcoes"));
-        ChoicePrompts prompts;
+        test::MockUserPrompts prompts;
         const QString options = c.withCancel ? three + QStringLiteral("|Cancelar") : three;
         EXPECT_CALL(prompts, MostraOpcoes(prompt, QString::fromUtf8("Confirmação"), QString(), options, 5))
             .WillOnce(Return(c.answer));
@@ -55,7 +46,7 @@ TEST(LanguageChoiceTest, CancelKeepsTheStoredLanguage)
     QTemporaryDir dir;
     TDezoFlx settings(dir.filePath("settings.ini"));
     settings.SalvaIdioma("ES");
-    ChoicePrompts prompts;
+    test::MockUserPrompts prompts;
     EXPECT_CALL(prompts, MostraOpcoes(_, _, _, _, _)).WillOnce(Return(14));
     EXPECT_EQ(SelecionaIdioma(true, TranslationTable(QStringLiteral("TfrmPrincipal")), settings, prompts), QString());
     EXPECT_EQ(settings.GetIdiomaFlx(), "ES");

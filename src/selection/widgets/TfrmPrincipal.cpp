@@ -1,0 +1,345 @@
+#include "selection/widgets/TfrmPrincipal.h"
+
+#include "app/GeneralErrorReport.h"
+#include "app/ProgramPaths.h"
+#include "app/Startup.h"
+#include "selection/MainWindowLayout.h"
+#include "selection/SelectionNavigator.h"
+#include "selection/widgets/SelectionList.h"
+#include "ui/CustomMsgSettings.h"
+#include "ui/TDezoFlx.h"
+#include "ui/TTipoEquip.h"
+#include "ui/TraduzChave.h"
+#include "ui/UserPrompts.h"
+#include "ui/widgets/TfrmOutrasOpcoes.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+
+namespace trevik {
+namespace {
+
+const QString kConectores = QStringLiteral("btnConectores");
+constexpr int kYes = 6;
+constexpr int kYesNo = 4;
+
+// The regions follow the window even when a layout pass stops at the header.
+const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
+
+} // namespace
+
+TfrmPrincipal::TfrmPrincipal(const Services& services, QWidget* parent)
+    : QWidget(parent), m_services(services), m_c(MainWindowControls::build(this)), m_lista(new SelectionList(this)),
+      m_views(std::make_unique<ViewHost>(m_c.pnlMain))
+{
+    setObjectName(QStringLiteral("frmPrincipal"));
+    resize(1024, 768);
+    for (QToolButton* b : {m_c.smbModelo, m_c.smbSistema})
+        b->setEnabled(false);
+    connectControls();
+    m_opcoes = OptionButtons();
+    mostraOpcoes();
+    silTradutor.apply(this);
+}
+
+TfrmPrincipal::~TfrmPrincipal() = default;
+
+void TfrmPrincipal::connectControls()
+{
+    connect(m_c.smbMontadora, &QToolButton::clicked, this, [this] { abreLista(TTipoLista::Montadora); });
+    connect(m_c.smbModelo, &QToolButton::clicked, this, [this] { abreLista(TTipoLista::Modelo); });
+    connect(m_c.smbSistema, &QToolButton::clicked, this, [this] { abreLista(TTipoLista::Sistema); });
+    connect(m_lista, &SelectionList::escolhido, this, &TfrmPrincipal::entradaEscolhida);
+    for (const QString& name : OptionButtons::names())
+        connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this, [this, name] { opcaoPressionada(name); });
+    connect(m_c.bottomButtons.value("btnTools"), &QToolButton::clicked, this, &TfrmPrincipal::btnToolsClick);
+    connect(m_c.bottomButtons.value("btnClose"), &QToolButton::clicked, this, &TfrmPrincipal::FechaAplicativo);
+    connect(m_c.chkHomologacao, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_nav)
+            m_nav->setHomologacao(on);
+    });
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, m_c.bottomButtons.value("btnClose"), &QToolButton::click);
+
+    m_c.pmnTamanho->addAction(QStringLiteral("Desk"), this, [this] { showMaximized(); });
+    m_c.pmnTamanho->addAction(QStringLiteral("V"), this, [this] { tamanho(QSize(600, 1024)); });
+    m_c.pmnTamanho->addAction(QStringLiteral("H"), this, [this] { tamanho(QSize(1024, 600)); });
+    connect(m_c.pnlMenuBottom, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_c.pmnTamanho->popup(m_c.pnlMenuBottom->mapToGlobal(at)); });
+}
+
+TTipoLista TfrmPrincipal::listOnDisplay() const
+{
+    return m_nav ? m_nav->listOnDisplay() : TTipoLista::None;
+}
+
+// ---- start-up and close
+
+void TfrmPrincipal::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_startupStarted)
+        return;
+    m_startupStarted = true;
+    // After the show, so that the first dialogs centre on a window that is there.
+    QTimer::singleShot(0, this, &TfrmPrincipal::runStartup);
+}
+
+void TfrmPrincipal::runStartup()
+{
+    m_startup = std::make_unique<Startup>(Startup::Context{m_services.paths, m_services.settings, silTradutor,
+                                                           m_services.db, m_services.prompts, m_services.port,
+                                                           *this});
+    bool catalogueOpen = false;
+    guardedAction([&] { catalogueOpen = m_startup->run(); });
+    m_startupDone = true;
+    Q_EMIT startupFinished(catalogueOpen);
+}
+
+void TfrmPrincipal::criaSelecao()
+{
+    m_selecao = std::make_unique<TSelecao>();
+    m_nav = std::make_unique<SelectionNavigator>(m_services.db, *m_selecao, silTradutor);
+}
+
+void TfrmPrincipal::mostraHomologacao()
+{
+    m_nav->resetListOnDisplay();
+    m_c.chkHomologacao->setChecked(false);
+    m_c.chkHomologacao->show();
+    m_c.lblHomologacao->show();
+}
+
+void TfrmPrincipal::setTitulo(const QString& text)
+{
+    m_c.lblTitulo->setText(text);
+}
+
+void TfrmPrincipal::setEquipamento(const QString& text)
+{
+    m_c.lblEquipamento->setText(text);
+    m_c.lblEquipamento->adjustSize();
+}
+
+void TfrmPrincipal::setVersao(const QString& text)
+{
+    m_c.lblVersao->setText(text);
+    m_c.lblVersao->adjustSize();
+}
+
+bool TfrmPrincipal::confirmaSaida()
+{
+    return m_services.prompts.MostraMensagem(TraduzChave(silTradutor, QStringLiteral("strDesejaSair")),
+                                             TraduzChave(silTradutor, QStringLiteral("strConfirma")), true,
+                                             customMsgSettings().ImagemConfirma, kYesNo) == kYes;
+}
+
+bool TfrmPrincipal::FechaAplicativo()
+{
+    if (!confirmaSaida())
+        return false;
+    m_closeApproved = true;
+    FechaTelas();
+    close();
+    return true;
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent* event)
+{
+    // Alt+F4 and the window manager's close ask the same question as the Close button.
+    if (!m_closeApproved) {
+        if (!confirmaSaida()) {
+            event->ignore();
+            return;
+        }
+        m_closeApproved = true;
+        FechaTelas();
+    }
+    fechamento();
+    event->accept();
+}
+
+void TfrmPrincipal::fechamento()
+{
+    if (m_startup)
+        guardedAction([&] { m_startup->fechamento(); });
+    m_nav.reset();
+    m_selecao.reset();
+}
+
+// ---- layout
+
+void TfrmPrincipal::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ajustaLayout();
+}
+
+void TfrmPrincipal::tamanho(const QSize& size)
+{
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    resize(size);
+}
+
+void TfrmPrincipal::ajustaLayout()
+{
+    QHash<QString, QWidget*> controls;
+    for (QWidget* w : {static_cast<QWidget*>(m_c.pnlTopo), static_cast<QWidget*>(m_c.imgBarraTitulo),
+                       static_cast<QWidget*>(m_c.lblTitulo), static_cast<QWidget*>(m_c.imgLogo),
+                       static_cast<QWidget*>(m_c.pnlMenuTop), static_cast<QWidget*>(m_c.smbMontadora),
+                       static_cast<QWidget*>(m_c.smbModelo), static_cast<QWidget*>(m_c.smbSistema),
+                       static_cast<QWidget*>(m_c.pnlMain), static_cast<QWidget*>(m_c.pnlMenuBottom)})
+        controls.insert(w->objectName(), w);
+    for (auto it = m_c.bottomButtons.cbegin(); it != m_c.bottomButtons.cend(); ++it)
+        controls.insert(it.key(), it.value());
+
+    MainWindowLayoutInput input;
+    input.client = size();
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+        input.current.insert(it.key(), it.value()->geometry());
+    const QString logoFile = m_services.paths.headerLogo();
+    const QPixmap logo(logoFile);
+    input.logoLoaded = !logo.isNull();
+    input.systemChosen = m_selecao && m_selecao->IsSistema();
+    input.listOnDisplay = listOnDisplay();
+
+    const MainWindowLayout layout = AjustaLayout(input);
+    const auto place = [&](const QString& name, const QRect& rect) {
+        if (QWidget* w = controls.value(name))
+            w->setGeometry(rect);
+    };
+    for (const auto& [name, rect] : layout.controls)
+        place(name, rect);
+    if (layout.complete) {
+        m_c.imgLogo->setPixmap(logo);
+        QFont font = m_c.lblTitulo->font();
+        font.setPointSize(layout.titlePointSize);
+        m_c.lblTitulo->setFont(font);
+        if (QWidget* focus = controls.value(layout.focusControl); focus && isVisible())
+            focus->setFocus();
+    } else {
+        MainWindowLayoutInput full = input;
+        full.logoLoaded = true;
+        const MainWindowLayout regions = AjustaLayout(full);
+        for (const char* name : kRegions)
+            place(QLatin1String(name), regions.rect(QLatin1String(name)));
+        m_c.imgLogo->clear();
+        // Once per run, and after the resize has ended: a dialog inside a resize would stack up.
+        if (m_startupDone && !m_logoErrorShown) {
+            m_logoErrorShown = true;
+            QTimer::singleShot(0, this, [logoFile] {
+                reportGeneralError(QStringLiteral("Cannot read the picture %1").arg(logoFile));
+            });
+        }
+    }
+    m_c.fitPictures();
+    m_views->ajustaTamanho();
+}
+
+// ---- navigator
+
+void TfrmPrincipal::abreLista(TTipoLista kind)
+{
+    FechaTelas();
+    DesabilitaBotoesOpcoes();
+    if (!m_nav)
+        return;
+    guardedAction([&] {
+        const NavigatorList& list = m_nav->abreLista(kind);
+        m_lista->abre(list.entries, list.selected, m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
+                      m_c.pnlMenuTop->width());
+    });
+}
+
+void TfrmPrincipal::entradaEscolhida(int index)
+{
+    if (!m_nav)
+        return;
+    guardedAction([&] {
+        const SelectionNavigator::Choice choice = m_nav->escolhe(index);
+        for (const auto& [button, caption] : choice.captions) {
+            if (auto* b = findChild<QToolButton*>(button))
+                b->setText(caption);
+        }
+        m_c.smbModelo->setEnabled(m_nav->modelosHabilitado());
+        m_c.smbSistema->setEnabled(m_nav->sistemasHabilitado());
+        if (choice.systemChosen) {
+            ListarOpcoes();
+            opcaoPressionada(kConectores);
+        }
+    });
+}
+
+// ---- option buttons
+
+void TfrmPrincipal::mostraOpcoes()
+{
+    for (const QString& name : OptionButtons::names()) {
+        QToolButton* button = m_c.bottomButtons.value(name);
+        button->setEnabled(m_opcoes.enabled(name));
+        QPalette palette;
+        if (m_opcoes.highlighted(name))
+            palette.setColor(QPalette::Button, OptionButtons::highlightColour());
+        button->setPalette(palette);
+    }
+}
+
+void TfrmPrincipal::ListarOpcoes()
+{
+    if (m_selecao)
+        m_opcoes.ListarOpcoes(*m_selecao);
+    mostraOpcoes();
+}
+
+void TfrmPrincipal::DesabilitaBotoesOpcoes()
+{
+    m_opcoes.DesabilitaBotoesOpcoes();
+    mostraOpcoes();
+}
+
+void TfrmPrincipal::ResetBotoesOpcao()
+{
+    m_opcoes.ResetBotoesOpcao();
+    mostraOpcoes();
+}
+
+void TfrmPrincipal::DestacaOpcao(const QString& button)
+{
+    m_opcoes.Destaca(button);
+    mostraOpcoes();
+}
+
+void TfrmPrincipal::setOptionHandler(const QString& button, std::function<void()> handler)
+{
+    m_handlers.insert(button, std::move(handler));
+}
+
+void TfrmPrincipal::opcaoPressionada(const QString& button)
+{
+    guardedAction([&] {
+        if (button == kConectores)
+            ResetBotoesOpcao();
+        else
+            DestacaOpcao(button);
+        if (const auto handler = m_handlers.value(button))
+            handler();
+    });
+}
+
+void TfrmPrincipal::btnToolsClick()
+{
+    guardedAction([&] {
+        TfrmOutrasOpcoes options(m_services.settings, m_services.prompts, this);
+        options.exec();
+    });
+    // Without the service pack, unlike the start-up's text.
+    setEquipamento(tipoEquipDisplayText(m_services.settings.GetTipoEquipFlx(), silTradutor));
+}
+
+} // namespace trevik

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/StartupScreen.h"
+#include "selection/OptionButtons.h"
+#include "selection/TTipoLista.h"
+#include "selection/widgets/MainWindowControls.h"
+#include "selection/widgets/ViewHost.h"
+#include "ui/TranslationTable.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace trevik {
+
+class ProgramPaths;
+class SelectionList;
+class SelectionNavigator;
+class Startup;
+class TDezoFlx;
+class TSelecao;
+class TvBdDezo;
+class UserPrompts;
+struct ProtocolPort;
+
+// The program's main window: header, navigator bar, main area with one view, bottom bar with the option
+// buttons. Its first show runs the start-up; closing it asks first and then writes the port back.
+class TfrmPrincipal : public QWidget, private StartupScreen
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        const ProgramPaths& paths;
+        TDezoFlx& settings;
+        TvBdDezo& db;
+        ProtocolPort& port;
+        UserPrompts& prompts;
+    };
+
+    explicit TfrmPrincipal(const Services& services, QWidget* parent = nullptr);
+    ~TfrmPrincipal() override;
+
+    // What the views and the diagnosis use.
+    void ListarOpcoes();
+    void DesabilitaBotoesOpcoes();
+    void ResetBotoesOpcao();
+    // ResetBotoesOpcao, then the button highlighted (never the connectors button).
+    void DestacaOpcao(const QString& button);
+    void FechaTelas() { m_views->FechaTelas(); }
+    void VoltaPnlInfo1() { m_views->VoltaPnlInfo1(); }
+    ViewHost& views() { return *m_views; }
+    // What an option button does after the window has set the highlight; errors reach the general report.
+    void setOptionHandler(const QString& button, std::function<void()> handler);
+
+    // nullptr until the start-up has created it.
+    const TSelecao* selecao() const { return m_selecao.get(); }
+    const TranslationTable& tradutor() const { return silTradutor; }
+    const OptionButtons& opcoes() const { return m_opcoes; }
+    SelectionList* lista() const { return m_lista; }
+    TTipoLista listOnDisplay() const;
+    bool startupDone() const { return m_startupDone; }
+
+    // The close sequence of the Close button; true when the user confirmed and the window closes.
+    bool FechaAplicativo();
+
+Q_SIGNALS:
+    void startupFinished(bool catalogueOpen);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void criaSelecao() override;
+    void mostraHomologacao() override;
+    void setTitulo(const QString& text) override;
+    void setEquipamento(const QString& text) override;
+    void setVersao(const QString& text) override;
+    void ajustaLayout() override;
+
+    void runStartup();
+    void connectControls();
+    void abreLista(TTipoLista kind);
+    void entradaEscolhida(int index);
+    void opcaoPressionada(const QString& button);
+    void btnToolsClick();
+    void mostraOpcoes();
+    void tamanho(const QSize& size);
+    bool confirmaSaida();
+    void fechamento();
+
+    Services m_services;
+    TranslationTable silTradutor{QStringLiteral("TfrmPrincipal")};
+    MainWindowControls m_c;
+    SelectionList* m_lista;
+    std::unique_ptr<ViewHost> m_views;
+    std::unique_ptr<Startup> m_startup;
+    std::unique_ptr<TSelecao> m_selecao;
+    std::unique_ptr<SelectionNavigator> m_nav;
+    OptionButtons m_opcoes;
+    QHash<QString, std::function<void()>> m_handlers;
+    bool m_startupStarted = false;
+    bool m_startupDone = false;
+    bool m_closeApproved = false;
+    bool m_logoErrorShown = false;
+};
+
+} // namespace trevik

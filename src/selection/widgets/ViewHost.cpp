@@ -1,0 +1,76 @@
+#include "selection/widgets/ViewHost.h"
+
+#include "app/EventPump.h"
+
+namespace trevik {
+
+const QString ViewHost::kEsquemaDesc = QStringLiteral("TfrmEsquemaDesc");
+const QString ViewHost::kDetalheComponente = QStringLiteral("TfrmDetalheComponente");
+
+ViewHost::ViewHost(QWidget* pnlMain) : m_pnlMain(pnlMain) {}
+
+QWidget* ViewHost::mostra(const QString& name, const Factory& factory)
+{
+    FechaTelas();
+    QWidget* widget = create(name, factory, m_pnlMain->rect());
+    m_mainView = name;
+    return widget;
+}
+
+QWidget* ViewHost::sobrepoe(const QString& name, const Factory& factory, const QRect& rect)
+{
+    release(name);
+    return create(name, factory, rect);
+}
+
+QWidget* ViewHost::create(const QString& name, const Factory& factory, const QRect& rect)
+{
+    QWidget* widget = factory(m_pnlMain);
+    widget->setParent(m_pnlMain);
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(name);
+    widget->setGeometry(rect);
+    widget->show();
+    widget->raise();
+    m_views.insert(name, widget);
+    return widget;
+}
+
+QWidget* ViewHost::view(const QString& name) const
+{
+    return m_views.value(name).data();
+}
+
+void ViewHost::release(const QString& name)
+{
+    const QPointer<QWidget> widget = m_views.take(name);
+    if (!widget)
+        return;
+    // A view may be releasing itself from its own handler: it goes once control is back in the loop.
+    widget->hide();
+    widget->deleteLater();
+}
+
+void ViewHost::FechaTelas()
+{
+    release(kEsquemaDesc);
+    release(kDetalheComponente);
+    const QStringList names = m_views.keys();
+    for (const QString& name : names)
+        release(name);
+    m_mainView.clear();
+    pumpEvents();
+}
+
+void ViewHost::VoltaPnlInfo1()
+{
+    release(kEsquemaDesc);
+}
+
+void ViewHost::ajustaTamanho()
+{
+    if (QWidget* main = view(m_mainView))
+        main->setGeometry(m_pnlMain->rect());
+}
+
+} // namespace trevik

@@ -1,0 +1,121 @@
+#include "ui/widgets/TfrmOutrasOpcoes.h"
+
+#include "app/GeneralErrorReport.h"
+#include "app/ProgramVersion.h"
+#include "ui/CustomMsgSettings.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/SelecionaEquipamento.h"
+#include "ui/SelecionaIdioma.h"
+#include "ui/TraduzChave.h"
+#include "ui/UserPrompts.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+namespace trevik {
+namespace {
+
+constexpr QSize kSize(410, 230);
+constexpr int kStripHeight = 76;
+constexpr QSize kButtonSize(125, 60);
+
+QFrame* panel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(rect);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, colour);
+    frame->setPalette(palette);
+    return frame;
+}
+
+QToolButton* bigButton(QWidget* parent, const char* name, const QPoint& at, QStyle::StandardPixmap picture)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(QRect(at, kButtonSize));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setIconSize(QSize(24, 24));
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+TfrmOutrasOpcoes::TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_settings(settings), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("frmOutrasOpcoes"));
+    setFixedSize(kSize);
+    QFrame* fundo = panel(this, "pnlFundo", rect(), QColor(0x12, 0x2e, 0x55));
+    fundo->setFrameShape(QFrame::Box);
+    QFrame* opcoes = panel(fundo, "pnlOpcoes", QRect(2, 2, kSize.width() - 4, kSize.height() - kStripHeight - 2),
+                           QColor(0xe8, 0xea, 0xee));
+    QFrame* faixa = panel(fundo, "pnlBotoes", QRect(2, kSize.height() - kStripHeight, kSize.width() - 4, kStripHeight - 2),
+                          QColor(0x1c, 0x1f, 0x24));
+    QToolButton* sobre = bigButton(opcoes, "smbSobre", {5, 8}, QStyle::SP_MessageBoxInformation);
+    QToolButton* nrSerie = bigButton(opcoes, "smbNrSerie", {136, 8}, QStyle::SP_DriveHDIcon);
+    QToolButton* idiomas = bigButton(opcoes, "smbIdiomas", {267, 8}, QStyle::SP_FileDialogDetailedView);
+    QToolButton* equip = bigButton(opcoes, "smbEquip", {267, 74}, QStyle::SP_ComputerIcon);
+    QToolButton* fechar = bigButton(faixa, "smbClose", {5, 6}, QStyle::SP_DialogCloseButton);
+    // The device information comes with the scanner's screens.
+    nrSerie->setEnabled(false);
+    connect(sobre, &QToolButton::clicked, this, [this] { guardedAction([this] { smbSobreClick(); }); });
+    connect(idiomas, &QToolButton::clicked, this, [this] { guardedAction([this] { smbIdiomasClick(); }); });
+    connect(equip, &QToolButton::clicked, this, [this] { guardedAction([this] { smbEquipClick(); }); });
+    connect(fechar, &QToolButton::clicked, this, &QDialog::reject);
+    silTradutor.apply(this);
+}
+
+QToolButton* TfrmOutrasOpcoes::botao(const QString& name) const
+{
+    return findChild<QToolButton*>(name);
+}
+
+void TfrmOutrasOpcoes::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    setFixedSize(kSize);
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void TfrmOutrasOpcoes::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        botao(QStringLiteral("smbClose"))->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmOutrasOpcoes::smbSobreClick()
+{
+    // "Versão: " is the same in every language.
+    m_prompts.MostraMensagem(QString::fromUtf8("Versão: ") + VersaoPrograma(),
+                             TraduzChave(silTradutor, QStringLiteral("strInfo")), true,
+                             customMsgSettings().ImagemInforma, 0);
+}
+
+void TfrmOutrasOpcoes::smbIdiomasClick()
+{
+    const QString code = SelecionaIdioma(true, silTradutor, m_settings, m_prompts);
+    if (!code.isEmpty())
+        silDispatcher().setLanguage(code);
+}
+
+void TfrmOutrasOpcoes::smbEquipClick()
+{
+    SelecionaEquipamento(true, silTradutor, m_settings, m_prompts);
+}
+
+} // namespace trevik
