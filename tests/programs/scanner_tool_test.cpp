@@ -1,0 +1,113 @@
+#include "scanner/ScannerSimProcess.h"
+#include "ui/TTipoEquip.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace trevik {
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString output;
+};
+
+ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& environment = {})
+{
+    QTemporaryDir config;
+    QProcess process;
+    QProcessEnvironment env = environment.isEmpty() ? QProcessEnvironment::systemEnvironment() : environment;
+    env.insert("TREVIK_CONFIG_DIR", config.path());
+    process.setProcessEnvironment(env);
+    process.start(TREVIK_BINARY_DIR "/bin/trevik-scanner", arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+}
+
+class ScannerToolTypeTest : public ::testing::TestWithParam<TTipoEquip>
+{
+};
+
+TEST_P(ScannerToolTypeTest, ReadsTheSerialNumberAndFirmwareOfEveryType)
+{
+    const TTipoEquip tipo = GetParam();
+    test::ScannerSimProcess sim({"--serial", "00002A", "--firmware", "1005"});
+    const ToolRun run = runTool({"--equipment", tipoEquipName(tipo), "--port", sim.port(), "info"});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("serial number: 42"));
+    const bool versioned = tipo != TTipoEquip::MIRBEL && tipo != TTipoEquip::QX710;
+    EXPECT_EQ(run.output.contains("firmware version: 10.05"), versioned) << run.output.toStdString();
+    EXPECT_TRUE(run.output.endsWith("result: OK\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ScannerToolTypeTest,
+                         ::testing::Values(TTipoEquip::NONE_EQUIP, TTipoEquip::MIRBEL, TTipoEquip::CUVA,
+                                           TTipoEquip::PRASKO, TTipoEquip::TANU, TTipoEquip::QX710,
+                                           TTipoEquip::SOLEN, TTipoEquip::MIRBELUSB, TTipoEquip::WEXLORSCAN),
+                         [](const auto& info) { return tipoEquipName(info.param).toStdString(); });
+
+TEST(ScannerTool, LoadsAnImageAndAStoredProgram)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath("image.bin");
+    const QString received = dir.filePath("received.bin");
+    QByteArray bytes(65536, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 + i / 256);
+    test::writeFile(image, bytes);
+    {
+        test::ScannerSimProcess sim({"--image-out", received});
+        const ToolRun run = runTool({"--equipment", "TANU", "--port", sim.port(), "load", "--image", image});
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_EQ(test::readFile(received), bytes);
+    }
+    test::ScannerSimProcess sim({"--systems", "1234"});
+    ToolRun run = runTool({"--equipment", "MIRBELUSB", "--port", sim.port(), "load", "--system", "1234"});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    run = runTool({"--equipment", "MIRBELUSB", "--port", sim.port(), "load", "--system", "77"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.endsWith("result: FRAME_ERROR\n")) << run.output.toStdString();
+}
+
+TEST(ScannerTool, ListsPortsWithTheFilterAndFindsTheSimulatorAsAnExtraPort)
+{
+    test::ScannerSimProcess sim;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TREVIK_EXTRA_PORTS", "SCANNER USBCDC simulator=" + sim.port());
+    ToolRun run = runTool({"--equipment", "WEXLORSCAN", "ports"}, env);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.output.contains(sim.port() + "\tSCANNER USBCDC simulator (" + sim.port() + ")\tkept"))
+        << run.output.toStdString();
+    run = runTool({"--equipment", "WEXLORSCAN", "locate"}, env);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("scanner found on " + sim.port()));
+}
+
+TEST(ScannerTool, SaysWhyAPortCannotBeOpenedAndRejectsBadArguments)
+{
+    const ToolRun missing = runTool({"--equipment", "TANU", "--port", "/nonexistent/ttyACM7", "reset"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.output.contains("the port is gone or does not exist")) << missing.output.toStdString();
+    EXPECT_TRUE(missing.output.endsWith("result: NONE\n"));
+
+    const QList<QStringList> bad{{}, {"info", "extra"}, {"--equipment", "NOPE", "info"}, {"ma"}, {"ma", "12Z4"},
+                                 {"load"}, {"load", "--system", "x"}, {"frobnicate"}};
+    for (const QStringList& arguments : bad)
+        EXPECT_EQ(runTool(arguments).exitCode, 2) << arguments.join(' ').toStdString();
+}
+
+TEST(ScannerTool, ProgramsTheMultiAdapter)
+{
+    test::ScannerSimProcess present;
+    EXPECT_EQ(runTool({"--equipment", "SOLEN", "--port", present.port(), "ma", "12345678"}).exitCode, 0);
+    EXPECT_TRUE(present.frames("RX").contains("05 60 12 34 56 78 FE 87"));
+    test::ScannerSimProcess absent({"--no-ma"});
+    const ToolRun run = runTool({"--equipment", "SOLEN", "--port", absent.port(), "ma", "12345678"});
+    EXPECT_TRUE(run.output.endsWith("result: NOK\n")) << run.output.toStdString();
+}
+
+} // namespace
+} // namespace trevik
