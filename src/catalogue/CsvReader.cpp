@@ -22,6 +22,14 @@ std::optional<QStringList> CsvReader::next(std::optional<Error>& error)
         error = Error{m_line, int(fields.size()) + 1, cause};
         return std::nullopt;
     };
+    // A file saved in a Windows code page would otherwise load with its accents silently replaced.
+    const auto take = [&]() {
+        const bool valid = QUtf8StringView(field).isValidUtf8();
+        if (valid)
+            fields.append(QString::fromUtf8(field));
+        field.clear();
+        return valid;
+    };
     while (m_pos < m_text.size()) {
         const char c = m_text.at(m_pos++);
         if (quoted) {
@@ -41,14 +49,15 @@ std::optional<QStringList> CsvReader::next(std::optional<Error>& error)
             continue;
         }
         if (c == ',') {
-            fields.append(QString::fromUtf8(field));
-            field.clear();
+            if (!take())
+                return fail(QStringLiteral("the text is not UTF-8"));
             wasQuoted = false;
         } else if (c == '\n' || (c == '\r' && m_pos < m_text.size() && m_text.at(m_pos) == '\n')) {
             if (c == '\r')
                 ++m_pos;
+            if (!take())
+                return fail(QStringLiteral("the text is not UTF-8"));
             ++m_line;
-            fields.append(QString::fromUtf8(field));
             return fields;
         } else if (c == '"') {
             if (!field.isEmpty() || wasQuoted)
@@ -62,7 +71,8 @@ std::optional<QStringList> CsvReader::next(std::optional<Error>& error)
     }
     if (quoted)
         return fail(QStringLiteral("a quoted field is never closed"));
-    fields.append(QString::fromUtf8(field));
+    if (!take())
+        return fail(QStringLiteral("the text is not UTF-8"));
     return fields;
 }
 

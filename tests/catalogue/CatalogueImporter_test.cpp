@@ -86,6 +86,8 @@ TEST_F(CatalogueImporterTest, ABadRowNamesFileLineAndColumnAndImportsNothing)
          "SINTOMAS.csv, line 2", "4 fields"},
         {"bad number", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1,a,b\n\"doze\",a,b\n",
          "SINTOMAS.csv, line 3, column 1 (ID_GRUPO_SINTOMAS)", "not a whole number"},
+        {"not UTF-8", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1,Inje\xe7\xe3o,b\n",
+         "SINTOMAS.csv, line 2, column 2", "not UTF-8"},
         {"real in a whole-number column", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA,TEXTO_SINTOMA\n1.5,a,b\n",
          "SINTOMAS.csv, line 2, column 1", "not a whole number"},
     };
