@@ -1,0 +1,80 @@
+#include "views/widgets/TfrmVideos.h"
+
+#include "views/VideoViewLayout.h"
+#include "views/widgets/MovieView.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace trevik {
+
+TfrmVideos::TfrmVideos(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName("frmVideos");
+    const VideoViewLayout layout = videoViewLayout();
+    setFixedSize(layout.client);
+    setStyleSheet("#frmVideos { background: #808080; }"
+                  "#pnlBotoes { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a6e8c, stop:1 #26344a); }");
+
+    auto* white = new QWidget(this);
+    white->setObjectName("pnlFundo");
+    white->setGeometry(layout.whiteArea);
+    white->setAutoFillBackground(true);
+    QPalette palette = white->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    white->setPalette(palette);
+
+    m_videoArea = new QWidget(white);
+    m_videoArea->setObjectName("pnlVideo");
+    m_videoArea->setGeometry(layout.videoArea);
+    m_video = new MovieView(m_videoArea);
+    m_video->setObjectName("swfVideo");
+
+    m_text = new QTextEdit(white);
+    m_text->setObjectName("redDescricao");
+    m_text->setGeometry(layout.textArea);
+    m_text->setReadOnly(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setFrameShape(QFrame::NoFrame);
+    QFont font("Arial");
+    font.setPixelSize(13);
+    font.setBold(true);
+    m_text->setFont(font);
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName("pnlBotoes");
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setGeometry(layout.buttonBar);
+    m_sair = new QPushButton(QStringLiteral("Sair"), bar);
+    m_sair->setObjectName("smbSair");
+    m_sair->setGeometry(layout.sairButton);
+    connect(m_sair, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TfrmVideos::Prepare(const QString& _Video, const QString& _Texto)
+{
+    m_video->LoadMovie(_Video);
+    m_texto = _Texto;
+}
+
+int TfrmVideos::ShowModal(const QString& _Video, const QString& _Texto)
+{
+    Prepare(_Video, _Texto);
+    return exec();
+}
+
+void TfrmVideos::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const VideoViewLayout layout = videoViewLayout();
+    m_videoArea->setGeometry(layout.videoArea);
+    m_video->setGeometry(layout.videoControl);
+    m_text->setPlainText(QString(m_texto).replace(QStringLiteral("¤"), QStringLiteral("\n")));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+} // namespace trevik

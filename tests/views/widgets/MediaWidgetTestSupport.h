@@ -1,0 +1,79 @@
+#pragma once
+
+#include "views/widgets/MovieBackendLoader.h"
+#include "views/widgets/MovieView.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace trevik::test {
+
+inline const QString viewerFolder = QStringLiteral(TREVIK_BINARY_DIR "/bin/viewer");
+
+// The application of this test program, prepared for the viewer module as the program is.
+inline void ensureMediaApplication()
+{
+    if (QApplication::instance())
+        return;
+    MovieBackendLoader::prepareApplication();
+    static int argc = 1;
+    static char name[] = "trevik_views_widget_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    MovieBackendLoader::instance().setViewerFolder(viewerFolder);
+}
+
+inline bool viewerInstalled()
+{
+    return QFileInfo::exists(viewerFolder + "/ruffle/ruffle.js") &&
+           QFileInfo::exists(viewerFolder + "/libtrevik_webviewer.so");
+}
+
+// Runs the event loop until done() holds or a generous time has passed; false on time-out.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 120000)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QTimer giveUp;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(20);
+    giveUp.setSingleShot(true);
+    giveUp.start(timeoutMs);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// Starts a load and waits for its end; nothing on time-out.
+inline std::optional<bool> loadAndWait(MovieView& view, const std::function<void()>& load)
+{
+    std::optional<bool> result;
+    const auto connection = QObject::connect(&view, &MovieView::loadFinished, [&](bool shown) { result = shown; });
+    load();
+    waitUntil([&] { return result.has_value(); });
+    QObject::disconnect(connection);
+    return result;
+}
+
+inline QRgb pixelAt(QWidget& widget, QPoint at)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(at);
+}
+
+// Waits until the widget shows colour at a point (the engine draws a little after it reports).
+inline bool showsColour(QWidget& widget, QPoint at, QRgb colour)
+{
+    return waitUntil([&] { return (pixelAt(widget, at) & 0xFFFFFF) == (colour & 0xFFFFFF); }, 30000);
+}
+
+} // namespace trevik::test

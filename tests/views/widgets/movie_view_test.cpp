@@ -1,0 +1,111 @@
+#include "MediaWidgetTestSupport.h"
+
+#include "support/FileHelpers.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace trevik;
+
+namespace {
+
+class MovieViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ensureMediaApplication();
+        if (!test::viewerInstalled())
+            GTEST_SKIP() << "the viewer module or the Flash emulator is missing: run scripts/install-ruffle.sh";
+        MovieView::setMediaFolder(dir.path());
+        QProcess swf;
+        swf.start(TREVIK_BINARY_DIR "/bin/trevik-swf", {"movie", "testcard", card});
+        ASSERT_TRUE(swf.waitForFinished(60000) && swf.exitCode() == 0);
+        ASSERT_NE(MovieBackendLoader::instance().load(), nullptr) << MovieBackendLoader::instance().error().toStdString();
+        m_view = std::make_unique<MovieView>();
+        m_view->resize(640, 480);
+        m_view->show();
+    }
+
+    QTemporaryDir dir;
+    const QString card = dir.filePath("card.swf");
+    std::unique_ptr<MovieView> m_view;
+    MovieView& view() { return *m_view; }
+    const QPoint centre{320, 240};
+};
+
+TEST_F(MovieViewTest, AMissingFileLeavesTheAreaBlank)
+{
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("missing.swf")); }), false);
+    EXPECT_TRUE(view().currentFile().isEmpty());
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 255, 255)));
+}
+
+TEST_F(MovieViewTest, ACorruptMovieShowsNoPanelAndTheNextLoadWorks)
+{
+    test::writeFile(dir.filePath("broken.swf"), "CWS\x08\x40\0\0\0this is no zlib stream at all");
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("broken.swf")); }), false);
+    // The emulator's error panel would cover the area; all of it stays white instead.
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QImage image = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); y += 8)
+            for (int x = 0; x < image.width(); x += 8)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    return false;
+        return true;
+    }, 30000));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+}
+
+TEST_F(MovieViewTest, APathOutsideTheMediaFolderIsNotShown)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(QFile::copy(card, other.filePath("card.swf")));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(other.filePath("card.swf")); }), false);
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.path() + "/../" + QFileInfo(other.path()).fileName() + "/card.swf"); }), false);
+}
+
+TEST_F(MovieViewTest, VariablesGoWithTheirLoadAndALaterOneReloads)
+{
+    const QRect textArea(110, 405, 420, 60);
+    auto textShown = [&] {
+        const QImage image = view().grab().toImage();
+        for (int y = textArea.top(); y <= textArea.bottom(); y += 2)
+            for (int x = textArea.left(); x <= textArea.right(); x += 2)
+                if (qGray(image.pixel(x, y)) < 100)
+                    return true;
+        return false;
+    };
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+    EXPECT_FALSE(textShown());
+    // Set after the load went out: the movie is loaded again with it.
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().SetVariable("vTexto", "Olá"); }), true);
+    EXPECT_TRUE(test::waitUntil(textShown, 30000));
+}
+
+TEST(MovieViewWithoutModuleTest, ShowsANoticeAndStaysBlank)
+{
+    test::ensureMediaApplication();
+    MovieBackendLoader::instance().setViewerFolder("/nonexistent/viewer");
+    MovieView view;
+    view.resize(200, 100);
+    view.show();
+    EXPECT_EQ(MovieBackendLoader::instance().load(), nullptr);
+    EXPECT_FALSE(MovieBackendLoader::instance().error().isEmpty());
+    EXPECT_EQ(test::loadAndWait(view, [&] { view.LoadMovie("/anything.swf"); }), false);
+    auto* notice = view.findChild<QLabel*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    view.Zoom(80);
+    view.SendKey(107); // nothing to receive them, and nothing breaks
+    EXPECT_EQ(test::loadAndWait(view, [&] { view.LoadMovie("/anything.swf"); }), false);
+}
+
+} // namespace
