@@ -65,6 +65,23 @@ TEST(CatalogueTool, CreateMakesAnEmptyCatalogueAndNeverOverwrites)
     EXPECT_TRUE(again.err.contains(QLatin1String("already exists")));
 }
 
+TEST(CatalogueTool, SynthWritesAConnectableCatalogueOfTheAskedSize)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("synth.db"));
+    ASSERT_EQ(runTool({"synth", file, "--models", "40"}).exitCode, 0);
+    TvBdDezo db;
+    db.connect(file);
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT (SELECT COUNT(*) FROM MODELOS) AS M,"
+                                             " (SELECT COUNT(*) FROM ASSOCIACAO_MODELO_GRUPOS) AS A,"
+                                             " (SELECT COUNT(*) FROM FALHAS) AS F"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("M")).AsInteger(), 40);
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("A")).AsInteger(), 200);
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("F")).AsInteger(), 2000);
+    db.close();
+    EXPECT_EQ(runTool({"synth", file, "--models", "40"}).exitCode, 1);
+}
+
 TEST(CatalogueTool, ImportReportsTheBadRowAndExits1)
 {
     QTemporaryDir dir;
