@@ -17,7 +17,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QShortcut>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -63,8 +64,8 @@ void TfrmPrincipal::connectControls()
         if (m_nav)
             m_nav->setHomologacao(on);
     });
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    connect(quit, &QShortcut::activated, m_c.bottomButtons.value("btnClose"), &QToolButton::click);
+    // The window sees keys before its controls.
+    qApp->installEventFilter(this);
 
     m_c.pmnTamanho->addAction(QStringLiteral("Desk"), this, [this] { showMaximized(); });
     m_c.pmnTamanho->addAction(QStringLiteral("V"), this, [this] { tamanho(QSize(600, 1024)); });
@@ -76,6 +77,19 @@ void TfrmPrincipal::connectControls()
 TTipoLista TfrmPrincipal::listOnDisplay() const
 {
     return m_nav ? m_nav->listOnDisplay() : TTipoLista::None;
+}
+
+bool TfrmPrincipal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Q && key->modifiers() == Qt::ControlModifier) {
+            m_c.bottomButtons.value("btnClose")->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- start-up and close

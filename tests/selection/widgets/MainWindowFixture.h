@@ -1,0 +1,174 @@
+#pragma once
+
+#include "../SelectionCatalogue.h"
+#include "app/ProgramPaths.h"
+#include "app/ProtocolPort.h"
+#include "app/TLog.h"
+#include "catalogue/TvBdDezo.h"
+#include "selection/TSelecao.h"
+#include "selection/widgets/SelectionList.h"
+#include "selection/widgets/TfrmPrincipal.h"
+#include "ui/CustomMsgSettings.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/TDezoFlx.h"
+#include "ui/UserPrompts.h"
+#include "ui/widgets/WidgetTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace trevik::test {
+
+// Answers questions from a script and remembers them; an empty script answers 0.
+class ScriptedPrompts : public UserPrompts
+{
+public:
+    int MostraMensagem(const QString& text, const QString& caption, bool, const QString&, int flags) override
+    {
+        messages << caption + "|" + text + "|" + QString::number(flags);
+        return next();
+    }
+    int MostraOpcoes(const QString& text, const QString&, const QString&, const QString& options, int) override
+    {
+        choices << text + "|" + options;
+        return next();
+    }
+    int MostraAguarde(const QString&, const QString&) override { return 0; }
+    int FechaAguarde() override { return 0; }
+
+    int next()
+    {
+        if (answers.empty())
+            return 0;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QStringList messages;
+    QStringList choices;
+    std::deque<int> answers;
+};
+
+// A main window over the small selection catalogue, with PT and Mirbel stored unless a test says otherwise.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        silDispatcher().setLanguage("PT");
+        setUserPrompts(&prompts);
+        previousFolder = QDir::currentPath();
+        QDir().mkpath(dir.filePath("work"));
+        QDir::setCurrent(dir.filePath("work"));
+        writeSelectionCatalogue(paths.catalogueFile());
+        QDir().mkpath(QFileInfo(paths.headerLogo()).absolutePath());
+        QPixmap logo(200, 64);
+        logo.fill(Qt::darkBlue);
+        logo.save(paths.headerLogo());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setUserPrompts(nullptr);
+        db.close();
+        TLog::GetInstance().SetArquivoLog(QString());
+        QDir::setCurrent(previousFolder);
+        silDispatcher().setLanguage("PT");
+        customMsgSettings() = CustomMsgSettings();
+    }
+
+    void storeSettings()
+    {
+        settings.SalvaIdioma("PT");
+        settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    }
+
+    // Shows the window at 1024 x 768 and waits for its start-up.
+    bool start(bool storeFirst = true)
+    {
+        if (storeFirst)
+            storeSettings();
+        window = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Services{paths, settings, db, port, prompts});
+        bool ok = false;
+        bool done = false;
+        QObject::connect(window.get(), &TfrmPrincipal::startupFinished, [&](bool open) {
+            ok = open;
+            done = true;
+        });
+        window->resize(1024, 768);
+        window->show();
+        waitFor([&] { return done; });
+        return ok;
+    }
+
+    static void waitFor(const std::function<bool()>& condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(condition()) << "timed out";
+    }
+
+    // A visible window gets its new size, and its layout pass, from the event loop.
+    void waitForWidth(int width)
+    {
+        waitFor([&] { return window->findChild<QWidget*>("pnlMenuBottom")->width() == width; });
+    }
+
+    template <typename W = QToolButton>
+    W* control(const char* name) const
+    {
+        W* w = window->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Presses a navigator button and chooses entry `index` of the list it opens.
+    void choose(const char* navigatorButton, int index)
+    {
+        control(navigatorButton)->click();
+        SelectionList* list = window->lista();
+        ASSERT_TRUE(list->isVisible()) << navigatorButton;
+        QListWidget* entries = list->lista();
+        ASSERT_LT(index, entries->count());
+        Q_EMIT entries->itemClicked(entries->item(index));
+        EXPECT_FALSE(list->isVisible());
+    }
+
+    QStringList enabledOptions() const
+    {
+        QStringList on;
+        for (const QString& name : OptionButtons::names()) {
+            if (window->findChild<QToolButton*>(name)->isEnabled())
+                on << name;
+        }
+        return on;
+    }
+
+    bool highlighted(const char* name) const
+    {
+        return control(name)->palette().color(QPalette::Button) == OptionButtons::highlightColour();
+    }
+
+    QTemporaryDir dir;
+    QString previousFolder;
+    ProgramPaths paths{dir.filePath("home")};
+    TDezoFlx settings{dir.filePath("settings.ini")};
+    TvBdDezo db;
+    ProtocolPort port;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TfrmPrincipal> window;
+};
+
+} // namespace trevik::test

@@ -1,0 +1,234 @@
+#include "MainWindowFixture.h"
+
+#include "app/ComportSettings.h"
+#include "app/ProgramVersion.h"
+#include "support/FileHelpers.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+namespace trevik::test {
+namespace {
+
+TEST_F(MainWindowTest, StartUpFillsTheHeaderAndLeavesTheOptionsOff)
+{
+    ASSERT_TRUE(start());
+    EXPECT_EQ(control<QLabel>("lblTitulo")->text(), "Norv / Trevik");
+    EXPECT_EQ(control<QLabel>("lblEquipamento")->text(), "Mirbel - SP 108");
+    EXPECT_EQ(control<QLabel>("lblVersao")->text(), "Ver. " + VersaoPrograma());
+    EXPECT_EQ(window->windowTitle(), "Selecionador");
+    QCheckBox* homologation = control<QCheckBox>("chkHomologacao");
+    EXPECT_TRUE(homologation->isVisible());
+    EXPECT_FALSE(homologation->isChecked());
+    EXPECT_TRUE(control<QLabel>("lblHomologacao")->isVisible());
+    EXPECT_TRUE(enabledOptions().isEmpty());
+    EXPECT_TRUE(control("smbMontadora")->isEnabled());
+    EXPECT_FALSE(control("smbModelo")->isEnabled());
+    EXPECT_FALSE(control("smbSistema")->isEnabled());
+    EXPECT_TRUE(control("btnTools")->isEnabled());
+    EXPECT_TRUE(control("btnClose")->isEnabled());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, WithoutACatalogueTheErrorIsShownAndTheHeaderStaysEmpty)
+{
+    QFile::remove(paths.catalogueFile());
+    EXPECT_FALSE(start());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(control<QLabel>("lblTitulo")->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>("lblEquipamento")->text().isEmpty());
+    EXPECT_FALSE(control<QCheckBox>("chkHomologacao")->isVisible());
+}
+
+TEST_F(MainWindowTest, CaptionsSwitchWithTheLanguage)
+{
+    ASSERT_TRUE(start());
+    EXPECT_EQ(control("btnTools")->text(), "Ferramentas");
+    EXPECT_EQ(control("smbMontadora")->text(), "Montadoras");
+    silDispatcher().setLanguage("EN");
+    EXPECT_EQ(control("btnTools")->text(), "Tools");
+    EXPECT_EQ(control("smbMontadora")->text(), "Maker");
+    EXPECT_EQ(control("btnSintomas")->text(), "Syntom");
+    EXPECT_EQ(window->windowTitle(), "Selector");
+    EXPECT_EQ(control<QLabel>("lblEquipamento")->text(), "Mirbel - SP 108") << "texts the code wrote stay";
+    silDispatcher().setLanguage("ES");
+    EXPECT_EQ(control("btnTools")->text(), "Configuraciones");
+    EXPECT_EQ(control("btnDiagnostico")->text(), "Diagnosis") << "an empty Spanish cell keeps the caption";
+}
+
+TEST_F(MainWindowTest, PickingMakeModelAndSystemSetsTheButtons)
+{
+    ASSERT_TRUE(start());
+    int connectorViews = 0;
+    window->setOptionHandler("btnConectores", [&] { ++connectorViews; });
+
+    choose("smbMontadora", 2);
+    EXPECT_EQ(control("smbMontadora")->text(), "FIAT");
+    EXPECT_TRUE(control("smbModelo")->isEnabled());
+    EXPECT_FALSE(control("smbSistema")->isEnabled());
+    EXPECT_EQ(enabledOptions(), QStringList{"btnCaracteristicas"}) << "opening a list disables the options";
+
+    choose("smbModelo", 2);
+    EXPECT_EQ(control("smbModelo")->text(), "PALIO");
+    EXPECT_TRUE(control("smbSistema")->isEnabled());
+
+    choose("smbSistema", 2); // only symptoms
+    EXPECT_EQ(control("smbSistema")->text(), QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"));
+    EXPECT_EQ(enabledOptions(),
+              QStringList({"btnDiagnostico", "btnConectores", "btnCaracteristicas", "btnSintomas"}));
+    EXPECT_EQ(connectorViews, 1) << "choosing a system opens the connectors view";
+    EXPECT_FALSE(highlighted("btnConectores"));
+    EXPECT_EQ(window->selecao()->Sistema.Codigo, 100);
+}
+
+TEST_F(MainWindowTest, OpeningTheMakesListAfterASystemDisablesAllButCharacteristics)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    choose("smbModelo", 2);
+    choose("smbSistema", 3);
+    auto* view = new QWidget;
+    window->views().mostra("TfrmConectores", [&](QWidget*) { return view; });
+    QPointer<QWidget> watch(view);
+
+    control("smbMontadora")->click();
+    EXPECT_TRUE(window->lista()->isVisible());
+    window->lista()->hide(); // dismissed without a choice
+    EXPECT_EQ(enabledOptions(), QStringList{"btnCaracteristicas"});
+    EXPECT_EQ(window->views().view("TfrmConectores"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull()) << "the released view is deleted";
+    EXPECT_EQ(window->selecao()->Sistema.Codigo, 101) << "the selection stays until an entry is chosen";
+    EXPECT_EQ(control("smbSistema")->text(), "ABS (2005 - 2010)");
+}
+
+TEST_F(MainWindowTest, VoltarInTheMakesListResetsEverything)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    choose("smbModelo", 2);
+    choose("smbSistema", 3);
+    choose("smbMontadora", 0);
+    EXPECT_EQ(control("smbMontadora")->text(), "MONTADORAS");
+    EXPECT_EQ(control("smbModelo")->text(), "MODELOS");
+    EXPECT_EQ(control("smbSistema")->text(), "SISTEMAS");
+    EXPECT_FALSE(control("smbModelo")->isEnabled());
+    EXPECT_FALSE(control("smbSistema")->isEnabled());
+    EXPECT_EQ(window->selecao()->Sistema.Codigo, 0);
+}
+
+TEST_F(MainWindowTest, TheOptionHighlightMovesToThePressedButton)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    choose("smbModelo", 2);
+    choose("smbSistema", 3); // every group
+    control("btnFalhas")->click();
+    EXPECT_TRUE(highlighted("btnFalhas"));
+    control("btnSintomas")->click();
+    EXPECT_FALSE(highlighted("btnFalhas"));
+    EXPECT_TRUE(highlighted("btnSintomas"));
+    control("btnConectores")->click();
+    EXPECT_FALSE(highlighted("btnSintomas"));
+    EXPECT_FALSE(highlighted("btnConectores"));
+}
+
+TEST_F(MainWindowTest, HomologationSwitchesTheNextList)
+{
+    ASSERT_TRUE(start());
+    control<QCheckBox>("chkHomologacao")->setChecked(true);
+    control("smbMontadora")->click();
+    EXPECT_EQ(window->lista()->lista()->count(), 3);
+    EXPECT_EQ(window->lista()->lista()->item(2)->text(), "CHERY");
+    window->lista()->hide();
+}
+
+TEST_F(MainWindowTest, ACatalogueErrorInAListIsReportedAndChangesNothing)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    db.ExecutaSql(&db.ibqAux, "DROP TABLE MODELOS");
+    control("smbModelo")->click();
+    EXPECT_FALSE(window->lista()->isVisible());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|"));
+    EXPECT_EQ(window->selecao()->Montadora.Codigo, 1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, CtrlQAsksAndNoLeavesEverythingAsItWas)
+{
+    test::writeFile(paths.comportIni(), "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n");
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    prompts.answers = {7};
+    QKeyEvent ctrlQ(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, "q");
+    QApplication::sendEvent(control("smbMontadora"), &ctrlQ);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages.at(0), QString::fromUtf8("Confirmação|Sair do aplicativo?|4"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->selecao()->Montadora.Codigo, 1);
+    EXPECT_EQ(test::readFile(paths.comportIni()), "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n");
+
+    prompts.answers = {7};
+    window->close(); // Alt+F4 asks the same question
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, YesClosesTheWindowAndWritesThePortBack)
+{
+    ASSERT_TRUE(start());
+    port.PortaCom = "/dev/ttyACM0";
+    prompts.answers = {6};
+    EXPECT_TRUE(window->FechaAplicativo());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ComportSettings::read(paths.comportIni()), (ComportSettings{"/dev/ttyACM0", -1}));
+    EXPECT_EQ(window->selecao(), nullptr) << "the selection is released";
+}
+
+TEST_F(MainWindowTest, ThePopUpSizesLayTheWindowOut)
+{
+    ASSERT_TRUE(start());
+    const auto menu = control<QMenu>("pmnTamanho");
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.at(1)->text(), "V");
+    actions.at(1)->trigger();
+    waitForWidth(600);
+    EXPECT_EQ(window->size(), QSize(600, 1024));
+    EXPECT_EQ(control("btnClose")->geometry(), QRect(449, 101, 143, 91));
+    EXPECT_EQ(control<QWidget>("pnlMenuBottom")->height(), 200);
+    actions.at(2)->trigger();
+    waitForWidth(1024);
+    EXPECT_EQ(window->size(), QSize(1024, 600));
+    EXPECT_EQ(control("btnClose")->geometry(), QRect(948, 5, 72, 91));
+    window->resize(1920, 1080);
+    waitForWidth(1920);
+    EXPECT_EQ(control("btnClose")->geometry().left(), 1745);
+}
+
+TEST_F(MainWindowTest, AMissingLogoIsReportedOnceAndTheButtonsStayWhereTheyWere)
+{
+    QFile::remove(paths.headerLogo());
+    ASSERT_TRUE(start());
+    const QRect before = control("btnClose")->geometry();
+    window->resize(1920, 1080);
+    waitForWidth(1920);
+    window->resize(1280, 1024);
+    waitForWidth(1280);
+    waitFor([&] { return !prompts.messages.isEmpty(); });
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|"));
+    EXPECT_TRUE(prompts.messages.at(0).contains("logo_quelvar_200x64.png"));
+    EXPECT_EQ(control("btnClose")->geometry(), before);
+    EXPECT_EQ(control<QWidget>("pnlMain")->width(), 1280) << "the regions still follow the window";
+}
+
+} // namespace
+} // namespace trevik::test
