@@ -29,7 +29,9 @@ SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept
 SqliteDatabase SqliteDatabase::open(const QString& fileName, int flags)
 {
     SqliteDatabase db;
-    const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &db.m_handle, flags, nullptr);
+    // A connection is only ever used by the thread that opened it, so SQLite's own locking is not needed.
+    const int rc =
+        sqlite3_open_v2(fileName.toUtf8().constData(), &db.m_handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString cause = db.m_handle ? db.errorMessage() : QString::fromUtf8(sqlite3_errstr(rc));
         throw CatalogueError(QStringLiteral("Cannot open %1: %2").arg(fileName, cause));
