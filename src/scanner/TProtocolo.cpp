@@ -49,7 +49,7 @@ void TProtocolo::pause(int ms)
     QElapsedTimer clock;
     clock.start();
     for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(left, 50)));
+        std::this_thread::sleep_for(std::min(std::chrono::milliseconds(left), kPumpInterval));
         pumpEvents();
     }
 }

@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::nanoseconds kSlice = 50ms;
 // What the port's write time-outs allow: 10 s plus 1 ms per byte.
 constexpr std::chrono::milliseconds kWriteConstant = 10000ms;
 
@@ -81,6 +80,22 @@ void TSerial::Purge()
     m_transport->purge();
 }
 
+void TSerial::pumpIfDue()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastPump < kPumpInterval)
+        return;
+    m_lastPump = now;
+    m_pump();
+}
+
+std::chrono::nanoseconds TSerial::sliceUntil(std::chrono::nanoseconds left) const
+{
+    const auto untilPump = kPumpInterval - (std::chrono::steady_clock::now() - m_lastPump);
+    return std::clamp(std::min(left, std::chrono::nanoseconds(untilPump)), std::chrono::nanoseconds::zero(),
+                      std::chrono::nanoseconds(kPumpInterval));
+}
+
 QString TSerial::LerBytes(std::uint32_t qtdBytes, int timeoutMs)
 {
     QElapsedTimer clock;
@@ -89,22 +104,19 @@ QString TSerial::LerBytes(std::uint32_t qtdBytes, int timeoutMs)
     std::vector<std::uint8_t> buffer(std::max<std::uint32_t>(qtdBytes, 1));
     std::size_t got = 0;
     while (got < qtdBytes) {
+        pumpIfDue();
         if (!m_transport->isOpen())
             return QString();
-        const auto left = std::chrono::nanoseconds(limitNs - clock.nsecsElapsed());
         // One nanosecond past the limit: the wait gives up only once the time-out has passed.
-        const auto wait = std::clamp(left + 1ns, std::chrono::nanoseconds::zero(), kSlice);
-        const auto read = m_transport->readSome(buffer.data() + got, qtdBytes - got, wait);
+        const auto left = std::chrono::nanoseconds(limitNs - clock.nsecsElapsed()) + 1ns;
+        const auto read = m_transport->readSome(buffer.data() + got, qtdBytes - got, sliceUntil(left));
         got += read.count;
         if (read.lost) {
             portLost();
             return QString();
         }
-        if (got >= qtdBytes)
-            break;
-        if (clock.nsecsElapsed() > limitNs)
+        if (got < qtdBytes && clock.nsecsElapsed() > limitNs)
             return QString();
-        m_pump();
     }
     QString hex;
     hex.reserve(int(qtdBytes) * 2);
@@ -124,14 +136,13 @@ std::uint32_t TSerial::write(const QByteArray& buffer)
         const auto left = limit - std::chrono::nanoseconds(clock.nsecsElapsed());
         if (left <= 0ns)
             break;
-        const auto wrote = m_transport->writeSome(data + written, buffer.size() - written, std::min(left, kSlice));
+        const auto wrote = m_transport->writeSome(data + written, buffer.size() - written, sliceUntil(left));
         written += wrote.count;
         if (wrote.lost) {
             portLost();
             break;
         }
-        if (written < std::size_t(buffer.size()))
-            m_pump();
+        pumpIfDue();
     }
     return static_cast<std::uint32_t>(written);
 }

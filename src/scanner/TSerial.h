@@ -8,17 +8,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace trevik {
 
+// The longest the interface goes without its events during a wait: under 50 ms with room for a busy
+// machine's scheduling.
+inline constexpr std::chrono::milliseconds kPumpInterval{40};
+
 enum class TRespostaSerial { NONE_SERIAL, NENHUMA_PORTA_SERIAL, OK_SERIAL, ERRO_SERIAL };
 
 // One serial port: open, configure, read with an overall time-out, write, purge, and port discovery.
-// Every wait runs in slices of at most 50 ms with the pump called between them, so the interface
-// stays alive and a USB removal handled by the pump can close the port in the middle of a read.
+// Every wait runs in slices with the pump called at least every 40 ms, so the interface stays alive
+// and a USB removal handled by the pump can close the port in the middle of a read.
 class TSerial
 {
 public:
@@ -57,10 +62,14 @@ public:
 private:
     std::uint32_t write(const QByteArray& buffer);
     void portLost();
+    // Pumps when the last pump is a whole interval ago; waits are cut so that this comes in time.
+    void pumpIfDue();
+    std::chrono::nanoseconds sliceUntil(std::chrono::nanoseconds left) const;
 
     std::unique_ptr<SerialTransport> m_transport;
     std::unique_ptr<PortEnumerator> m_enumerator;
     std::function<void()> m_pump;
+    std::chrono::steady_clock::time_point m_lastPump{};
     std::uintptr_t FHandle = 0;
     QStringList FPortasDisp;
     QList<SerialPortInfo> m_found;
