@@ -1,0 +1,135 @@
+#include "MainWindowFixture.h"
+
+#include "ui/widgets/CustomMsg.h"
+#include "ui/widgets/CustomMsgDialog.h"
+#include "ui/widgets/CustomMsgPrompts.h"
+#include "ui/widgets/TfrmOutrasOpcoes.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace trevik::test {
+namespace {
+
+// Presses, in each modal window that comes up, the button the next step names.
+class ModalDriver
+{
+public:
+    using Step = std::function<void(QDialog*)>;
+    explicit ModalDriver(std::deque<Step> steps) : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || dialog == m_last || m_steps.empty())
+                return;
+            m_last = dialog;
+            const Step step = m_steps.front();
+            m_steps.pop_front();
+            // Outside this timer's slot, so that a dialog the step opens is polled in turn.
+            QTimer::singleShot(0, dialog, [step, dialog] { step(dialog); });
+        });
+        m_poll.start(10);
+    }
+    bool finished() const { return m_steps.empty(); }
+
+private:
+    std::deque<Step> m_steps;
+    QTimer m_poll;
+    QPointer<QDialog> m_last;
+};
+
+ModalDriver::Step pressOption(int index, QStringList* captions = nullptr)
+{
+    return [index, captions](QDialog* dialog) {
+        auto* msg = qobject_cast<CustomMsgDialog*>(dialog);
+        ASSERT_NE(msg, nullptr);
+        if (captions) {
+            for (int i = 0; i < msg->buttonCount(); ++i)
+                *captions << msg->button(i)->text();
+        }
+        msg->button(index)->click();
+    };
+}
+
+class MainWindowDialogsTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        installCustomMsgPrompts();
+    }
+    bool startWithDialogs(bool storeFirst)
+    {
+        if (storeFirst)
+            storeSettings();
+        window = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Services{paths, settings, db, port, userPrompts()});
+        setDialogMainWindow(window.get());
+        bool ok = false;
+        bool done = false;
+        QObject::connect(window.get(), &TfrmPrincipal::startupFinished, [&](bool open) {
+            ok = open;
+            done = true;
+        });
+        window->resize(1024, 768);
+        window->show();
+        waitFor([&] { return done; });
+        return ok;
+    }
+    void TearDown() override
+    {
+        setDialogMainWindow(nullptr);
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(MainWindowDialogsTest, AFirstStartAsksTheLanguageThenTheEquipment)
+{
+    QStringList languages;
+    QStringList equipment;
+    ModalDriver driver({pressOption(2, &languages), pressOption(2, &equipment)});
+    ASSERT_TRUE(startWithDialogs(false));
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(languages, QStringList({QString::fromUtf8("Português"), QString::fromUtf8("Español"), "English"}));
+    EXPECT_EQ(equipment, QStringList({"Mirbel", "Tanuvel", "Mirbel USB"})) << "no Cancel on a first start";
+    EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
+    EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
+    EXPECT_EQ(control("btnTools")->text(), "Tools");
+    EXPECT_EQ(control<QLabel>("lblEquipamento")->text(), "Mirbel USB - SP 108");
+}
+
+TEST_F(MainWindowDialogsTest, AStoredEnglishStartAsksNothingAndTheQuestionReadsYesNo)
+{
+    settings.SalvaIdioma("EN");
+    settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    ASSERT_TRUE(startWithDialogs(false));
+    EXPECT_EQ(control("smbMontadora")->text(), "Maker");
+    QStringList buttons;
+    ModalDriver driver({pressOption(1, &buttons)});
+    EXPECT_FALSE(window->FechaAplicativo());
+    EXPECT_EQ(buttons, QStringList({"&Yes", "&No"}));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowDialogsTest, ToolsChangesTheEquipmentAndTheLabelFollows)
+{
+    ASSERT_TRUE(startWithDialogs(true));
+    ModalDriver driver({[](QDialog* dialog) {
+                            auto* options = qobject_cast<TfrmOutrasOpcoes*>(dialog);
+                            ASSERT_NE(options, nullptr);
+                            options->botao("smbEquip")->click(); // the equipment choice opens over it
+                        },
+                        pressOption(2), [](QDialog* dialog) {
+                            auto* options = qobject_cast<TfrmOutrasOpcoes*>(dialog);
+                            ASSERT_NE(options, nullptr);
+                            options->botao("smbClose")->click();
+                        }});
+    control("btnTools")->click();
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
+    EXPECT_EQ(control<QLabel>("lblEquipamento")->text(), "Mirbel USB") << "no service pack after the tools";
+}
+
+} // namespace
+} // namespace trevik::test
