@@ -38,6 +38,10 @@ TSerial::TSerial(std::unique_ptr<SerialTransport> transport, std::unique_ptr<Por
 
 TRespostaSerial TSerial::Conecta(const QString& NomePorta, std::uint32_t baudRate)
 {
+    // A port still open is closed first: its handle would otherwise be lost, and a failed open must not
+    // leave the old port looking connected.
+    if (m_transport->isOpen())
+        Desconecta();
     const SerialTransport::OpenResult opened = m_transport->open(NomePorta, baudRate);
     m_failureReason = portFailureText(opened.failure);
     if (!opened.detail.isEmpty() && opened.failure != PortFailure::None)

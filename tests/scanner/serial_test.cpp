@@ -140,6 +140,21 @@ TEST(SerialTest, OpenFailuresSayWhyAndLeaveThePortClosed)
     ::close(holder);
 }
 
+TEST(SerialTest, ConnectingAgainClosesThePortThatWasOpen)
+{
+    PtyPeer first;
+    PtyPeer second;
+    auto serial = makeSerial();
+    ASSERT_EQ(serial->Conecta(first.path(), kBaud), TRespostaSerial::OK_SERIAL);
+    EXPECT_EQ(serial->Conecta("/nonexistent/ttyACM0", kBaud), TRespostaSerial::ERRO_SERIAL);
+    EXPECT_FALSE(serial->Conectada());
+    EXPECT_TRUE(serial->PortaConectada().isEmpty());
+    auto other = makeSerial();
+    EXPECT_EQ(other->Conecta(first.path(), kBaud), TRespostaSerial::OK_SERIAL);
+    ASSERT_EQ(serial->Conecta(second.path(), kBaud), TRespostaSerial::OK_SERIAL);
+    EXPECT_EQ(serial->PortaConectada(), second.path());
+}
+
 TEST(SerialTest, ALineSettingTheDriverRefusesClosesThePortAgain)
 {
     test::ScannerLogFile log;
