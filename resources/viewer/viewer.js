@@ -21,6 +21,35 @@
     });
   };
 
+  // A still picture costs nothing once frozen: the emulator is driven by animation frames and keeps
+  // an audio context running, so both are held while frozen and let go on the next wake.
+  const nativeFrame = window.requestAnimationFrame.bind(window);
+  const heldFrames = [];
+  let frozen = false;
+  window.requestAnimationFrame = function (callback) {
+    if (!frozen) return nativeFrame(callback);
+    heldFrames.push(callback);
+    return 0;
+  };
+  const audioContexts = [];
+  const NativeAudioContext = window.AudioContext;
+  if (NativeAudioContext) {
+    window.AudioContext = function (options) {
+      const context = new NativeAudioContext(options);
+      audioContexts.push(context);
+      return context;
+    };
+    window.AudioContext.prototype = NativeAudioContext.prototype;
+  }
+  function setFrozen(on) {
+    if (frozen === on) return;
+    frozen = on;
+    for (const context of audioContexts) {
+      if (context.state !== "closed") (on ? context.suspend() : context.resume()).catch(() => {});
+    }
+    if (!on) for (const callback of heldFrames.splice(0)) nativeFrame(callback);
+  }
+
   window.RufflePlayer = window.RufflePlayer || {};
   window.RufflePlayer.config = {
     polyfills: false, autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, contextMenu: "off",
@@ -72,6 +101,7 @@
 
     clear: function () {
       clearTimeout(this.settleTimer);
+      setFrozen(false);
       if (this.element) {
         if (this.element.destroy) this.element.destroy();
         this.element.remove();
@@ -182,15 +212,16 @@
       }, 0);
     },
 
-    // Runs the player for a while, then pauses it again if the movie is a still picture.
+    // Lets the player run for a while, then freezes it again if the movie is a still picture.
     wake: function () {
       const player = this.element;
       if (!player || this.kind !== "swf") return;
       clearTimeout(this.settleTimer);
-      if (player.isPlaying === false) player.play();
+      setFrozen(false);
       if (!this.still) return;
       this.settleTimer = setTimeout(() => {
-        if (this.element === player) player.pause();
+        if (this.element !== player) return;
+        setFrozen(true);
         report("settled");
       }, settleMs);
     },

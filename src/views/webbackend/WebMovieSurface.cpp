@@ -140,6 +140,10 @@ void WebMovieSurface::onViewerEvent(const QString& kind, const QString&)
 {
     if (kind == "ready") {
         m_ready = true;
+        // For measuring and for machines whose WebGL misdraws: "canvas" or "webgl".
+        static const QString renderer = qEnvironmentVariable("TREVIK_VIEWER_RENDERER");
+        if (renderer == "canvas" || renderer == "webgl")
+            m_page->runJavaScript(QStringLiteral("RufflePlayer.config.preferredRenderer = '%1'").arg(renderer));
         for (const QString& script : std::exchange(m_waiting, {}))
             m_page->runJavaScript(script);
     } else if (kind == "loaded") {

@@ -1,0 +1,73 @@
+#include "ProcessCost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <ctime>
+#include <unistd.h>
+
+namespace trevik::bench {
+
+namespace {
+// The fields of /proc/PID/stat after the command name, which may hold spaces.
+QStringList statFields(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray stat = file.readAll();
+    return QString::fromLatin1(stat.mid(stat.lastIndexOf(')') + 2)).split(' ');
+}
+} // namespace
+
+QList<pid_t> processTree()
+{
+    QList<pid_t> tree{getpid()};
+    QList<QPair<pid_t, pid_t>> parents;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool ok = false;
+        const pid_t pid = entry.toInt(&ok);
+        if (ok)
+            parents.append({pid, statFields(pid).value(1).toInt()});
+    }
+    for (qsizetype i = 0; i < tree.size(); ++i)
+        for (const auto& [pid, parent] : parents)
+            if (parent == tree[i] && !tree.contains(pid))
+                tree.append(pid);
+    return tree;
+}
+
+double treePssMiB()
+{
+    double kib = 0;
+    for (pid_t pid : processTree()) {
+        QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("Pss:"))
+                kib += line.mid(4).trimmed().split(' ').value(0).toDouble();
+    }
+    return kib / 1024.0;
+}
+
+double treeCpuSeconds()
+{
+    double ticks = 0;
+    for (pid_t pid : processTree()) {
+        const QStringList fields = statFields(pid);
+        ticks += fields.value(11).toDouble() + fields.value(12).toDouble(); // utime, stime
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double secondsSinceStart()
+{
+    const double started = statFields(getpid()).value(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+}
+
+} // namespace trevik::bench
