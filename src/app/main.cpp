@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -48,8 +49,8 @@ std::optional<QSize> windowedSize(const QStringList& arguments)
     return QSize(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
-// TREVIK_SCREENSHOT=file: once the start-up has finished, save the window's picture there and end
-// (tests and the README's picture).
+// TREVIK_SCREENSHOT=file: once the start-up has finished, save the screen's picture there (the window's
+// own where the platform has no screen to read) and end: for tests and the README's picture.
 void screenshotWhenReady(trevik::TfrmPrincipal& window)
 {
     const QString file = qEnvironmentVariable("TREVIK_SCREENSHOT");
@@ -57,7 +58,10 @@ void screenshotWhenReady(trevik::TfrmPrincipal& window)
         return;
     QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window, [&window, file] {
         QTimer::singleShot(500, &window, [&window, file] {
-            window.grab().save(file);
+            QPixmap picture = window.screen()->grabWindow(0);
+            if (picture.isNull())
+                picture = window.grab();
+            picture.save(file);
             QCoreApplication::exit(0);
         });
     });
@@ -67,14 +71,17 @@ void screenshotWhenReady(trevik::TfrmPrincipal& window)
 
 int main(int argc, char* argv[])
 {
+    // Before the application object: printing the version needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
+            return 0;
+        }
+    }
     TrevikApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trevik"));
     QApplication::setApplicationVersion(trevik::VersaoPrograma());
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.contains(QStringLiteral("--version"))) {
-        std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
-        return 0;
-    }
 
     // A second copy ends here, before it has touched any file.
     trevik::SingleInstance instance;

@@ -98,7 +98,8 @@ protected:
     {
         if (storeFirst)
             storeSettings();
-        window = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Services{paths, settings, db, port, prompts});
+        window = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Services{paths, settings, db, port, windowPrompts()});
+        windowCreated();
         bool ok = false;
         bool done = false;
         QObject::connect(window.get(), &TfrmPrincipal::startupFinished, [&](bool open) {
@@ -110,6 +111,10 @@ protected:
         waitFor([&] { return done; });
         return ok;
     }
+
+    // The prompts the window asks through, and a hook once it exists.
+    virtual UserPrompts& windowPrompts() { return prompts; }
+    virtual void windowCreated() {}
 
     static void waitFor(const std::function<bool()>& condition)
     {

@@ -60,23 +60,8 @@ protected:
         MainWindowTest::SetUp();
         installCustomMsgPrompts();
     }
-    bool startWithDialogs(bool storeFirst)
-    {
-        if (storeFirst)
-            storeSettings();
-        window = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Services{paths, settings, db, port, userPrompts()});
-        setDialogMainWindow(window.get());
-        bool ok = false;
-        bool done = false;
-        QObject::connect(window.get(), &TfrmPrincipal::startupFinished, [&](bool open) {
-            ok = open;
-            done = true;
-        });
-        window->resize(1024, 768);
-        window->show();
-        waitFor([&] { return done; });
-        return ok;
-    }
+    UserPrompts& windowPrompts() override { return userPrompts(); }
+    void windowCreated() override { setDialogMainWindow(window.get()); }
     void TearDown() override
     {
         setDialogMainWindow(nullptr);
@@ -89,7 +74,7 @@ TEST_F(MainWindowDialogsTest, AFirstStartAsksTheLanguageThenTheEquipment)
     QStringList languages;
     QStringList equipment;
     ModalDriver driver({pressOption(2, &languages), pressOption(2, &equipment)});
-    ASSERT_TRUE(startWithDialogs(false));
+    ASSERT_TRUE(start(false));
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(languages, QStringList({QString::fromUtf8("Português"), QString::fromUtf8("Español"), "English"}));
     EXPECT_EQ(equipment, QStringList({"Mirbel", "Tanuvel", "Mirbel USB"})) << "no Cancel on a first start";
@@ -103,7 +88,7 @@ TEST_F(MainWindowDialogsTest, AStoredEnglishStartAsksNothingAndTheQuestionReadsY
 {
     settings.SalvaIdioma("EN");
     settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
-    ASSERT_TRUE(startWithDialogs(false));
+    ASSERT_TRUE(start(false));
     EXPECT_EQ(control("smbMontadora")->text(), "Maker");
     QStringList buttons;
     ModalDriver driver({pressOption(1, &buttons)});
@@ -114,7 +99,7 @@ TEST_F(MainWindowDialogsTest, AStoredEnglishStartAsksNothingAndTheQuestionReadsY
 
 TEST_F(MainWindowDialogsTest, ToolsChangesTheEquipmentAndTheLabelFollows)
 {
-    ASSERT_TRUE(startWithDialogs(true));
+    ASSERT_TRUE(start(true));
     ModalDriver driver({[](QDialog* dialog) {
                             auto* options = qobject_cast<TfrmOutrasOpcoes*>(dialog);
                             ASSERT_NE(options, nullptr);
