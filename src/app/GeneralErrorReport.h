@@ -11,8 +11,7 @@ namespace trevik {
 // message, and the program goes on; the action that raised it stops there.
 void reportGeneralError(const QString& message);
 
-template <typename Action>
-void guardedAction(Action&& action)
+template <typename Action> void guardedAction(Action&& action)
 {
     try {
         action();

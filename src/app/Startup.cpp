@@ -7,6 +7,7 @@
 #include "app/TLog.h"
 #include "app/TrevikError.h"
 #include "catalogue/TvBdDezo.h"
+#include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
@@ -43,8 +44,8 @@ bool Startup::run()
     m_c.screen.setVersao(version.isEmpty() ? QString() : QStringLiteral("Ver. ") + version);
     m_c.screen.ajustaLayout();
     const ComportSettings comport = ComportSettings::read(m_c.paths.comportIni());
-    m_c.port.PortaCom = comport.port;
-    m_c.port.TipoPortaCom = comport.type;
+    m_c.protocolo.setPortaCom(comport.port);
+    m_c.protocolo.setTipoPortaCom(comport.type);
     m_portRestored = true;
     return true;
 }
@@ -100,7 +101,7 @@ void Startup::mostraErro(const QString& message)
 void Startup::fechamento()
 {
     if (m_portRestored)
-        ComportSettings{m_c.port.PortaCom, m_c.port.TipoPortaCom}.write(m_c.paths.comportIni());
+        ComportSettings{m_c.protocolo.PortaCom(), m_c.protocolo.TipoPortaCom()}.write(m_c.paths.comportIni());
 }
 
 } // namespace trevik

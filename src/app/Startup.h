@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ProtocolPort.h"
-
 #include <QString>
 
 namespace trevik {
@@ -9,6 +7,7 @@ namespace trevik {
 class ProgramPaths;
 class StartupScreen;
 class TDezoFlx;
+class TProtocolo;
 class TranslationTable;
 class TvBdDezo;
 class UserPrompts;
@@ -25,7 +24,7 @@ public:
         const TranslationTable& table; // the main window's
         TvBdDezo& db;
         UserPrompts& prompts;
-        ProtocolPort& port;
+        TProtocolo& protocolo; // gets the restored port; its port is written back at close
         StartupScreen& screen;
     };
 

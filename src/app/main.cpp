@@ -1,10 +1,10 @@
-#include "app/GeneralErrorReport.h"
 #include "app/EventPump.h"
+#include "app/GeneralErrorReport.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
-#include "app/ProtocolPort.h"
 #include "app/SingleInstance.h"
 #include "catalogue/TvBdDezo.h"
+#include "scanner/TProtocolo.h"
 #include "selection/widgets/TfrmPrincipal.h"
 #include "ui/TDezoFlx.h"
 #include "ui/widgets/CustomMsg.h"
@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -94,10 +93,11 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     trevik::TDezoFlx settings;
-    trevik::ProtocolPort port;
+    trevik::TProtocolo& protocolo = trevik::Protocolo();
+    protocolo.setSettingsStore(&settings);
     trevik::installCustomMsgPrompts();
     trevik::TvBdDezo db;
-    trevik::TfrmPrincipal window({trevik::programPaths(), settings, db, port, trevik::userPrompts()});
+    trevik::TfrmPrincipal window({trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
     trevik::setDialogMainWindow(&window);
     screenshotWhenReady(window);
     if (const std::optional<QSize> size = windowedSize(arguments)) {
@@ -109,6 +109,7 @@ int main(int argc, char* argv[])
     }
     const int result = QApplication::exec();
     trevik::setDialogMainWindow(nullptr);
+    trevik::LiberaProtocolo();
     trevik::setEventPump({});
     return result;
 }

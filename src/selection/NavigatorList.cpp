@@ -36,7 +36,9 @@ QString filterLine(const QString& table, bool homologacao)
 
 TSistemaRec systemRow(const QuerySlot& slot)
 {
-    const auto number = [&](const char* column) { return slot.FieldByName(QLatin1String(column)).AsInteger(); };
+    const auto number = [&](const char* column) {
+        return slot.FieldByName(QLatin1String(column)).AsInteger();
+    };
     TSistemaRec row;
     row.id_sistema = number("CODIGO_SISTEMA");
     row.id_caracteristica = number("ID_CARACTERISTICA");
@@ -61,16 +63,18 @@ NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& vol
 {
     NavigatorList list = startList(TTipoLista::Montadora, voltar);
     if (homologacao) {
-        db.ExecutaSql(&db.ibqAux,
-                      QStringLiteral("SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' ORDER BY NOME_MONTADORA"));
+        db.ExecutaSql(
+            &db.ibqAux,
+            QStringLiteral("SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' ORDER BY NOME_MONTADORA"));
     } else {
         // The company's makes as a sub-query: a company without makes gives an empty list, not a broken
         // statement.
-        db.ExecutaSql(&db.ibqAux,
-                      QStringLiteral("SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN "
-                                     "(SELECT id_montadora FROM assoc_empresa_montadora WHERE id_empresa = ?) "
-                                     "ORDER BY NOME_MONTADORA"),
-                      {kEmpresaMontadoras});
+        db.ExecutaSql(
+            &db.ibqAux,
+            QStringLiteral("SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN "
+                           "(SELECT id_montadora FROM assoc_empresa_montadora WHERE id_empresa = ?) "
+                           "ORDER BY NOME_MONTADORA"),
+            {kEmpresaMontadoras});
     }
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MONTADORA"), QStringLiteral("CODIGO_MONTADORA"), list);
     return list;
@@ -79,10 +83,11 @@ NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& vol
 NavigatorList ListaModelos(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Modelo, voltar);
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND %1 ORDER BY NOME_MODELO")
-                      .arg(filterLine(QString(), homologacao)),
-                  {codigoMontadora});
+    db.ExecutaSql(
+        &db.ibqAux,
+        QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND %1 ORDER BY NOME_MODELO")
+            .arg(filterLine(QString(), homologacao)),
+        {codigoMontadora});
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MODELO"), QStringLiteral("CODIGO_MODELO"), list);
     list.selected = 0;
     return list;
@@ -94,13 +99,18 @@ NavigatorList ListaSistemas(TvBdDezo& db, int codigoModelo, bool homologacao, co
     QuerySlot& slot = db.ibqAux;
     slot.Close();
     slot.SqlClear();
-    slot.SqlAdd(QStringLiteral("SELECT A.CODIGO_MODELO, A.CODIGO_SISTEMA, A.ANO_DE, A.ANO_ATE, A.ID_CARACTERISTICA,"));
-    slot.SqlAdd(QStringLiteral("  A.ID_GRUPO_COMPONENTES, A.ID_GRUPO_EE, A.ID_GRUPO_INFO_FALHAS, A.CODIGO_GRUPO_FALHAS,"));
-    slot.SqlAdd(QStringLiteral("  A.ID_GRUPO_SINTOMAS, A.ID_GRUPO_TERMINAIS_SINAIS, A.CODIGO_GRUPO_PARAMETROS,"));
-    slot.SqlAdd(QStringLiteral("  A.CODIGO_GRUPO_VISUALGRAPH, A.CODIGO_GRUPO_ATUADORES, A.CODIGO_GRUPO_AJUSTES,"));
+    slot.SqlAdd(QStringLiteral(
+        "SELECT A.CODIGO_MODELO, A.CODIGO_SISTEMA, A.ANO_DE, A.ANO_ATE, A.ID_CARACTERISTICA,"));
+    slot.SqlAdd(QStringLiteral(
+        "  A.ID_GRUPO_COMPONENTES, A.ID_GRUPO_EE, A.ID_GRUPO_INFO_FALHAS, A.CODIGO_GRUPO_FALHAS,"));
+    slot.SqlAdd(
+        QStringLiteral("  A.ID_GRUPO_SINTOMAS, A.ID_GRUPO_TERMINAIS_SINAIS, A.CODIGO_GRUPO_PARAMETROS,"));
+    slot.SqlAdd(
+        QStringLiteral("  A.CODIGO_GRUPO_VISUALGRAPH, A.CODIGO_GRUPO_ATUADORES, A.CODIGO_GRUPO_AJUSTES,"));
     slot.SqlAdd(QStringLiteral("  A.ID_GRUPO_VERIFICACOES, A.LOCAL_CONECT, A.CODIGO_MODELO_DEZO,"));
     slot.SqlAdd(QStringLiteral("  S.NOME_SISTEMA, S.LIBERADO, S.SIS_EM_DESENV"));
-    slot.SqlAdd(QStringLiteral("FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"));
+    slot.SqlAdd(QStringLiteral(
+        "FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"));
     slot.SqlAdd(QStringLiteral("WHERE A.CODIGO_MODELO = ?"));
     slot.SqlAdd(QStringLiteral("AND ") + filterLine(QStringLiteral("S"), homologacao));
     slot.Open({codigoModelo});

@@ -5,16 +5,27 @@
 namespace trevik {
 namespace {
 
-enum Button { Diagnostico, Esquema, Falhas, Conectores, Componentes, Caracteristicas, Verificacoes, Sintomas, Sinais };
+enum Button {
+    Diagnostico,
+    Esquema,
+    Falhas,
+    Conectores,
+    Componentes,
+    Caracteristicas,
+    Verificacoes,
+    Sintomas,
+    Sinais
+};
 
 } // namespace
 
 const QStringList& OptionButtons::names()
 {
-    static const QStringList list = {
-        QStringLiteral("btnDiagnostico"),  QStringLiteral("btnEsquema"),         QStringLiteral("btnFalhas"),
-        QStringLiteral("btnConectores"),   QStringLiteral("btnComponentes"),     QStringLiteral("btnCaracteristicas"),
-        QStringLiteral("btnVerificacoes"), QStringLiteral("btnSintomas"),        QStringLiteral("btnSinais")};
+    static const QStringList list = {QStringLiteral("btnDiagnostico"),  QStringLiteral("btnEsquema"),
+                                     QStringLiteral("btnFalhas"),       QStringLiteral("btnConectores"),
+                                     QStringLiteral("btnComponentes"),  QStringLiteral("btnCaracteristicas"),
+                                     QStringLiteral("btnVerificacoes"), QStringLiteral("btnSintomas"),
+                                     QStringLiteral("btnSinais")};
     return list;
 }
 

@@ -61,8 +61,8 @@ SelectionNavigator::Choice SelectionNavigator::escolheMontadora(int index, bool 
 {
     Choice choice;
     m_selecao.Clear();
-    choice.captions = {{kMontadora, text("strMontadoras")}, {kModelo, text("strModelos")},
-                       {kSistema, text("strSistemas")}};
+    choice.captions = {
+        {kMontadora, text("strMontadoras")}, {kModelo, text("strModelos")}, {kSistema, text("strSistemas")}};
     m_sistemasHabilitado = false;
     m_modelosHabilitado = !fixedEntry;
     if (!fixedEntry) {

@@ -27,7 +27,8 @@ std::vector<TTipoEquip> typesOfMaker(int fabricante)
 
 } // namespace
 
-void SelecionaEquipamento(bool comCancelar, const TranslationTable& table, TDezoFlx& settings, UserPrompts& prompts)
+void SelecionaEquipamento(bool comCancelar, const TranslationTable& table, TDezoFlx& settings,
+                          UserPrompts& prompts)
 {
     const std::vector<TTipoEquip> types = typesOfMaker(GetFabricante());
     QStringList options;

@@ -9,7 +9,8 @@
 
 namespace trevik {
 
-QString SelecionaIdioma(bool comCancelar, const TranslationTable& table, TDezoFlx& settings, UserPrompts& prompts)
+QString SelecionaIdioma(bool comCancelar, const TranslationTable& table, TDezoFlx& settings,
+                        UserPrompts& prompts)
 {
     // Spanish comes before English here, unlike the tables' columns.
     static const QStringList codes = {QStringLiteral("PT"), QStringLiteral("ES"), QStringLiteral("EN")};

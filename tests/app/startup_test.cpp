@@ -6,6 +6,7 @@
 #include "app/TLog.h"
 #include "catalogue/CatalogueTestFiles.h"
 #include "catalogue/TvBdDezo.h"
+#include "scanner/TProtocolo.h"
 #include "support/FileHelpers.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -26,13 +26,15 @@ namespace {
 class Recorder : public UserPrompts, public StartupScreen
 {
 public:
-    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture, int) override
+    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture,
+                       int) override
     {
         events << "message:" + caption + ":" + text;
         lastPicture = picture;
         return 1;
     }
-    int MostraOpcoes(const QString& text, const QString&, const QString&, const QString& options, int) override
+    int MostraOpcoes(const QString& text, const QString&, const QString&, const QString& options,
+                     int) override
     {
         events << "choice:" + text.section('\r', -1) + ":" + options;
         if (answers.empty())
@@ -93,7 +95,7 @@ protected:
     TDezoFlx settings{dir.filePath("settings.ini")};
     TranslationTable table{QStringLiteral("TfrmPrincipal")};
     TvBdDezo db;
-    ProtocolPort port;
+    TProtocolo port{std::make_unique<TSerial>(), std::make_unique<TComponentUSB>()};
     Recorder recorder;
     std::optional<Startup> startup;
 };
@@ -119,9 +121,11 @@ TEST_F(StartupTest, AFirstStartAsksLanguageThenEquipmentWithoutCancel)
 {
     recorder.answers = {13, 13}; // English, then the third equipment type
     ASSERT_TRUE(run());
-    const QStringList expected = QStringList{"selection", QString::fromUtf8("choice:Select the desired language.:Português|Español|English"),
-                                             "choice:Select the equipment model::Mirbel|Tanuvel|Mirbel USB"}
-                                 + headerSteps("Mirbel USB - SP 108");
+    const QStringList expected =
+        QStringList{"selection",
+                    QString::fromUtf8("choice:Select the desired language.:Português|Español|English"),
+                    "choice:Select the equipment model::Mirbel|Tanuvel|Mirbel USB"} +
+        headerSteps("Mirbel USB - SP 108");
     EXPECT_EQ(recorder.events, expected);
     EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
@@ -150,7 +154,7 @@ TEST_F(StartupTest, ACatalogueThatCannotOpenShowsTheErrorAndSkipsTheHeader)
     EXPECT_TRUE(recorder.events.at(1).startsWith("message:Erro:")) << recorder.events.at(1).toStdString();
     EXPECT_TRUE(recorder.events.at(1).contains("catalogo.db")) << "the error names the file";
     EXPECT_EQ(recorder.lastPicture, paths.errorPicture());
-    EXPECT_EQ(port.PortaCom, QString());
+    EXPECT_EQ(port.PortaCom(), QString());
 
     startup->fechamento();
     EXPECT_EQ(test::readFile(paths.comportIni()), "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n")
@@ -191,8 +195,8 @@ TEST_F(StartupTest, ThePortSurvivesStartAndClose)
             test::writeFile(paths.comportIni(), c.before);
         db.close();
         ASSERT_TRUE(run());
-        EXPECT_EQ(port.PortaCom, c.restored.port);
-        EXPECT_EQ(port.TipoPortaCom, c.restored.type);
+        EXPECT_EQ(port.PortaCom(), c.restored.port);
+        EXPECT_EQ(port.TipoPortaCom(), c.restored.type);
         startup->fechamento();
         EXPECT_EQ(ComportSettings::read(paths.comportIni()), c.restored);
     }
@@ -203,7 +207,7 @@ TEST_F(StartupTest, ThePortFoundDuringTheRunIsWrittenAtClose)
     settings.SalvaIdioma("PT");
     settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
     ASSERT_TRUE(run());
-    port.PortaCom = "/dev/ttyACM0";
+    port.setPortaCom("/dev/ttyACM0");
     startup->fechamento();
     EXPECT_EQ(ComportSettings::read(paths.comportIni()), (ComportSettings{"/dev/ttyACM0", -1}));
 }

@@ -9,7 +9,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,7 +29,8 @@ protected:
         QDir().mkpath(dir.filePath("config"));
         test::writeFile(dir.filePath("config/settings.ini"), kSettings);
         QDir().mkpath(dir.filePath("runtime"));
-        QFile::setPermissions(dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(dir.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     QString home() const { return dir.filePath("home"); }
@@ -116,7 +116,7 @@ TEST_F(ProgramTest, VersionPrintsAndEnds)
     process.start(QStringLiteral(TREVIK_BINARY_DIR "/bin/trevik"), {"--version"});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith("Trevik 1.")) ;
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("Trevik 1."));
 }
 
 TEST_F(ProgramTest, UnderXvfbTheMainWindowIsOnTheScreen)

@@ -7,7 +7,6 @@
 #include "ui/TranslationTable.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -20,8 +19,9 @@ TEST(SystemEntryTextTest, YearTextMarksOpenEnds)
         const char* de;
         const char* ate;
         const char* text;
-    } cases[] = {{"2005", "2010", "(2005 - 2010)"}, {"2005", "--", "(2005 ->)"}, {"--", "2010", "(-> - 2010)"},
-                 {"--", "--", "(-> ->)"},           {"", "2010", "( - 2010)"},   {"1997", "", "(1997 - )"}};
+    } cases[] = {{"2005", "2010", "(2005 - 2010)"}, {"2005", "--", "(2005 ->)"},
+                 {"--", "2010", "(-> - 2010)"},     {"--", "--", "(-> ->)"},
+                 {"", "2010", "( - 2010)"},         {"1997", "", "(1997 - )"}};
     for (const auto& c : cases)
         EXPECT_EQ(systemYearText(c.de, c.ate), QString::fromUtf8(c.text)) << c.de << " " << c.ate;
 }
@@ -125,7 +125,8 @@ TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
     nav.abreLista(TTipoLista::Modelo);
     nav.escolhe(2); // PALIO
     const NavigatorList& list = nav.abreLista(TTipoLista::Sistema);
-    EXPECT_EQ(list.entries, QStringList({"VOLTAR", "", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"), "ABS (2005 - 2010)"}));
+    EXPECT_EQ(list.entries,
+              QStringList({"VOLTAR", "", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"), "ABS (2005 - 2010)"}));
     ASSERT_EQ(list.systems.size(), 4u);
     EXPECT_EQ(list.systems[0], TSistemaRec());
     EXPECT_EQ(list.systems[1].id_sistema, -1);
@@ -176,22 +177,87 @@ TEST_F(NavigatorTest, EntryChoiceTable)
         bool modelsEnabled, systemsEnabled, systemChosen;
         Captions captions;
     } cases[] = {
-        {"makes Voltar", TTipoLista::Montadora, 0, -1, 0, 0, false, false, false,
+        {"makes Voltar",
+         TTipoLista::Montadora,
+         0,
+         -1,
+         0,
+         0,
+         false,
+         false,
+         false,
          {{"smbMontadora", "MONTADORAS"}, {"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
-        {"makes empty entry", TTipoLista::Montadora, 1, -1, 0, 0, false, false, false,
+        {"makes empty entry",
+         TTipoLista::Montadora,
+         1,
+         -1,
+         0,
+         0,
+         false,
+         false,
+         false,
          {{"smbMontadora", "MONTADORAS"}, {"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
-        {"makes no entry", TTipoLista::Montadora, -1, -1, 0, 0, false, false, false,
+        {"makes no entry",
+         TTipoLista::Montadora,
+         -1,
+         -1,
+         0,
+         0,
+         false,
+         false,
+         false,
          {{"smbMontadora", "MONTADORAS"}, {"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
-        {"a make", TTipoLista::Montadora, 4, 3, 0, 0, true, false, false,
+        {"a make",
+         TTipoLista::Montadora,
+         4,
+         3,
+         0,
+         0,
+         true,
+         false,
+         false,
          {{"smbMontadora", "VOLKSWAGEN"}, {"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
-        {"models Voltar", TTipoLista::Modelo, 0, 1, 0, 0, true, false, false,
+        {"models Voltar",
+         TTipoLista::Modelo,
+         0,
+         1,
+         0,
+         0,
+         true,
+         false,
+         false,
          {{"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
-        {"models empty entry", TTipoLista::Modelo, 1, 1, 0, 0, true, false, false,
+        {"models empty entry",
+         TTipoLista::Modelo,
+         1,
+         1,
+         0,
+         0,
+         true,
+         false,
+         false,
          {{"smbModelo", "MODELOS"}, {"smbSistema", "SISTEMAS"}}},
-        {"a model", TTipoLista::Modelo, 3, 1, 11, 0, true, true, false,
+        {"a model",
+         TTipoLista::Modelo,
+         3,
+         1,
+         11,
+         0,
+         true,
+         true,
+         false,
          {{"smbModelo", "UNO"}, {"smbSistema", "SISTEMAS"}}},
         {"systems Voltar", TTipoLista::Sistema, 0, 1, 10, 0, true, true, false, {{"smbSistema", "SISTEMAS"}}},
-        {"systems empty entry", TTipoLista::Sistema, 1, 1, 10, 0, true, true, false, {{"smbSistema", "SISTEMAS"}}},
+        {"systems empty entry",
+         TTipoLista::Sistema,
+         1,
+         1,
+         10,
+         0,
+         true,
+         true,
+         false,
+         {{"smbSistema", "SISTEMAS"}}},
         {"a system", TTipoLista::Sistema, 2, 1, 10, 100, true, true, true, {{"smbSistema", injecao}}},
     };
     for (const auto& c : cases) {

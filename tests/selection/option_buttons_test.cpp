@@ -48,8 +48,18 @@ TEST(OptionButtonsTest, ListarOpcoesEnablesTheButtonsWithInformation)
         {"components", [](TSistema& s) { s.id_grupo_componentes = 1; }, {"btnComponentes"}},
         {"checks", [](TSistema& s) { s.id_grupo_verificacoes = 1; }, {"btnVerificacoes"}},
         {"signals", [](TSistema& s) { s.id_grupo_terminais_sinais = 1; }, {"btnSinais"}},
-        {"negative groups count as none", [](TSistema& s) { s.id_grupo_ee = -3; s.id_grupo_sintomas = -1; }, {}},
-        {"groups that enable nothing", [](TSistema& s) { s.id_grupo_info_falhas = 4; s.codigo_grupo_atuadores = 2; }, {}},
+        {"negative groups count as none",
+         [](TSistema& s) {
+             s.id_grupo_ee = -3;
+             s.id_grupo_sintomas = -1;
+         },
+         {}},
+        {"groups that enable nothing",
+         [](TSistema& s) {
+             s.id_grupo_info_falhas = 4;
+             s.codigo_grupo_atuadores = 2;
+         },
+         {}},
     };
     for (const auto& c : cases) {
         OptionButtons buttons;
@@ -75,7 +85,10 @@ TEST(OptionButtonsTest, ListarOpcoesWithoutASystemChangesNothing)
 TEST(OptionButtonsTest, DisablingLeavesOnlyCharacteristicsAndClearsTheHighlight)
 {
     OptionButtons buttons;
-    buttons.ListarOpcoes(systemWith([](TSistema& s) { s.id_grupo_ee = 1; s.id_grupo_sintomas = 1; }));
+    buttons.ListarOpcoes(systemWith([](TSistema& s) {
+        s.id_grupo_ee = 1;
+        s.id_grupo_sintomas = 1;
+    }));
     buttons.Destaca("btnSintomas");
     buttons.DesabilitaBotoesOpcoes();
     EXPECT_EQ(enabledButtons(buttons), QStringList({"btnCaracteristicas"}));

@@ -1,13 +1,12 @@
 #include "app/ProgramPaths.h"
 #include "support/FileHelpers.h"
+#include "ui/MockUserPrompts.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationTable.h"
-#include "ui/MockUserPrompts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -30,7 +29,8 @@ protected:
     void writeMaker(const char* maker)
     {
         if (maker)
-            test::writeFile(programPaths().softwareIni(), QByteArray("[software]\r\nfabricante=") + maker + "\r\n");
+            test::writeFile(programPaths().softwareIni(),
+                            QByteArray("[software]\r\nfabricante=") + maker + "\r\n");
         else
             QFile::remove(programPaths().softwareIni());
     }
@@ -53,9 +53,10 @@ TEST_F(EquipmentChoiceTest, TheMakerDecidesTheOffersAndTheAnswerIsStored)
     } cases[] = {
         {"no file", nullptr, "TfrmPrincipal", false, "Mirbel|Tanuvel|Mirbel USB", 13, TTipoEquip::MIRBELUSB},
         {"Quelvar", "Quelvar", "TfrmPrincipal", false, "Mirbel|Tanuvel|Mirbel USB", 11, TTipoEquip::MIRBEL},
-        {"other letter case", "quelvar", "TfrmPrincipal", false, "Mirbel|Tanuvel|Mirbel USB", 12, TTipoEquip::TANU},
-        {"the options screen's names", "Quelvar", "TfrmOutrasOpcoes", true, "Mirbel|Tanuvel|Mirbel V2|Cancelar", 13,
-         TTipoEquip::MIRBELUSB},
+        {"other letter case", "quelvar", "TfrmPrincipal", false, "Mirbel|Tanuvel|Mirbel USB", 12,
+         TTipoEquip::TANU},
+        {"the options screen's names", "Quelvar", "TfrmOutrasOpcoes", true,
+         "Mirbel|Tanuvel|Mirbel V2|Cancelar", 13, TTipoEquip::MIRBELUSB},
         {"Dorvane", "Dorvane", "TfrmPrincipal", false, "QX710|Solen Interface", 12, TTipoEquip::SOLEN},
         {"Wexlor", "Wexlor", "TfrmPrincipal", true, "Wexlor Scan|Cancelar", 11, TTipoEquip::WEXLORSCAN},
         {"Wexlor cancelled", "Wexlor", "TfrmPrincipal", true, "Wexlor Scan|Cancelar", 12, TTipoEquip::CUVA},

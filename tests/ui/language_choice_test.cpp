@@ -1,10 +1,9 @@
+#include "ui/MockUserPrompts.h"
 #include "ui/SelecionaIdioma.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationTable.h"
-#include "ui/MockUserPrompts.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -24,8 +23,8 @@ TEST(LanguageChoiceTest, OptionsAnswersAndWhatIsStored)
         bool withCancel;
         int answer;
         const char* code;
-    } cases[] = {{"first button", false, 11, "PT"}, {"second button", false, 12, "ES"},
-                 {"third button", false, 13, "EN"}, {"failed dialog", false, 0, ""},
+    } cases[] = {{"first button", false, 11, "PT"},        {"second button", false, 12, "ES"},
+                 {"third button", false, 13, "EN"},        {"failed dialog", false, 0, ""},
                  {"with cancel, English", true, 13, "EN"}, {"cancel", true, 14, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,7 +47,8 @@ TEST(LanguageChoiceTest, CancelKeepsTheStoredLanguage)
     settings.SalvaIdioma("ES");
     test::MockUserPrompts prompts;
     EXPECT_CALL(prompts, MostraOpcoes(_, _, _, _, _)).WillOnce(Return(14));
-    EXPECT_EQ(SelecionaIdioma(true, TranslationTable(QStringLiteral("TfrmPrincipal")), settings, prompts), QString());
+    EXPECT_EQ(SelecionaIdioma(true, TranslationTable(QStringLiteral("TfrmPrincipal")), settings, prompts),
+              QString());
     EXPECT_EQ(settings.GetIdiomaFlx(), "ES");
 }
 

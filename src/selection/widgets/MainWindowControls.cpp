@@ -8,14 +8,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
-
 #include <algorithm>
 
 namespace trevik {
 namespace {
 
-template <typename W>
-W* named(QWidget* parent, const char* name)
+template <typename W> W* named(QWidget* parent, const char* name)
 {
     auto* widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
@@ -121,8 +119,8 @@ void MainWindowControls::fitPictures()
     const int side = std::clamp(std::min(pnlMain->width(), pnlMain->height()) - 40, 0, 320);
     if (imgInicio->pixmap().width() != side && side > 0)
         imgInicio->setPixmap(MainWindowPictures::inicio(side));
-    imgInicio->setGeometry(QRect(0, 0, side, side).translated((pnlMain->width() - side) / 2,
-                                                             (pnlMain->height() - side) / 2));
+    imgInicio->setGeometry(
+        QRect(0, 0, side, side).translated((pnlMain->width() - side) / 2, (pnlMain->height() - side) / 2));
     imgInicio->lower();
     // The half-height buttons of the small layouts put the picture beside the caption.
     for (QToolButton* button : std::as_const(bottomButtons)) {

@@ -1,10 +1,10 @@
 #include "selection/widgets/MainWindowPictures.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace trevik::MainWindowPictures {
 namespace {

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace trevik {
@@ -21,23 +20,24 @@ SelectionList::SelectionList(QWidget* parent) : QFrame(parent, Qt::Popup), m_lis
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->installEventFilter(this);
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { choose(m_list->row(item)); });
 }
 
 void SelectionList::abre(const QStringList& entries, int selected, const QPoint& globalTopLeft, int width)
 {
     m_list->clear();
-    for (const QString& entry : entries) {
-        // The empty entry still needs a row the user can click.
-        auto* item = new QListWidgetItem(entry, m_list);
-        item->setSizeHint(QSize(0, QFontMetrics(m_list->font()).height() + 4));
-    }
+    // The empty entry still needs a row the user can click, as high as the others.
+    const int rowHeight = QFontMetrics(m_list->font()).height() + 6;
+    for (const QString& entry : entries)
+        (new QListWidgetItem(entry, m_list))->setSizeHint(QSize(0, rowHeight));
     m_list->setCurrentRow(selected);
     if (selected < 0)
         m_list->clearSelection();
     const int rows = std::clamp(int(entries.size()), 1, kVisibleEntries);
-    const int rowHeight = QFontMetrics(m_list->font()).height() + 4;
-    setGeometry(QRect(globalTopLeft, QSize(width, rows * rowHeight + 2 * m_list->frameWidth() + 2)));
+    const int listHeight =
+        rows * (m_list->sizeHintForRow(0) + 2 * m_list->spacing()) + 2 * m_list->frameWidth();
+    setGeometry(QRect(globalTopLeft, QSize(width, listHeight + 2 * (frameWidth() + 1))));
     show();
     m_list->setFocus();
 }

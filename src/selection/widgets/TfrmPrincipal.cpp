@@ -13,12 +13,12 @@
 #include "ui/UserPrompts.h"
 #include "ui/widgets/TfrmOutrasOpcoes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -35,8 +35,8 @@ const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal(const Services& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_c(MainWindowControls::build(this)), m_lista(new SelectionList(this)),
-      m_views(std::make_unique<ViewHost>(m_c.pnlMain))
+    : QWidget(parent), m_services(services), m_c(MainWindowControls::build(this)),
+      m_lista(new SelectionList(this)), m_views(std::make_unique<ViewHost>(m_c.pnlMain))
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     resize(1024, 768);
@@ -57,9 +57,11 @@ void TfrmPrincipal::connectControls()
     connect(m_c.smbSistema, &QToolButton::clicked, this, [this] { abreLista(TTipoLista::Sistema); });
     connect(m_lista, &SelectionList::escolhido, this, &TfrmPrincipal::entradaEscolhida);
     for (const QString& name : OptionButtons::names())
-        connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this, [this, name] { opcaoPressionada(name); });
+        connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this,
+                [this, name] { opcaoPressionada(name); });
     connect(m_c.bottomButtons.value("btnTools"), &QToolButton::clicked, this, &TfrmPrincipal::btnToolsClick);
-    connect(m_c.bottomButtons.value("btnClose"), &QToolButton::clicked, this, &TfrmPrincipal::FechaAplicativo);
+    connect(m_c.bottomButtons.value("btnClose"), &QToolButton::clicked, this,
+            &TfrmPrincipal::FechaAplicativo);
     connect(m_c.chkHomologacao, &QCheckBox::toggled, this, [this](bool on) {
         if (m_nav)
             m_nav->setHomologacao(on);
@@ -107,8 +109,8 @@ void TfrmPrincipal::showEvent(QShowEvent* event)
 void TfrmPrincipal::runStartup()
 {
     m_startup = std::make_unique<Startup>(Startup::Context{m_services.paths, m_services.settings, silTradutor,
-                                                           m_services.db, m_services.prompts, m_services.port,
-                                                           *this});
+                                                           m_services.db, m_services.prompts,
+                                                           m_services.protocolo, *this});
     bool catalogueOpen = false;
     guardedAction([&] { catalogueOpen = m_startup->run(); });
     m_startupDone = true;
@@ -266,7 +268,8 @@ void TfrmPrincipal::abreLista(TTipoLista kind)
         return;
     guardedAction([&] {
         const NavigatorList& list = m_nav->abreLista(kind);
-        m_lista->abre(list.entries, list.selected, m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
+        m_lista->abre(list.entries, list.selected,
+                      m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
                       m_c.pnlMenuTop->width());
     });
 }

@@ -20,10 +20,10 @@ class SelectionList;
 class SelectionNavigator;
 class Startup;
 class TDezoFlx;
+class TProtocolo;
 class TSelecao;
 class TvBdDezo;
 class UserPrompts;
-struct ProtocolPort;
 
 // The program's main window: header, navigator bar, main area with one view, bottom bar with the option
 // buttons. Its first show runs the start-up; closing it asks first and then writes the port back.
@@ -37,7 +37,7 @@ public:
         const ProgramPaths& paths;
         TDezoFlx& settings;
         TvBdDezo& db;
-        ProtocolPort& port;
+        TProtocolo& protocolo;
         UserPrompts& prompts;
     };
 

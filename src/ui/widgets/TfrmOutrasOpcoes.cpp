@@ -58,9 +58,11 @@ TfrmOutrasOpcoes::TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWi
     setFixedSize(kSize);
     QFrame* fundo = panel(this, "pnlFundo", rect(), QColor(0x12, 0x2e, 0x55));
     fundo->setFrameShape(QFrame::Box);
-    QFrame* opcoes = panel(fundo, "pnlOpcoes", QRect(2, 2, kSize.width() - 4, kSize.height() - kStripHeight - 2),
-                           QColor(0xe8, 0xea, 0xee));
-    QFrame* faixa = panel(fundo, "pnlBotoes", QRect(2, kSize.height() - kStripHeight, kSize.width() - 4, kStripHeight - 2),
+    QFrame* opcoes =
+        panel(fundo, "pnlOpcoes", QRect(2, 2, kSize.width() - 4, kSize.height() - kStripHeight - 2),
+              QColor(0xe8, 0xea, 0xee));
+    QFrame* faixa = panel(fundo, "pnlBotoes",
+                          QRect(2, kSize.height() - kStripHeight, kSize.width() - 4, kStripHeight - 2),
                           QColor(0x1c, 0x1f, 0x24));
     QToolButton* sobre = bigButton(opcoes, "smbSobre", {5, 8}, QStyle::SP_MessageBoxInformation);
     QToolButton* nrSerie = bigButton(opcoes, "smbNrSerie", {136, 8}, QStyle::SP_DriveHDIcon);

@@ -2,9 +2,9 @@
 
 #include "../SelectionCatalogue.h"
 #include "app/ProgramPaths.h"
-#include "app/ProtocolPort.h"
 #include "app/TLog.h"
 #include "catalogue/TvBdDezo.h"
+#include "scanner/TProtocolo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/SelectionList.h"
 #include "selection/widgets/TfrmPrincipal.h"
@@ -20,7 +20,6 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QToolButton>
-
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,7 +35,8 @@ public:
         messages << caption + "|" + text + "|" + QString::number(flags);
         return next();
     }
-    int MostraOpcoes(const QString& text, const QString&, const QString&, const QString& options, int) override
+    int MostraOpcoes(const QString& text, const QString&, const QString&, const QString& options,
+                     int) override
     {
         choices << text + "|" + options;
         return next();
@@ -98,7 +98,8 @@ protected:
     {
         if (storeFirst)
             storeSettings();
-        window = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Services{paths, settings, db, port, windowPrompts()});
+        window = std::make_unique<TfrmPrincipal>(
+            TfrmPrincipal::Services{paths, settings, db, port, windowPrompts()});
         windowCreated();
         bool ok = false;
         bool done = false;
@@ -131,8 +132,7 @@ protected:
         waitFor([&] { return window->findChild<QWidget*>("pnlMenuBottom")->width() == width; });
     }
 
-    template <typename W = QToolButton>
-    W* control(const char* name) const
+    template <typename W = QToolButton> W* control(const char* name) const
     {
         W* w = window->findChild<W*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
@@ -171,7 +171,7 @@ protected:
     ProgramPaths paths{dir.filePath("home")};
     TDezoFlx settings{dir.filePath("settings.ini")};
     TvBdDezo db;
-    ProtocolPort port;
+    TProtocolo port{std::make_unique<TSerial>(), std::make_unique<TComponentUSB>()};
     ScriptedPrompts prompts;
     std::unique_ptr<TfrmPrincipal> window;
 };

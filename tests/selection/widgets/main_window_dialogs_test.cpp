@@ -1,5 +1,4 @@
 #include "MainWindowFixture.h"
-
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgDialog.h"
 #include "ui/widgets/CustomMsgPrompts.h"
@@ -76,7 +75,8 @@ TEST_F(MainWindowDialogsTest, AFirstStartAsksTheLanguageThenTheEquipment)
     ModalDriver driver({pressOption(2, &languages), pressOption(2, &equipment)});
     ASSERT_TRUE(start(false));
     EXPECT_TRUE(driver.finished());
-    EXPECT_EQ(languages, QStringList({QString::fromUtf8("Português"), QString::fromUtf8("Español"), "English"}));
+    EXPECT_EQ(languages,
+              QStringList({QString::fromUtf8("Português"), QString::fromUtf8("Español"), "English"}));
     EXPECT_EQ(equipment, QStringList({"Mirbel", "Tanuvel", "Mirbel USB"})) << "no Cancel on a first start";
     EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
@@ -105,7 +105,8 @@ TEST_F(MainWindowDialogsTest, ToolsChangesTheEquipmentAndTheLabelFollows)
                             ASSERT_NE(options, nullptr);
                             options->botao("smbEquip")->click(); // the equipment choice opens over it
                         },
-                        pressOption(2), [](QDialog* dialog) {
+                        pressOption(2),
+                        [](QDialog* dialog) {
                             auto* options = qobject_cast<TfrmOutrasOpcoes*>(dialog);
                             ASSERT_NE(options, nullptr);
                             options->botao("smbClose")->click();

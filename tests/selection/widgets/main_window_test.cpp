@@ -1,5 +1,4 @@
 #include "MainWindowFixture.h"
-
 #include "app/ComportSettings.h"
 #include "app/ProgramVersion.h"
 #include "support/FileHelpers.h"
@@ -183,7 +182,7 @@ TEST_F(MainWindowTest, CtrlQAsksAndNoLeavesEverythingAsItWas)
 TEST_F(MainWindowTest, YesClosesTheWindowAndWritesThePortBack)
 {
     ASSERT_TRUE(start());
-    port.PortaCom = "/dev/ttyACM0";
+    port.setPortaCom("/dev/ttyACM0");
     prompts.answers = {6};
     EXPECT_TRUE(window->FechaAplicativo());
     EXPECT_FALSE(window->isVisible());

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
