@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,18 +41,33 @@ double cpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Processes Qt events as the program does, and notes the longest time between two calls.
+// Processes Qt events as the program does, and notes the longest time between two pump calls and the
+// longest stall of the event loop (a 1 ms timer that fires late), which also covers the fixed pauses.
 struct PumpWatch
 {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 lastTick = 0;
+    qint64 longestStall = 0;
+    QTimer ticker;
+
+    PumpWatch()
+    {
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            longestStall = std::max(longestStall, now - lastTick);
+            lastTick = now;
+        });
+    }
 
     void start()
     {
         clock.start();
-        last = 0;
-        longest = 0;
+        last = lastTick = 0;
+        longest = longestStall = 0;
+        ticker.start();
         setEventPump([this] {
             const qint64 now = clock.nsecsElapsed();
             longest = std::max(longest, now - last);
@@ -59,7 +75,11 @@ struct PumpWatch
             QCoreApplication::processEvents();
         });
     }
-    double longestMs() const { return double(longest) / 1e6; }
+    QString gaps() const
+    {
+        return QString::asprintf("longest pump gap %.1f ms, longest event-loop stall %.1f ms (targets <= 50 ms)",
+                                 double(longest) / 1e6, double(longestStall) / 1e6);
+    }
 };
 
 void silentWait(PumpWatch& pump)
@@ -74,9 +94,8 @@ void silentWait(PumpWatch& pump)
     const TResposta result = protocolo->AguardaResposta("55", "80", 30000);
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
-    std::printf("silent 30 s wait: %s after %.3f s, CPU %.3f s = %.3f %% of one core (target <= 1 %%), "
-                "longest pump gap %.1f ms (target <= 50 ms)\n",
-                qPrintable(nomeResposta(result)), seconds, cpu, 100 * cpu / seconds, pump.longestMs());
+    std::printf("silent 30 s wait: %s after %.3f s, CPU %.3f s = %.3f %% of one core (target <= 1 %%), %s\n",
+                qPrintable(nomeResposta(result)), seconds, cpu, 100 * cpu / seconds, qPrintable(pump.gaps()));
 }
 
 void readTimeouts(PumpWatch& pump)
@@ -93,9 +112,8 @@ void readTimeouts(PumpWatch& pump)
             protocolo->serial().LerBytes(1, timeout);
             worst = std::max(worst, double(clock.nsecsElapsed()) / 1e6 - timeout);
         }
-        std::printf("LerBytes time-out %5d ms: ends at most %.2f ms late over %d run(s) (target <= 5 ms), "
-                    "longest pump gap %.1f ms\n",
-                    timeout, worst, rounds, pump.longestMs());
+        std::printf("LerBytes time-out %5d ms: ends at most %.2f ms late over %d run(s) (target <= 5 ms), %s\n",
+                    timeout, worst, rounds, qPrintable(pump.gaps()));
     }
 }
 
@@ -106,8 +124,7 @@ void busyWait(PumpWatch& pump)
     protocolo->EnviaFrame(MontaFrame("72", ""));
     pump.start();
     const TResposta result = protocolo->AguardaResposta("72", "", 2000);
-    std::printf("busy and trickled reply: %s, longest pump gap %.1f ms\n", qPrintable(nomeResposta(result)),
-                pump.longestMs());
+    std::printf("busy and trickled reply: %s, %s\n", qPrintable(nomeResposta(result)), qPrintable(pump.gaps()));
 }
 
 void imageLoad(PumpWatch& pump)
@@ -134,9 +151,9 @@ void imageLoad(PumpWatch& pump)
     const double received = sim.eventSeconds("image");
     std::printf("image load at 57600 baud: %s / %s; the scanner took the 65536 bytes in %.3f s = %.4f x the wire "
                 "time %.3f s (target <= 1.02); the program's writes took %.3f s (the port buffers the rest); "
-                "longest pump gap %.1f ms\n",
+                "%s (the pump gap includes the fixed 2 s pause, which takes no input but keeps the loop running)\n",
                 qPrintable(nomeResposta(result)), qPrintable(nomeResposta(started)), received,
-                received / wireSeconds, wireSeconds, double(streamEnd - streamStart) / 1e9, pump.longestMs());
+                received / wireSeconds, wireSeconds, double(streamEnd - streamStart) / 1e9, qPrintable(pump.gaps()));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "scanner/OperationScope.h"
 #include "scanner/uConversoes.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -46,11 +47,14 @@ TProtocolo::~TProtocolo()
 
 void TProtocolo::pause(int ms)
 {
+    // The window keeps painting and a USB removal is still noticed, but clicks and keys wait: the
+    // exchange must not be interrupted by the user during a fixed pause.
     QElapsedTimer clock;
     clock.start();
     for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
         std::this_thread::sleep_for(std::min(std::chrono::milliseconds(left), kPumpInterval));
-        pumpEvents();
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
 

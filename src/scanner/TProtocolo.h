@@ -112,7 +112,7 @@ private:
 
     TFrame LeFrame(int timeoutMs);
     void NotificaUsuario(const QString& msg, const QVariantList& values = {});
-    // A fixed pause; the interface is kept painted meanwhile.
+    // A fixed pause that keeps the interface painted and accepts no input.
     void pause(int ms);
     TTipoEquip tipoEquip() const;
     void enviaComando(const QString& comando, const QString& dados = QString());

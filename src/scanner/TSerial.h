@@ -15,14 +15,14 @@
 
 namespace trevik {
 
-// The longest the interface goes without its events during a wait: under 50 ms with room for a busy
+// The longest the interface goes without its events during a wait: well under 50 ms, with room for a busy
 // machine's scheduling.
-inline constexpr std::chrono::milliseconds kPumpInterval{40};
+inline constexpr std::chrono::milliseconds kPumpInterval{30};
 
 enum class TRespostaSerial { NONE_SERIAL, NENHUMA_PORTA_SERIAL, OK_SERIAL, ERRO_SERIAL };
 
 // One serial port: open, configure, read with an overall time-out, write, purge, and port discovery.
-// Every wait runs in slices with the pump called at least every 40 ms, so the interface stays alive
+// Every wait runs in slices with the pump called at least every 30 ms, so the interface stays alive
 // and a USB removal handled by the pump can close the port in the middle of a read.
 class TSerial
 {
