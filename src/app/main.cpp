@@ -11,6 +11,7 @@
 #include "ui/widgets/CustomMsgPrompts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
@@ -66,6 +67,19 @@ void screenshotWhenReady(trevik::TfrmPrincipal& window)
     });
 }
 
+// TREVIK_READY_FILE=file: created once the start-up has finished and the window has painted (the
+// start-up benchmark waits for it).
+void markWhenReady(trevik::TfrmPrincipal& window)
+{
+    const QString file = qEnvironmentVariable("TREVIK_READY_FILE");
+    if (file.isEmpty())
+        return;
+    QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window, [&window, file] {
+        window.repaint();
+        QFile(file).open(QIODevice::WriteOnly);
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -100,6 +114,7 @@ int main(int argc, char* argv[])
     trevik::TfrmPrincipal window({trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
     trevik::setDialogMainWindow(&window);
     screenshotWhenReady(window);
+    markWhenReady(window);
     if (const std::optional<QSize> size = windowedSize(arguments)) {
         window.resize(*size);
         window.show();

@@ -43,7 +43,6 @@ TfrmPrincipal::TfrmPrincipal(const Services& services, QWidget* parent)
     for (QToolButton* b : {m_c.smbModelo, m_c.smbSistema})
         b->setEnabled(false);
     connectControls();
-    m_opcoes = OptionButtons();
     mostraOpcoes();
     silTradutor.apply(this);
 }
@@ -281,8 +280,10 @@ void TfrmPrincipal::entradaEscolhida(int index)
     guardedAction([&] {
         const SelectionNavigator::Choice choice = m_nav->escolhe(index);
         for (const auto& [button, caption] : choice.captions) {
-            if (auto* b = findChild<QToolButton*>(button))
-                b->setText(caption);
+            for (QToolButton* b : {m_c.smbMontadora, m_c.smbModelo, m_c.smbSistema}) {
+                if (b->objectName() == button)
+                    b->setText(caption);
+            }
         }
         m_c.smbModelo->setEnabled(m_nav->modelosHabilitado());
         m_c.smbSistema->setEnabled(m_nav->sistemasHabilitado());
