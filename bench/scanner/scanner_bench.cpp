@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -77,8 +76,9 @@ struct PumpWatch
     }
     QString gaps() const
     {
-        return QString::asprintf("longest pump gap %.1f ms, longest event-loop stall %.1f ms (targets <= 50 ms)",
-                                 double(longest) / 1e6, double(longestStall) / 1e6);
+        return QString::asprintf(
+            "longest pump gap %.1f ms, longest event-loop stall %.1f ms (targets <= 50 ms)",
+            double(longest) / 1e6, double(longestStall) / 1e6);
     }
 };
 
@@ -112,8 +112,9 @@ void readTimeouts(PumpWatch& pump)
             protocolo->serial().LerBytes(1, timeout);
             worst = std::max(worst, double(clock.nsecsElapsed()) / 1e6 - timeout);
         }
-        std::printf("LerBytes time-out %5d ms: ends at most %.2f ms late over %d run(s) (target <= 5 ms), %s\n",
-                    timeout, worst, rounds, qPrintable(pump.gaps()));
+        std::printf(
+            "LerBytes time-out %5d ms: ends at most %.2f ms late over %d run(s) (target <= 5 ms), %s\n",
+            timeout, worst, rounds, qPrintable(pump.gaps()));
     }
 }
 
@@ -124,7 +125,8 @@ void busyWait(PumpWatch& pump)
     protocolo->EnviaFrame(MontaFrame("72", ""));
     pump.start();
     const TResposta result = protocolo->AguardaResposta("72", "", 2000);
-    std::printf("busy and trickled reply: %s, %s\n", qPrintable(nomeResposta(result)), qPrintable(pump.gaps()));
+    std::printf("busy and trickled reply: %s, %s\n", qPrintable(nomeResposta(result)),
+                qPrintable(pump.gaps()));
 }
 
 void imageLoad(PumpWatch& pump)
@@ -149,11 +151,12 @@ void imageLoad(PumpWatch& pump)
     });
     const TResposta started = result == TResposta::OK ? protocolo->ConcluiCarga() : result;
     const double received = sim.eventSeconds("image");
-    std::printf("image load at 57600 baud: %s / %s; the scanner took the 65536 bytes in %.3f s = %.4f x the wire "
-                "time %.3f s (target <= 1.02); the program's writes took %.3f s (the port buffers the rest); "
-                "%s (the pump gap includes the fixed 2 s pause, which takes no input but keeps the loop running)\n",
-                qPrintable(nomeResposta(result)), qPrintable(nomeResposta(started)), received,
-                received / wireSeconds, wireSeconds, double(streamEnd - streamStart) / 1e9, qPrintable(pump.gaps()));
+    std::printf(
+        "image load at 57600 baud: %s / %s; the scanner took the 65536 bytes in %.3f s = %.4f x the wire "
+        "time %.3f s (target <= 1.02); the program's writes took %.3f s (the port buffers the rest); "
+        "%s (the pump gap includes the fixed 2 s pause, which takes no input but keeps the loop running)\n",
+        qPrintable(nomeResposta(result)), qPrintable(nomeResposta(started)), received, received / wireSeconds,
+        wireSeconds, double(streamEnd - streamStart) / 1e9, qPrintable(pump.gaps()));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +29,9 @@ public:
     struct OpenResult
     {
         PortFailure failure = PortFailure::None;
-        bool opened = false;     // the device was opened (a configuration failure closes it again)
+        bool opened = false;       // the device was opened (a configuration failure closes it again)
         std::uintptr_t handle = 0; // native handle; invalidHandle() after a failed open
-        QString detail;          // the platform's own error text
+        QString detail;            // the platform's own error text
     };
 
     struct IoResult

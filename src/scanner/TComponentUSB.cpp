@@ -3,7 +3,6 @@
 #include "ui/UserPrompts.h"
 
 #include <QString>
-
 #include <exception>
 
 namespace trevik {

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -118,7 +117,8 @@ TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, in
     return waitReply(comando, dados, ignored, timeoutMs);
 }
 
-TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, QString& dadosRetorno, int timeoutMs)
+TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, QString& dadosRetorno,
+                                int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -129,7 +129,8 @@ TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, QS
             return TResposta::FRAME_ERROR;
         if (frame.Comando == QLatin1String("04"))
             continue; // busy: the scanner is still working, the wait goes on
-        if (!frame.Comando.isEmpty() && frame.Comando == comando && (dados.isEmpty() || frame.Dados == dados)) {
+        if (!frame.Comando.isEmpty() && frame.Comando == comando &&
+            (dados.isEmpty() || frame.Dados == dados)) {
             dadosRetorno = frame.Dados;
             return TResposta::OK;
         }

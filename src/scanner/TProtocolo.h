@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QVariantList>
-
 #include <functional>
 #include <memory>
 
@@ -43,7 +42,8 @@ public:
     // Frame layer.
     void Desconecta();
     void EnviaFrame(const TFrame& frame);
-    TResposta AguardaResposta(const QString& comando, const QString& dados, QString& dadosRetorno, int timeoutMs);
+    TResposta AguardaResposta(const QString& comando, const QString& dados, QString& dadosRetorno,
+                              int timeoutMs);
     TResposta AguardaResposta(const QString& comando, const QString& dados, int timeoutMs);
     TResposta AguardaInicializacao(bool realizandoCarga);
     void EnviaByte(const QString& value);
@@ -69,7 +69,8 @@ public:
     // The loaded program starts (announcement; 5A is FLX_INVALIDO), then the closing 0F exchange.
     TResposta ConcluiCarga();
     // The whole exchange for the current equipment type: system code for USB types, image otherwise.
-    TResposta TrocaDeCarga(int sistema, const QByteArray& image, const std::function<void(int sent)>& progress = {});
+    TResposta TrocaDeCarga(int sistema, const QByteArray& image,
+                           const std::function<void(int sent)>& progress = {});
     // Whether the current equipment type selects stored programs instead of receiving an image.
     bool CarregaPorCodigoDeSistema() const;
 

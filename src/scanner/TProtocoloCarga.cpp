@@ -1,8 +1,7 @@
 // The program load exchange of TProtocolo.
-#include "scanner/TProtocolo.h"
-
 #include "app/EventPump.h"
 #include "scanner/OperationScope.h"
+#include "scanner/TProtocolo.h"
 
 namespace trevik {
 namespace {
@@ -44,7 +43,8 @@ TResposta TProtocolo::transferImage(const QByteArray& image, const std::function
         progress(0);
     pause(m_pauses.beforeImageMs);
     for (int offset = 0; offset < image.size();) {
-        const int written = sendRaw(image.constData() + offset, std::min<int>(kImagePiece, image.size() - offset));
+        const int written =
+            sendRaw(image.constData() + offset, std::min<int>(kImagePiece, image.size() - offset));
         if (written <= 0)
             return TResposta::ERRO_AO_ENVIAR_DADOS;
         offset += written;
@@ -70,12 +70,14 @@ TResposta TProtocolo::finishLoad()
     return waitReply(QStringLiteral("0F"), QString(), 10000);
 }
 
-TResposta TProtocolo::TrocaDeCarga(int sistema, const QByteArray& image, const std::function<void(int sent)>& progress)
+TResposta TProtocolo::TrocaDeCarga(int sistema, const QByteArray& image,
+                                   const std::function<void(int sent)>& progress)
 {
     const OperationScope scope(m_depth);
     if (scope.refused())
         return TResposta::NONE;
-    const TResposta loaded = CarregaPorCodigoDeSistema() ? selectStoredProgram(sistema) : transferImage(image, progress);
+    const TResposta loaded =
+        CarregaPorCodigoDeSistema() ? selectStoredProgram(sistema) : transferImage(image, progress);
     return loaded == TResposta::OK ? finishLoad() : loaded;
 }
 

@@ -1,7 +1,6 @@
 // The device commands of TProtocolo, on top of its frame layer.
-#include "scanner/TProtocolo.h"
-
 #include "scanner/OperationScope.h"
+#include "scanner/TProtocolo.h"
 #include "scanner/uConversoes.h"
 #include "ui/TDezoFlx.h"
 
@@ -74,7 +73,8 @@ TResposta TProtocolo::locate()
     vSerial->setTipo(filtroDePortas(tipoEquip()));
     vSerial->BuscaPortasDisponiveis();
     const QStringList ports = vSerial->PortasDisp();
-    if (!FPortaCom.isEmpty() && ports.contains(FPortaCom, Qt::CaseInsensitive) && testPort(FPortaCom) == TResposta::OK)
+    if (!FPortaCom.isEmpty() && ports.contains(FPortaCom, Qt::CaseInsensitive) &&
+        testPort(FPortaCom) == TResposta::OK)
         return TResposta::OK;
     if (ports.isEmpty()) {
         FLocalizado = false;

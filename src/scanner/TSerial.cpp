@@ -5,7 +5,6 @@
 #include "scanner/uConversoes.h"
 
 #include <QElapsedTimer>
-
 #include <algorithm>
 #include <chrono>
 #include <vector>

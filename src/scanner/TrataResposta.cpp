@@ -9,18 +9,26 @@ namespace trevik {
 MensagemResposta mensagemDaResposta(TResposta resposta, TContextoResposta contexto)
 {
     switch (resposta) {
-    case TResposta::OK: return {};
-    case TResposta::NONE: return {QStringLiteral("strErroNaoEsperado"), {}};
+    case TResposta::OK:
+        return {};
+    case TResposta::NONE:
+        return {QStringLiteral("strErroNaoEsperado"), {}};
     case TResposta::NOK:
         if (contexto == TContextoResposta::crCargaFlx)
             return {QStringLiteral("strErroDownloadFlx"), {}};
         return {QStringLiteral("strErroNaoEsperado"), QStringLiteral(" Tipo: NOK")};
-    case TResposta::TIMEOUT: return {QStringLiteral("strTimeout"), {}};
-    case TResposta::NENHUMA_PORTA: return {QStringLiteral("strNenhumaPorta"), {}};
-    case TResposta::EQUIP_N_ENCONTRADO: return {QStringLiteral("strEquipNEncontrado"), {}};
-    case TResposta::ERRO_AO_ENVIAR_DADOS: return {QStringLiteral("strErroEnviarDados"), {}};
-    case TResposta::FRAME_ERROR: return {QStringLiteral("strErroNaoEsperado"), QStringLiteral(" Tipo: FRAME_ERROR")};
-    case TResposta::FLX_INVALIDO: return {QStringLiteral("strErroDownloadFlx"), {}};
+    case TResposta::TIMEOUT:
+        return {QStringLiteral("strTimeout"), {}};
+    case TResposta::NENHUMA_PORTA:
+        return {QStringLiteral("strNenhumaPorta"), {}};
+    case TResposta::EQUIP_N_ENCONTRADO:
+        return {QStringLiteral("strEquipNEncontrado"), {}};
+    case TResposta::ERRO_AO_ENVIAR_DADOS:
+        return {QStringLiteral("strErroEnviarDados"), {}};
+    case TResposta::FRAME_ERROR:
+        return {QStringLiteral("strErroNaoEsperado"), QStringLiteral(" Tipo: FRAME_ERROR")};
+    case TResposta::FLX_INVALIDO:
+        return {QStringLiteral("strErroDownloadFlx"), {}};
     }
     return {QStringLiteral("strErroNaoEsperado"), {}};
 }

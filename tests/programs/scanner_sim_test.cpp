@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -14,8 +13,8 @@ const QString kSimulator = TREVIK_BINARY_DIR "/bin/trevik-scanner-sim";
 
 TEST(ScannerSim, RejectsBadOptions)
 {
-    const QList<QStringList> bad{{"--frobnicate"}, {"--serial", "XYZ"}, {"--announce", "55"}, {"--baud"},
-                                 {"--answer-probe", "0"}, {"--error-first", "1234"}};
+    const QList<QStringList> bad{{"--frobnicate"}, {"--serial", "XYZ"},     {"--announce", "55"},
+                                 {"--baud"},       {"--answer-probe", "0"}, {"--error-first", "1234"}};
     for (const QStringList& arguments : bad) {
         QProcess process;
         process.start(kSimulator, arguments);
@@ -39,7 +38,8 @@ TEST(ScannerSim, LinksItsPortWhileItRunsAndLogsWithTimes)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(link));
-    EXPECT_TRUE(QString::fromUtf8(test::readFile(log)).contains(QRegularExpression("^0\\.\\d{3} EV port /dev/pts/")));
+    EXPECT_TRUE(
+        QString::fromUtf8(test::readFile(log)).contains(QRegularExpression("^0\\.\\d{3} EV port /dev/pts/")));
 }
 
 } // namespace

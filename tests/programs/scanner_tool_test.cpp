@@ -3,7 +3,6 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -24,7 +23,8 @@ ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& environ
     process.setProcessEnvironment(env);
     process.start(TREVIK_BINARY_DIR "/bin/trevik-scanner", arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+    return {process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
 }
 
 class ScannerToolTypeTest : public ::testing::TestWithParam<TTipoEquip>
@@ -90,11 +90,18 @@ TEST(ScannerTool, SaysWhyAPortCannotBeOpenedAndRejectsBadArguments)
 {
     const ToolRun missing = runTool({"--equipment", "TANU", "--port", "/nonexistent/ttyACM7", "reset"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.output.contains("the port is gone or does not exist")) << missing.output.toStdString();
+    EXPECT_TRUE(missing.output.contains("the port is gone or does not exist"))
+        << missing.output.toStdString();
     EXPECT_TRUE(missing.output.endsWith("result: NONE\n"));
 
-    const QList<QStringList> bad{{}, {"info", "extra"}, {"--equipment", "NOPE", "info"}, {"ma"}, {"ma", "12Z4"},
-                                 {"load"}, {"load", "--system", "x"}, {"frobnicate"}};
+    const QList<QStringList> bad{{},
+                                 {"info", "extra"},
+                                 {"--equipment", "NOPE", "info"},
+                                 {"ma"},
+                                 {"ma", "12Z4"},
+                                 {"load"},
+                                 {"load", "--system", "x"},
+                                 {"frobnicate"}};
     for (const QStringList& arguments : bad)
         EXPECT_EQ(runTool(arguments).exitCode, 2) << arguments.join(' ').toStdString();
 }

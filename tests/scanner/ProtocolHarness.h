@@ -6,7 +6,6 @@
 #include "ui/TDezoFlx.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace trevik::test {
@@ -27,7 +26,8 @@ public:
         auto usb = std::make_unique<FakeUsbWatcher>();
         m_usb = usb.get();
         protocolo = std::make_unique<TProtocolo>(
-            std::make_unique<TSerial>(makePlatformSerialTransport(), std::make_unique<FakePortEnumerator>(ports)),
+            std::make_unique<TSerial>(makePlatformSerialTransport(),
+                                      std::make_unique<FakePortEnumerator>(ports)),
             std::move(usb));
         protocolo->setSettingsStore(&m_settings);
         protocolo->setFixedPauses({0, 0});

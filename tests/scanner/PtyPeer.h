@@ -2,11 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <termios.h>
 #include <unistd.h>
 

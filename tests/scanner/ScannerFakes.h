@@ -17,7 +17,8 @@ private:
 };
 
 // Ports by path, each named as a plain serial port.
-inline std::unique_ptr<PortEnumerator> fakePorts(const QStringList& paths, const QString& product = "Communications Port")
+inline std::unique_ptr<PortEnumerator> fakePorts(const QStringList& paths,
+                                                 const QString& product = "Communications Port")
 {
     QList<SerialPortInfo> ports;
     for (const QString& path : paths)

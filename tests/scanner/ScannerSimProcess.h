@@ -1,12 +1,11 @@
 #pragma once
 
+#include "support/FileHelpers.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
-#include "support/FileHelpers.h"
 
 namespace trevik::test {
 

@@ -1,9 +1,7 @@
+#include "NamedCase.h"
 #include "ProtocolHarness.h"
 
-#include "NamedCase.h"
-
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace trevik {
@@ -220,7 +218,8 @@ TEST(ProgramLoad, AUsbScannerSelectsItsStoredProgram)
     EXPECT_EQ(h.protocolo->CargaFlxMirbel(1234), TResposta::OK);
     EXPECT_EQ(h.protocolo->AguardaResposta("55", "B3", 4000), TResposta::OK);
     EXPECT_EQ(h.protocolo->ConcluiCarga(), TResposta::OK);
-    EXPECT_EQ(framesTaken(sim), QStringList({"0D B3 D2 04 30 31 32 33 34 2E 66 6C 78 00 FB F8", "01 0F FF F0"}));
+    EXPECT_EQ(framesTaken(sim),
+              QStringList({"0D B3 D2 04 30 31 32 33 34 2E 66 6C 78 00 FB F8", "01 0F FF F0"}));
 
     EXPECT_EQ(h.protocolo->TrocaDeCarga(99999, {}), TResposta::FRAME_ERROR);
     EXPECT_EQ(framesTaken(sim).last(), "0D B3 9F 86 39 39 39 39 39 2E 66 6C 78 00 FB 86");

@@ -2,7 +2,6 @@
 #include "ScannerLogFile.h"
 
 #include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -64,8 +63,9 @@ TEST(LocalizaEquipamento, APortHeldByAnotherProgramIsSkipped)
     ScannerSimProcess held;
     ScannerSimProcess free;
     const PortHolder holder(held.port());
-    ProtocolHarness h(TTipoEquip::MIRBELUSB, test::portsOf({&held}, "Standard Serial over Bluetooth link") +
-                                                 test::portsOf({&free}, "Standard Serial over Bluetooth link"));
+    ProtocolHarness h(TTipoEquip::MIRBELUSB,
+                      test::portsOf({&held}, "Standard Serial over Bluetooth link") +
+                          test::portsOf({&free}, "Standard Serial over Bluetooth link"));
     EXPECT_EQ(h.protocolo->Conecta(), TResposta::OK);
     EXPECT_EQ(h.protocolo->PortaCom(), free.port());
     EXPECT_EQ(h.portsUsed, QStringList{free.port()});
@@ -101,7 +101,8 @@ TEST(LocalizaEquipamento, UsbTypesLookOnlyAtTheScannersOwnPort)
 {
     ScannerSimProcess plain;
     ScannerSimProcess usb;
-    ProtocolHarness h(TTipoEquip::WEXLORSCAN, test::portsOf({&plain}) + test::portsOf({&usb}, "SCANNER USBCDC"));
+    ProtocolHarness h(TTipoEquip::WEXLORSCAN,
+                      test::portsOf({&plain}) + test::portsOf({&usb}, "SCANNER USBCDC"));
     EXPECT_EQ(h.protocolo->Conecta(), TResposta::OK);
     EXPECT_EQ(h.portsUsed, QStringList{usb.port()});
     EXPECT_TRUE(framesTaken(plain).isEmpty());

@@ -21,7 +21,10 @@ TEST(FiltraPortas, AppliesTheOldAndNewFiltersInEnumerationOrder)
         TTipo tipo;
         QStringList expected;
     } cases[] = {
-        {"old keeps every COM port", {kUsb, kBluetooth, kPlain, kPrinter}, TTipo::tsOLD, {"COM5", "COM9", "COM1"}},
+        {"old keeps every COM port",
+         {kUsb, kBluetooth, kPlain, kPrinter},
+         TTipo::tsOLD,
+         {"COM5", "COM9", "COM1"}},
         {"new stops at the USB port", {kUsb, kBluetooth, kPlain, kPrinter}, TTipo::tsNEW, {"COM5"}},
         {"new drops what came before the USB port", {kBluetooth, kPlain, kUsb}, TTipo::tsNEW, {"COM5"}},
         {"new keeps Bluetooth without a USB port", {kBluetooth, kPlain, kPrinter}, TTipo::tsNEW, {"COM9"}},
@@ -30,8 +33,10 @@ TEST(FiltraPortas, AppliesTheOldAndNewFiltersInEnumerationOrder)
          {"SCANNER USBCDC (/dev/ttyACM0)", "Communications Port (/dev/ttyS0)"},
          TTipo::tsOLD,
          {"/dev/ttyACM0", "/dev/ttyS0"}},
-        {"Bluetooth device path", {"Standard Serial over Bluetooth link (/dev/rfcomm0)", "Communications Port (/dev/ttyS0)"},
-         TTipo::tsNEW, {"/dev/rfcomm0"}},
+        {"Bluetooth device path",
+         {"Standard Serial over Bluetooth link (/dev/rfcomm0)", "Communications Port (/dev/ttyS0)"},
+         TTipo::tsNEW,
+         {"/dev/rfcomm0"}},
         {"no ports", {}, TTipo::tsNEW, {}},
     };
     for (const auto& c : cases) {
@@ -46,8 +51,9 @@ TEST(PortNumber, ReadsComNamesAndDevicePaths)
     {
         QString port;
         int number;
-    } cases[] = {{"COM12", 12}, {"COM7", 7}, {"", 0}, {"COMX", 0}, {"/dev/ttyACM0", 1},
-                 {"/dev/ttyS3", 4}, {"/dev/rfcomm1", 2}, {"/dev/scanner", 0}, {"/dev/ttyUSB300", 0}};
+    } cases[] = {{"COM12", 12},       {"COM7", 7},         {"", 0},
+                 {"COMX", 0},         {"/dev/ttyACM0", 1}, {"/dev/ttyS3", 4},
+                 {"/dev/rfcomm1", 2}, {"/dev/scanner", 0}, {"/dev/ttyUSB300", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(portNumber(c.port), c.number) << c.port.toStdString();
 }

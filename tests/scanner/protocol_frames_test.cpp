@@ -1,12 +1,10 @@
+#include "NamedCase.h"
 #include "ProtocolHarness.h"
 #include "PtyPeer.h"
 #include "ScannerLogFile.h"
 #include "app/EventPump.h"
 
 #include <QElapsedTimer>
-
-#include "NamedCase.h"
-
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -73,15 +71,40 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"Acknowledgement", {}, "80", "55", "80", 1500, TResposta::OK, "80"},
         WaitCase{"AnotherAcknowledgementIsNoMatch", {}, "6A", "55", "80", 500, TResposta::TIMEOUT, ""},
         WaitCase{"WrongChecksumIsAccepted", {"--bad-checksum"}, "80", "55", "80", 1500, TResposta::OK, "80"},
-        WaitCase{"ZeroLengthFrameCountsAsNothing", {"--zero-frame"}, "69", "69", "", 1500, TResposta::OK, "01E240"},
+        WaitCase{"ZeroLengthFrameCountsAsNothing",
+                 {"--zero-frame"},
+                 "69",
+                 "69",
+                 "",
+                 1500,
+                 TResposta::OK,
+                 "01E240"},
         WaitCase{"ErrorFrame", {"--error-first", "72"}, "72", "72", "", 1500, TResposta::FRAME_ERROR, ""},
-        WaitCase{"BusyFramesOutlastTheTimeout", {"--busy", "5", "--busy-interval", "500"}, "72", "72", "", 2000,
-                 TResposta::OK, "0123"},
-        WaitCase{"BusyThenSilence", {"--busy", "2", "--busy-interval", "200", "--busy-then-silent"}, "72", "72", "",
-                 1000, TResposta::TIMEOUT, ""},
+        WaitCase{"BusyFramesOutlastTheTimeout",
+                 {"--busy", "5", "--busy-interval", "500"},
+                 "72",
+                 "72",
+                 "",
+                 2000,
+                 TResposta::OK,
+                 "0123"},
+        WaitCase{"BusyThenSilence",
+                 {"--busy", "2", "--busy-interval", "200", "--busy-then-silent"},
+                 "72",
+                 "72",
+                 "",
+                 1000,
+                 TResposta::TIMEOUT,
+                 ""},
         WaitCase{"TrickledBytes", {"--trickle", "40"}, "69", "69", "", 1500, TResposta::OK, "01E240"},
         WaitCase{"Silence", {"--silent"}, "80", "55", "80", 500, TResposta::TIMEOUT, ""},
-        WaitCase{"GarbageDesynchronisesTheReading", {"--garbage", "07"}, "80", "55", "80", 800, TResposta::TIMEOUT,
+        WaitCase{"GarbageDesynchronisesTheReading",
+                 {"--garbage", "07"},
+                 "80",
+                 "55",
+                 "80",
+                 800,
+                 TResposta::TIMEOUT,
                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,14 +1,11 @@
+#include "NamedCase.h"
 #include "PtyPeer.h"
 #include "ScannerFakes.h"
 #include "ScannerLogFile.h"
 #include "scanner/TSerial.h"
 
 #include <QElapsedTimer>
-
-#include "NamedCase.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/file.h>
 
 namespace trevik {
@@ -71,7 +68,8 @@ TEST_P(LerBytesTest, ReadsExactlyTheCountOrGivesUpAfterTheTimeout)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LerBytesTest,
     ::testing::Values(ReadCase{"ThreeOfFiveThenSilence", 5, 500, {{0, "0a80ff"}}, ""},
-                      ReadCase{"FourInThreePieces", 4, 1000, {{0, "0a"}, {100, "80ff"}, {200, "7f"}}, "0A80FF7F"},
+                      ReadCase{
+                          "FourInThreePieces", 4, 1000, {{0, "0a"}, {100, "80ff"}, {200, "7f"}}, "0A80FF7F"},
                       ReadCase{"OneByteEndsALongWait", 1, 30000, {{100, "55"}}, "55"},
                       ReadCase{"NothingAtAll", 1, 300, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -105,7 +103,8 @@ TEST(SerialTest, APortIsExclusiveUntilClosedAndOpensAgainAfterwards)
     auto second = makeSerial();
     ASSERT_EQ(first->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
     EXPECT_EQ(second->Conecta(peer.path(), kBaud), TRespostaSerial::ERRO_SERIAL);
-    EXPECT_TRUE(second->MotivoFalha().contains("in use by another program")) << second->MotivoFalha().toStdString();
+    EXPECT_TRUE(second->MotivoFalha().contains("in use by another program"))
+        << second->MotivoFalha().toStdString();
     first->Desconecta();
     EXPECT_EQ(second->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
 }

@@ -12,12 +12,16 @@ namespace {
 class RecordingPrompts final : public UserPrompts
 {
 public:
-    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture, int flags) override
+    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture,
+                       int flags) override
     {
         shown.append({text, caption, picture, flags});
         return 1;
     }
-    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override { return 0; }
+    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override
+    {
+        return 0;
+    }
     int MostraAguarde(const QString&, const QString&) override { return 0; }
     int FechaAguarde() override { return 0; }
 
@@ -77,17 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MessageCase{"OkGeneral", OK, crGeral, "PT", ""}, MessageCase{"OkLoad", OK, crCargaFlx, "PT", ""},
         MessageCase{"None", NONE, crGeral, "PT", "Erro não esperado."},
-        MessageCase{"NokLoad", NOK, crCargaFlx, "PT", "Arquivo de diagnóstico corrompido. Por favor faça a atualização."},
+        MessageCase{"NokLoad", NOK, crCargaFlx, "PT",
+                    "Arquivo de diagnóstico corrompido. Por favor faça a atualização."},
         MessageCase{"NokGeneral", NOK, crGeral, "PT", "Erro não esperado. Tipo: NOK"},
         MessageCase{"NokGeneralEnglish", NOK, crGeral, "EN", "Unexpected error. Tipo: NOK"},
         MessageCase{"Timeout", TIMEOUT, crGeral, "PT", "Equipamento parou de responder."},
         MessageCase{"NoPort", NENHUMA_PORTA, crGeral, "EN", "communications port not found."},
-        MessageCase{"NotFound", EQUIP_N_ENCONTRADO, crGeral, "PT",
-                    "Equipamento não localizado.\r\r- Verifique se o scanner está\r  conectado com o computador\r  "
-                    "e reinicie o mesmo."},
-        MessageCase{"SendError", ERRO_AO_ENVIAR_DADOS, crCargaFlx, "PT", "Erro ao enviar dados para o equipamento."},
+        MessageCase{
+            "NotFound", EQUIP_N_ENCONTRADO, crGeral, "PT",
+            "Equipamento não localizado.\r\r- Verifique se o scanner está\r  conectado com o computador\r  "
+            "e reinicie o mesmo."},
+        MessageCase{"SendError", ERRO_AO_ENVIAR_DADOS, crCargaFlx, "PT",
+                    "Erro ao enviar dados para o equipamento."},
         MessageCase{"FrameError", FRAME_ERROR, crGeral, "PT", "Erro não esperado. Tipo: FRAME_ERROR"},
-        MessageCase{"InvalidProgram", FLX_INVALIDO, crGeral, "EN", "Diagnostic file is corrupted. Please upgrade."}),
+        MessageCase{"InvalidProgram", FLX_INVALIDO, crGeral, "EN",
+                    "Diagnostic file is corrupted. Please upgrade."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrataResposta, AKeyTheTableLacksShowsTheKeyItself)

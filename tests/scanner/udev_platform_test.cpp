@@ -3,7 +3,6 @@
 #include "scanner/UdevPortEnumerator.h"
 
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 namespace trevik {

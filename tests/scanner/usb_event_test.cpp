@@ -22,11 +22,19 @@ TEST(UsbEventFrom, ReportsOnlyTheScannersOwnDevice)
     } cases[] = {
         {"arrival", "add", scanner, UsbEvent::ScannerArrival},
         {"removal", "remove", scanner, UsbEvent::ScannerRemoval},
-        {"udev ids when PRODUCT is missing", "remove",
-         {{"DEVTYPE", "usb_device"}, {"ID_VENDOR_ID", "0461"}, {"ID_MODEL_ID", "0033"}}, UsbEvent::ScannerRemoval},
-        {"same vendor, other product", "remove", {{"DEVTYPE", "usb_device"}, {"PRODUCT", "461/34/100"}}, UsbEvent::None},
+        {"udev ids when PRODUCT is missing",
+         "remove",
+         {{"DEVTYPE", "usb_device"}, {"ID_VENDOR_ID", "0461"}, {"ID_MODEL_ID", "0033"}},
+         UsbEvent::ScannerRemoval},
+        {"same vendor, other product",
+         "remove",
+         {{"DEVTYPE", "usb_device"}, {"PRODUCT", "461/34/100"}},
+         UsbEvent::None},
         {"other vendor", "add", {{"DEVTYPE", "usb_device"}, {"PRODUCT", "1234/33/1"}}, UsbEvent::None},
-        {"an interface of the scanner", "add", {{"DEVTYPE", "usb_interface"}, {"PRODUCT", "461/33/100"}}, UsbEvent::None},
+        {"an interface of the scanner",
+         "add",
+         {{"DEVTYPE", "usb_interface"}, {"PRODUCT", "461/33/100"}},
+         UsbEvent::None},
         {"other action", "change", scanner, UsbEvent::None},
         {"no ids", "add", {{"DEVTYPE", "usb_device"}}, UsbEvent::None},
     };
@@ -42,7 +50,10 @@ public:
         messages.append(text);
         return 1;
     }
-    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override { return 0; }
+    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override
+    {
+        return 0;
+    }
     int MostraAguarde(const QString&, const QString&) override { return 0; }
     int FechaAguarde() override { return 0; }
     QStringList messages;

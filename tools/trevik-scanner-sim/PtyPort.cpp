@@ -1,7 +1,6 @@
 #include "PtyPort.h"
 
 #include <QFile>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +19,8 @@ PtyPort::~PtyPort()
 bool PtyPort::open(const QString& linkPath, QString& error)
 {
     const auto fail = [&](const char* what) {
-        error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+        error =
+            QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
         close();
         return false;
     };
@@ -43,7 +43,9 @@ bool PtyPort::open(const QString& linkPath, QString& error)
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     if (!linkPath.isEmpty()) {
         const QByteArray link = QFile::encodeName(linkPath);
-        struct stat existing{};
+        struct stat existing
+        {
+        };
         if (::lstat(link.constData(), &existing) == 0 && S_ISLNK(existing.st_mode))
             ::unlink(link.constData()); // a link left by an earlier run; anything else is left alone
         if (::symlink(name, link.constData()) != 0)

@@ -35,7 +35,8 @@ ScannerFirmware::ScannerFirmware(const SimOptions& options, SimLog& log, OutputQ
 
 QByteArray ScannerFirmware::frame(quint8 command, const QByteArray& data) const
 {
-    QByteArray bytes = bytesDoFrame(MontaFrame(ByteParaHex(command), QString::fromLatin1(data.toHex().toUpper())));
+    QByteArray bytes =
+        bytesDoFrame(MontaFrame(ByteParaHex(command), QString::fromLatin1(data.toHex().toUpper())));
     if (m_options.badChecksum)
         bytes[bytes.size() - 1] = char(quint8(bytes.back()) ^ 0x5A);
     return bytes;

@@ -31,7 +31,10 @@ private:
     QByteArray frame(quint8 command, const QByteArray& data = QByteArray()) const;
     // A reply, with the busy frames, garbage and zero-length frame the options ask for.
     void reply(quint8 command, const QByteArray& data, Clock::time_point now);
-    void acknowledge(quint8 command, Clock::time_point now) { reply(0x55, QByteArray(1, char(command)), now); }
+    void acknowledge(quint8 command, Clock::time_point now)
+    {
+        reply(0x55, QByteArray(1, char(command)), now);
+    }
     void send(const QByteArray& bytes, Clock::time_point due);
 
     const SimOptions& m_options;

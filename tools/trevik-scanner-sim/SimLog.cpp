@@ -27,13 +27,15 @@ void SimLog::line(const char* kind, const QString& text)
 {
     if (!m_file)
         return;
-    std::fprintf(m_file, "%.3f %s %s\n", double(m_clock.nsecsElapsed()) / 1e9, kind, text.toUtf8().constData());
+    std::fprintf(m_file, "%.3f %s %s\n", double(m_clock.nsecsElapsed()) / 1e9, kind,
+                 text.toUtf8().constData());
     std::fflush(m_file);
 }
 
 void SimLog::rx(const QByteArray& bytes, const QString& note)
 {
-    line("RX", note.isEmpty() ? hexComEspacos(bytes) : hexComEspacos(bytes) + QStringLiteral(" (") + note + ')');
+    line("RX",
+         note.isEmpty() ? hexComEspacos(bytes) : hexComEspacos(bytes) + QStringLiteral(" (") + note + ')');
 }
 
 void SimLog::tx(const QByteArray& bytes)

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
-
 #include <cstdio>
 
 namespace trevik::sim {

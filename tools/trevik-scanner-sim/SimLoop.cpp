@@ -36,7 +36,8 @@ SimLoop::SimLoop(const SimOptions& options, PtyPort& port, SimLog& log)
     : m_options(options), m_port(port), m_log(log), m_firmware(options, log, m_output)
 {
     if (options.baud > 0)
-        m_byteTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(10.0 / options.baud));
+        m_byteTime =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(10.0 / options.baud));
     m_byteTime = std::max<Clock::duration>(m_byteTime, std::chrono::milliseconds(options.trickleMs));
 }
 
@@ -56,7 +57,8 @@ Clock::time_point SimLoop::writeDue(Clock::time_point now, bool& blocked)
         if (m_frontSent == 0)
             m_log.tx(front.bytes);
         const qsizetype count = m_byteTime > Clock::duration::zero() ? 1 : front.bytes.size() - m_frontSent;
-        const ssize_t written = ::write(m_port.master(), front.bytes.constData() + m_frontSent, size_t(count));
+        const ssize_t written =
+            ::write(m_port.master(), front.bytes.constData() + m_frontSent, size_t(count));
         if (written <= 0) {
             blocked = true;
             return Clock::time_point::max();

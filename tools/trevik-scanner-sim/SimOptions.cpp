@@ -1,7 +1,6 @@
 #include "SimOptions.h"
 
 #include <QRegularExpression>
-
 #include <functional>
 #include <map>
 
@@ -63,9 +62,21 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString&
     SimOptions options;
     using Handler = std::function<bool(const QString&)>;
     const std::map<QString, Handler> withValue{
-        {QStringLiteral("--link"), [&](const QString& v) { options.linkPath = v; return true; }},
-        {QStringLiteral("--log"), [&](const QString& v) { options.logPath = v; return true; }},
-        {QStringLiteral("--image-out"), [&](const QString& v) { options.imagePath = v; return true; }},
+        {QStringLiteral("--link"),
+         [&](const QString& v) {
+             options.linkPath = v;
+             return true;
+         }},
+        {QStringLiteral("--log"),
+         [&](const QString& v) {
+             options.logPath = v;
+             return true;
+         }},
+        {QStringLiteral("--image-out"),
+         [&](const QString& v) {
+             options.imagePath = v;
+             return true;
+         }},
         {QStringLiteral("--serial"), [&](const QString& v) { return parseHex(v, options.serialData); }},
         {QStringLiteral("--firmware"), [&](const QString& v) { return parseHex(v, options.firmwareData); }},
         {QStringLiteral("--systems"),
@@ -99,12 +110,15 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString&
              return true;
          }},
         {QStringLiteral("--busy"), [&](const QString& v) { return parseInt(v, options.busyFrames, 0); }},
-        {QStringLiteral("--busy-interval"), [&](const QString& v) { return parseInt(v, options.busyIntervalMs, 0); }},
+        {QStringLiteral("--busy-interval"),
+         [&](const QString& v) { return parseInt(v, options.busyIntervalMs, 0); }},
         {QStringLiteral("--trickle"), [&](const QString& v) { return parseInt(v, options.trickleMs, 0); }},
         {QStringLiteral("--garbage"), [&](const QString& v) { return parseHex(v, options.garbage); }},
         {QStringLiteral("--baud"), [&](const QString& v) { return parseInt(v, options.baud, 10); }},
-        {QStringLiteral("--unplug-after"), [&](const QString& v) { return parseInt(v, options.unplugAfterMs, 0); }},
-        {QStringLiteral("--answer-probe"), [&](const QString& v) { return parseInt(v, options.answerProbe, 1); }},
+        {QStringLiteral("--unplug-after"),
+         [&](const QString& v) { return parseInt(v, options.unplugAfterMs, 0); }},
+        {QStringLiteral("--answer-probe"),
+         [&](const QString& v) { return parseInt(v, options.answerProbe, 1); }},
     };
     const std::map<QString, bool*> flags{
         {QStringLiteral("--no-ma"), &options.noMultiAdapter},

@@ -6,7 +6,6 @@
 #include "SimOptions.h"
 
 #include <QStringList>
-
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -22,7 +21,8 @@ int main(int argc, char** argv)
     QString error;
     const auto options = parseSimOptions(arguments, error);
     if (!options) {
-        std::fprintf(stderr, "trevik-scanner-sim: %s\n%s", error.toUtf8().constData(), simUsage().toUtf8().constData());
+        std::fprintf(stderr, "trevik-scanner-sim: %s\n%s", error.toUtf8().constData(),
+                     simUsage().toUtf8().constData());
         return 2;
     }
     PtyPort port;

@@ -1,7 +1,6 @@
 #include "ScannerTool.h"
 
 #include <QFile>
-
 #include <unistd.h>
 
 namespace trevik::tool {
@@ -11,8 +10,10 @@ constexpr int kImageSize = 65536;
 
 } // namespace
 
-ScannerTool::ScannerTool(const ToolArguments& arguments, TProtocolo& protocolo, TTipoEquip tipo, QTextStream& out)
-    : m_arguments(arguments), m_protocolo(protocolo), m_tipo(tipo), m_out(out), m_terminal(::isatty(STDOUT_FILENO))
+ScannerTool::ScannerTool(const ToolArguments& arguments, TProtocolo& protocolo, TTipoEquip tipo,
+                         QTextStream& out)
+    : m_arguments(arguments), m_protocolo(protocolo), m_tipo(tipo), m_out(out),
+      m_terminal(::isatty(STDOUT_FILENO))
 {
 }
 
@@ -43,7 +44,8 @@ TResposta ScannerTool::listPorts()
     serial.BuscaPortasDisponiveis();
     for (const SerialPortInfo& info : serial.PortasEncontradas()) {
         const bool kept = serial.PortasDisp().contains(portFromFriendlyName(info.friendlyName));
-        m_out << info.port << '\t' << info.friendlyName << '\t' << (kept ? "kept" : "filtered out") << Qt::endl;
+        m_out << info.port << '\t' << info.friendlyName << '\t' << (kept ? "kept" : "filtered out")
+              << Qt::endl;
     }
     return serial.PortasDisp().isEmpty() ? TResposta::NENHUMA_PORTA : TResposta::OK;
 }
@@ -73,8 +75,8 @@ TResposta ScannerTool::info()
     QString version;
     const TResposta firmware = m_protocolo.GetVersaoFirmware(version);
     if (firmware == TResposta::OK)
-        m_out << "firmware version: " << (version.isEmpty() ? QStringLiteral("(not reported by this type)") : version)
-              << Qt::endl;
+        m_out << "firmware version: "
+              << (version.isEmpty() ? QStringLiteral("(not reported by this type)") : version) << Qt::endl;
     return serial != TResposta::OK ? serial : firmware;
 }
 
