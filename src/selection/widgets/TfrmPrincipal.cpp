@@ -245,8 +245,9 @@ void TfrmPrincipal::ajustaLayout()
         for (const char* name : kRegions)
             place(QLatin1String(name), regions.rect(QLatin1String(name)));
         m_c.imgLogo->clear();
-        // Once per run, and after the resize has ended: a dialog inside a resize would stack up.
-        if (m_startupDone && !m_logoErrorShown) {
+        // Once per run from the start-up's pass on, and after the pass has ended: a dialog inside a
+        // resize would stack up.
+        if (m_startupStarted && !m_logoErrorShown) {
             m_logoErrorShown = true;
             QTimer::singleShot(0, this, [logoFile] {
                 reportGeneralError(QStringLiteral("Cannot read the picture %1").arg(logoFile));

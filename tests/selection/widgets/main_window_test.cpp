@@ -215,12 +215,12 @@ TEST_F(MainWindowTest, AMissingLogoIsReportedOnceAndTheButtonsStayWhereTheyWere)
 {
     QFile::remove(paths.headerLogo());
     ASSERT_TRUE(start());
+    waitFor([&] { return !prompts.messages.isEmpty(); }); // from the start-up's layout pass
     const QRect before = control("btnClose")->geometry();
     window->resize(1920, 1080);
     waitForWidth(1920);
     window->resize(1280, 1024);
     waitForWidth(1280);
-    waitFor([&] { return !prompts.messages.isEmpty(); });
     QApplication::processEvents();
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|"));
