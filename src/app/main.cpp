@@ -17,7 +17,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -84,13 +83,20 @@ void markWhenReady(trevik::TfrmPrincipal& window)
 
 int main(int argc, char* argv[])
 {
-    // Before the application object: printing the version needs no display.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
-            return 0;
-        }
+    // Before the application object: answering these needs no display.
+    QStringList early;
+    for (int i = 1; i < argc; ++i)
+        early << QString::fromLocal8Bit(argv[i]);
+    if (early.contains(QStringLiteral("--version"))) {
+        std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
+        return 0;
     }
+    const std::optional<QSize> windowed = windowedSize(early);
+    if (early.contains(QStringLiteral("--windowed")) && !windowed) {
+        std::fprintf(stderr, "trevik: --windowed needs a size such as 1024x768\n");
+        return 2;
+    }
+
     TrevikApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trevik"));
     QApplication::setApplicationVersion(trevik::VersaoPrograma());
@@ -115,8 +121,8 @@ int main(int argc, char* argv[])
     trevik::setDialogMainWindow(&window);
     screenshotWhenReady(window);
     markWhenReady(window);
-    if (const std::optional<QSize> size = windowedSize(arguments)) {
-        window.resize(*size);
+    if (windowed) {
+        window.resize(*windowed);
         window.show();
     } else {
         window.setWindowFlag(Qt::FramelessWindowHint);

@@ -25,6 +25,12 @@ protected:
     void SetUp() override
     {
         DemoProgramFolder::write(home());
+        // The pictures the build ships beside the program.
+        for (const char* folder : {"glyph", "png"}) {
+            const QDir shipped(QStringLiteral(TREVIK_BINARY_DIR "/bin/") + folder);
+            for (const QString& name : shipped.entryList(QDir::Files))
+                QFile::copy(shipped.filePath(name), home() + "/" + folder + "/" + name);
+        }
         test::writeFile(home() + "/comport.ini", kComport);
         QDir().mkpath(dir.filePath("config"));
         test::writeFile(dir.filePath("config/settings.ini"), kSettings);
@@ -110,13 +116,29 @@ TEST_F(ProgramTest, TwoCopiesStartedAtOnceLeaveExactlyOneRunning)
     stop(*copies[running]);
 }
 
-TEST_F(ProgramTest, VersionPrintsAndEnds)
+TEST_F(ProgramTest, AnswersWithoutADisplayBeforeAnyWindow)
 {
-    QProcess process;
-    process.start(QStringLiteral(TREVIK_BINARY_DIR "/bin/trevik"), {"--version"});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith("Trevik 1."));
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+    } cases[] = {{{"--version"}, 0, "Trevik 1.", ""},
+                 {{"--windowed", "big"}, 2, "", "--windowed needs a size"},
+                 {{"--windowed"}, 2, "", "--windowed needs a size"}};
+    for (const auto& c : cases) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TREVIK_BINARY_DIR "/bin/trevik"), c.args);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitCode(), c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().startsWith(c.out));
+        EXPECT_TRUE(process.readAllStandardError().contains(c.err));
+    }
 }
 
 TEST_F(ProgramTest, UnderXvfbTheMainWindowIsOnTheScreen)
