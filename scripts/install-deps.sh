@@ -10,16 +10,27 @@ while read -r pkg; do
   [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
 done < "$here/packages.txt"
 
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
-
-echo "Installing missing packages: ${missing[*]}"
 sudo_cmd=()
-if ((EUID != 0)); then
-  command -v sudo >/dev/null || { echo "Run as root or install sudo to add: ${missing[*]}" >&2; exit 1; }
+if ((EUID != 0)) && command -v sudo >/dev/null; then
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+if ((${#missing[@]} > 0)); then
+  echo "Installing missing packages: ${missing[*]}"
+  if ((EUID != 0)) && ((${#sudo_cmd[@]} == 0)); then
+    echo "Run as root or install sudo to add: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The scanner's udev rule, once: it keeps ModemManager off the scanner's port.
+rule="$here/../resources/udev/60-trevik-scanner.rules"
+installed="${TREVIK_UDEV_RULES_DIR:-/etc/udev/rules.d}/$(basename "$rule")"
+if [[ -d /etc/udev ]] && ! cmp -s "$rule" "$installed"; then
+  if ((EUID == 0)) || ((${#sudo_cmd[@]} > 0)); then
+    "${sudo_cmd[@]}" "$here/install-udev-rule.sh"
+  fi
+fi
