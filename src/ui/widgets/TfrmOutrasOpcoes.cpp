@@ -43,8 +43,9 @@ QToolButton* bigButton(QWidget* parent, const char* name, const QPoint& at, QSty
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIcon(parent->style()->standardIcon(picture));
     button->setIconSize(QSize(24, 24));
+    // Normal weight: "Info. Equipamento" fits the 125 pixels.
     QFont font = button->font();
-    font.setBold(true);
+    font.setPixelSize(12);
     button->setFont(font);
     return button;
 }
