@@ -121,6 +121,8 @@ TEST_F(MediaSnapshotTest, ZoomAndKeysScaleTheDrawing)
         {{"--key", "107", "--key", "109"}, {410, 240}, Qt::white},  // and "-" back out
         {{"--key", "109"}, {380, 240}, Qt::black},                  // 0.8 still covers 60 pixels
         {{"--key", "107", "--key", "107", "--key", "97"}, {410, 240}, Qt::white}, // keypad "1" resets
+        // Zoomed far in, the view is capped at a size that still draws: never a blank area.
+        {{"--zoom", "10", "--zoom", "10", "--zoom", "10"}, {100, 100}, Qt::black},
     };
     for (const auto& c : cases) {
         const QImage image = snapshot(card, c.options);

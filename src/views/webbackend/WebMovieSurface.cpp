@@ -46,16 +46,25 @@ QString kindName(MediaType type)
 
 WebMovieSurface::WebMovieSurface(QWebEngineProfile* profile, ViewerSchemeHandler* files, QWidget* parent)
     : m_view(new QWebEngineView(parent))
-    , m_page(new ViewerPage(profile, m_view))
+    , m_profile(profile)
     , m_files(files)
 {
-    m_view->setPage(m_page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->setAcceptDrops(false);
     m_view->setFocusPolicy(Qt::NoFocus);
+    attachPage(new ViewerPage(m_profile, m_view));
+}
+
+void WebMovieSurface::attachPage(ViewerPage* page)
+{
+    ViewerPage* old = std::exchange(m_page, page);
+    m_ready = false;
+    m_waiting.clear();
+    m_view->setPage(m_page);
+    if (old)
+        old->deleteLater();
     m_page->setBackgroundColor(Qt::white);
-    QWebEngineSettings* settings = m_page->settings();
-    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    m_page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, m_fullScreenAllowed);
     // Hidden pages are frozen and do no work at all; discarding one would lose its movie.
     connect(m_page, &QWebEnginePage::recommendedStateChanged, m_page, [this](QWebEnginePage::LifecycleState state) {
         if (state == QWebEnginePage::LifecycleState::Discarded)

@@ -34,11 +34,13 @@ public:
     void setFullScreenAllowed(bool allowed) override;
 
 private:
+    void attachPage(ViewerPage* page);
     void run(const QString& script);
     void onViewerEvent(const QString& kind, const QString& detail);
 
     QPointer<QWebEngineView> m_view;
-    ViewerPage* m_page;
+    QWebEngineProfile* m_profile;
+    ViewerPage* m_page = nullptr;
     ViewerSchemeHandler* m_files;
     MovieSurfaceEvents m_events;
     QString m_mediaUrl;
