@@ -27,6 +27,14 @@ class UserPrompts;
 
 // The program's main window: header, navigator bar, main area with one view, bottom bar with the option
 // buttons. Its first show runs the start-up; closing it asks first and then writes the port back.
+//
+// An option plugs in with a handler; the window has already set the highlight (or, for the connectors
+// button, cleared it) when the handler runs, and a TrevikError it raises reaches the general report:
+//     frm.setOptionHandler("btnFalhas", [&] {
+//         auto* list = static_cast<TfrmListas*>(frm.views().mostra("TfrmListas", [](QWidget* p) { ... }));
+//         ...
+//     });
+// Choosing a system runs the "btnConectores" handler as if the button had been pressed.
 class TfrmPrincipal : public QWidget, private StartupScreen
 {
     Q_OBJECT
