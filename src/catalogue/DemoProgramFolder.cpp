@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueSchema.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
 
@@ -50,6 +51,20 @@ void writeText(const QString& fileName, const QByteArray& text)
         throw CatalogueError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
 }
 
+// The dialog glyphs and the header logo that the program ships.
+void writePictures(const QString& programFolder)
+{
+    const QString root = QStringLiteral(":/pictures/");
+    QDirIterator pictures(root, QDir::Files, QDirIterator::Subdirectories);
+    while (pictures.hasNext()) {
+        const QString picture = pictures.next();
+        QFile file(picture);
+        if (!file.open(QIODevice::ReadOnly))
+            throw CatalogueError(QStringLiteral("%1 is missing from the program").arg(picture));
+        writeText(programFolder + picture.mid(root.size()), file.readAll());
+    }
+}
+
 } // namespace
 
 void DemoProgramFolder::write(const QString& programFolder)
@@ -63,6 +78,7 @@ void DemoProgramFolder::write(const QString& programFolder)
     writeCatalogue(paths.catalogueFile());
     // The edition file is read by the Windows programs too, hence CRLF.
     writeText(paths.softwareIni(), QByteArrayLiteral("[software]\r\nfabricante=Quelvar\r\n"));
+    writePictures(paths.programFolder());
 }
 
 } // namespace trevik

@@ -114,6 +114,9 @@ TEST(CatalogueTool, DemoFolderChecksCleanOnceItsMediaExist)
     for (const char* folder : {"Database", "data/comum", "flx", "glyph", "png", "swf/00001", "swf/00008"})
         EXPECT_TRUE(QDir(home + '/' + folder).exists()) << folder;
     EXPECT_TRUE(test::readFile(home + "/data/comum/software.ini").contains("fabricante=Quelvar"));
+    for (const char* picture : {"glyph/erro_48.bmp", "glyph/confirma_48.bmp", "glyph/informa_48.bmp",
+                                "png/logo_quelvar_200x64.png"})
+        EXPECT_TRUE(QFileInfo(home + '/' + picture).size() > 0) << picture;
 
     const ToolRun missing = runTool({"check", home});
     EXPECT_EQ(missing.exitCode, 1);
