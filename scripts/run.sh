@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Trevik.
+# Installs what is missing, builds, writes the demo program folder (once) and starts Trevik on it, with the
+# scanner simulator standing in for a scanner. Extra arguments go to the program (e.g. --windowed 1280x800).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TREVIK_BUILD_DIR:-$root/build}
+home=${TREVIK_DEMO_HOME:-$build/demo-home}
 
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
-exec "$build/bin/trevik" "$@"
+
+if [[ ! -f "$home/Database/catalogo.db" ]]; then
+  "$build/bin/trevik-catalogue" demo "$home"
+fi
+
+# The simulator ends with this script: its standard input is a pipe that closes when we do.
+port="$home/scanner-simulator"
+exec 3> >("$build/bin/trevik-scanner-sim" --link "$port" --stdin-lifeline >/dev/null)
+export TREVIK_EXTRA_PORTS="SCANNER USBCDC simulator=$port"
+
+"$build/bin/trevik" --home "$home" "$@" 3>&-
