@@ -1,3 +1,5 @@
+#include "loading/DecodificaFlx.h"
+#include "loading/FlxTestKey.h"
 #include "scanner/ScannerSimProcess.h"
 #include "ui/TTipoEquip.h"
 
@@ -72,6 +74,32 @@ TEST(ScannerTool, LoadsAnImageAndAStoredProgram)
     EXPECT_TRUE(run.output.endsWith("result: FRAME_ERROR\n")) << run.output.toStdString();
 }
 
+TEST(ScannerTool, LoadsAnFlxFileUnscrambledWithTheKeySettingOfTheProgramFolder)
+{
+    QTemporaryDir home;
+    QTemporaryDir dir;
+    const QString flx = dir.filePath("00042.flx");
+    const QString received = dir.filePath("received.bin");
+    QByteArray bytes(65536 + 100, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 11 + i / 256);
+    bytes[0] = char(230);
+    test::writeFile(flx, bytes);
+    test::ScannerSimProcess sim({"--image-out", received});
+    const QStringList arguments{"--home",   home.path(), "--equipment", "TANU", "--port",
+                                sim.port(), "load",      "--flx",       flx};
+    ToolRun run = runTool(arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.contains(home.filePath("data/comum/flx.ini") + ": the file does not exist"))
+        << run.output.toStdString();
+    EXPECT_TRUE(sim.frames("RX").isEmpty()) << "the scanner was touched without a key";
+
+    test::writeFile(home.filePath("data/comum/flx.ini"), test::flxTestKeyIni());
+    run = runTool(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_EQ(test::readFile(received), DecodificaFlx(bytes.left(65536), test::flxTestKey()));
+}
+
 TEST(ScannerTool, ListsPortsWithTheFilterAndFindsTheSimulatorAsAnExtraPort)
 {
     test::ScannerSimProcess sim;
@@ -101,6 +129,9 @@ TEST(ScannerTool, SaysWhyAPortCannotBeOpenedAndRejectsBadArguments)
                                  {"ma", "12Z4"},
                                  {"load"},
                                  {"load", "--system", "x"},
+                                 {"load", "--flx"},
+                                 {"load", "--flx", "a.flx", "--image", "a.bin"},
+                                 {"load", "--flx", "a.flx", "--system", "1"},
                                  {"frobnicate"}};
     for (const QStringList& arguments : bad)
         EXPECT_EQ(runTool(arguments).exitCode, 2) << arguments.join(' ').toStdString();

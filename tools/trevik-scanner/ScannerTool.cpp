@@ -1,14 +1,14 @@
 #include "ScannerTool.h"
 
+#include "loading/DecodificaFlx.h"
+#include "loading/FlxError.h"
+#include "loading/FlxFile.h"
+#include "loading/FlxKey.h"
+
 #include <QFile>
 #include <unistd.h>
 
 namespace trevik::tool {
-namespace {
-
-constexpr int kImageSize = 65536;
-
-} // namespace
 
 ScannerTool::ScannerTool(const ToolArguments& arguments, TProtocolo& protocolo, TTipoEquip tipo,
                          QTextStream& out)
@@ -90,29 +90,44 @@ void ScannerTool::showProgress(int sent, int total)
     m_out.flush();
 }
 
+bool ScannerTool::readImage(QByteArray& image)
+{
+    if (!m_arguments.flxFile.isEmpty()) {
+        try {
+            image = readFlxImage(m_arguments.flxFile, readFlxKey(flxKeyFile()));
+            return true;
+        } catch (const FlxError& failure) {
+            m_out << failure.message() << Qt::endl;
+            return false;
+        }
+    }
+    if (m_arguments.imageFile.isEmpty())
+        return true;
+    QFile file(m_arguments.imageFile);
+    if (file.open(QIODevice::ReadOnly) && (image = file.read(kFlxImageSize)).size() == kFlxImageSize)
+        return true;
+    m_out << "cannot read " << kFlxImageSize << " bytes from " << m_arguments.imageFile << Qt::endl;
+    return false;
+}
+
 TResposta ScannerTool::load()
 {
     QByteArray image;
-    if (!m_arguments.imageFile.isEmpty()) {
-        QFile file(m_arguments.imageFile);
-        if (!file.open(QIODevice::ReadOnly) || (image = file.read(kImageSize)).size() != kImageSize) {
-            m_out << "cannot read " << kImageSize << " bytes from " << m_arguments.imageFile << Qt::endl;
-            return TResposta::NONE;
-        }
-    }
+    if (!readImage(image))
+        return TResposta::NONE;
     TResposta result = connect();
     if (result == TResposta::OK)
         result = m_protocolo.ResetScanner();
     if (result == TResposta::OK) {
         if (m_protocolo.CarregaPorCodigoDeSistema() != m_arguments.system.has_value()) {
-            m_out << (m_arguments.system ? "this equipment type receives an image: use --image"
+            m_out << (m_arguments.system ? "this equipment type receives an image: use --image or --flx"
                                          : "this equipment type loads by system code: use --system")
                   << Qt::endl;
             m_protocolo.Desconecta();
             return TResposta::NONE;
         }
         result = m_protocolo.TrocaDeCarga(m_arguments.system.value_or(0), image,
-                                          [this](int sent) { showProgress(sent, kImageSize); });
+                                          [this](int sent) { showProgress(sent, kFlxImageSize); });
         if (m_terminal && !m_arguments.system)
             m_out << Qt::endl;
         if (result == TResposta::OK)

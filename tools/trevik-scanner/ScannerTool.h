@@ -19,6 +19,9 @@ private:
     // Finds the scanner (or tests --port alone) and says where, or why not.
     TResposta connect();
     TResposta info();
+    // The image of --image or --flx, none for --system; false after saying why it cannot be read. Both
+    // are read before the scanner is touched.
+    bool readImage(QByteArray& image);
     TResposta load();
     void showProgress(int sent, int total);
 

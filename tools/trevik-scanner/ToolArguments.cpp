@@ -21,6 +21,8 @@ QString toolUsage()
         "  ma HEXCOMMAND          program the multi-adapter\n"
         "  load --system CODE     let a USB scanner start its stored program for a system\n"
         "  load --image FILE      send a 65536-byte program image\n"
+        "  load --flx FILE        send the program of an FLX file, unscrambled with the key setting\n"
+        "                         data/comum/flx.ini of the program folder (see --home)\n"
         "TYPE is an equipment type name (MIRBEL, CUVA, PRASKO, TANU, QX710, SOLEN, MIRBELUSB, WEXLORSCAN);\n"
         "--port tests that port alone, without discovery. The last line is \"result: NAME\";\n"
         "the exit code is 0 for OK, 1 for any other result, 2 for bad arguments.\n");
@@ -50,6 +52,8 @@ std::optional<ToolArguments> parseToolArguments(const QStringList& arguments, QS
             parsed.logFile = value();
         } else if (argument == "--image" && hasValue && parsed.command == "load") {
             parsed.imageFile = value();
+        } else if (argument == "--flx" && hasValue && parsed.command == "load") {
+            parsed.flxFile = value();
         } else if (argument == "--system" && hasValue && parsed.command == "load") {
             bool ok = false;
             parsed.system = value().toInt(&ok);
@@ -68,8 +72,10 @@ std::optional<ToolArguments> parseToolArguments(const QStringList& arguments, QS
     static const QRegularExpression hexBytes(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
     if (parsed.command == "ma" && !hexBytes.match(parsed.maProgram).hasMatch())
         return fail("ma needs the multi-adapter command as hexadecimal bytes");
-    if (parsed.command == "load" && parsed.imageFile.isEmpty() == !parsed.system.has_value())
-        return fail("load needs --system CODE or --image FILE");
+    const int loadSources =
+        int(!parsed.imageFile.isEmpty()) + int(!parsed.flxFile.isEmpty()) + int(parsed.system.has_value());
+    if (parsed.command == "load" && loadSources != 1)
+        return fail("load needs one of --system CODE, --image FILE or --flx FILE");
     return parsed;
 }
 

@@ -17,6 +17,7 @@ struct ToolArguments
     QString command; // ports, locate, info, reset, ma, load
     QString maProgram;
     QString imageFile;
+    QString flxFile; // unscrambled with the program folder's key setting
     std::optional<int> system;
 };
 
