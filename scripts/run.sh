@@ -18,4 +18,6 @@ port="$home/scanner-simulator"
 exec 3> >("$build/bin/trevik-scanner-sim" --link "$port" --stdin-lifeline >/dev/null)
 export TREVIK_EXTRA_PORTS="SCANNER USBCDC simulator=$port"
 
+# Like an installed shortcut: the working folder is the program folder, so the event log lands there.
+cd "$home"
 "$build/bin/trevik" --home "$home" "$@" 3>&-
