@@ -2,7 +2,9 @@
 
 #include "app/GeneralErrorReport.h"
 #include "app/ProgramVersion.h"
+#include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
+#include "ui/DeviceInformation.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"
@@ -70,9 +72,8 @@ TfrmOutrasOpcoes::TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWi
     QToolButton* idiomas = bigButton(opcoes, "smbIdiomas", {267, 8}, QStyle::SP_FileDialogDetailedView);
     QToolButton* equip = bigButton(opcoes, "smbEquip", {267, 74}, QStyle::SP_ComputerIcon);
     QToolButton* fechar = bigButton(faixa, "smbClose", {5, 6}, QStyle::SP_DialogCloseButton);
-    // The device information comes with the scanner's screens.
-    nrSerie->setEnabled(false);
     connect(sobre, &QToolButton::clicked, this, [this] { guardedAction([this] { smbSobreClick(); }); });
+    connect(nrSerie, &QToolButton::clicked, this, [this] { guardedAction([this] { smbNrSerieClick(); }); });
     connect(idiomas, &QToolButton::clicked, this, [this] { guardedAction([this] { smbIdiomasClick(); }); });
     connect(equip, &QToolButton::clicked, this, [this] { guardedAction([this] { smbEquipClick(); }); });
     connect(fechar, &QToolButton::clicked, this, &QDialog::reject);
@@ -107,6 +108,11 @@ void TfrmOutrasOpcoes::smbSobreClick()
     m_prompts.MostraMensagem(QString::fromUtf8("Versão: ") + VersaoPrograma(),
                              TraduzChave(silTradutor, QStringLiteral("strInfo")), true,
                              customMsgSettings().ImagemInforma, 0);
+}
+
+void TfrmOutrasOpcoes::smbNrSerieClick()
+{
+    showDeviceInformation(silTradutor, m_settings, Protocolo(), m_prompts);
 }
 
 void TfrmOutrasOpcoes::smbIdiomasClick()

@@ -11,8 +11,8 @@ namespace trevik {
 class TDezoFlx;
 class UserPrompts;
 
-// The other-options screen behind the main window's Tools button: the version, the language and the
-// equipment type. The device information stays disabled until the program talks to the scanner here.
+// The other-options screen behind the main window's Tools button: the version, the scanner's serial
+// number and firmware (through the program-wide protocol), the language and the equipment type.
 class TfrmOutrasOpcoes : public QDialog
 {
     Q_OBJECT
@@ -28,6 +28,7 @@ protected:
 
 private:
     void smbSobreClick();
+    void smbNrSerieClick();
     void smbIdiomasClick();
     void smbEquipClick();
 

@@ -1,5 +1,7 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
+#include "scanner/ScannerSimProcess.h"
+#include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/MockUserPrompts.h"
@@ -63,7 +65,29 @@ TEST_F(OtherOptionsTest, TheScreenHasItsButtonsInPlace)
         EXPECT_EQ(button->text(), b.caption);
         EXPECT_EQ(button->geometry(), QRect(b.at, QSize(125, 60))) << b.name;
     }
-    EXPECT_FALSE(screen.botao("smbNrSerie")->isEnabled()) << "the device information comes with the scanner";
+    EXPECT_TRUE(screen.botao("smbNrSerie")->isEnabled());
+}
+
+TEST_F(OtherOptionsTest, DeviceInformationReadsTheScannerThroughTheProgramsProtocol)
+{
+    test::ScannerSimProcess sim({"--serial", "01E240", "--firmware", "0210"});
+    settings.SalvaTipoEquip(TTipoEquip::MIRBELUSB); // only the scanner's own ports: no other port is tried
+    qputenv("TREVIK_EXTRA_PORTS", ("SCANNER USBCDC simulator=" + sim.port()).toLocal8Bit());
+    Protocolo().setSettingsStore(&settings);
+    Protocolo().setPortaCom(sim.port());
+    {
+        ::testing::InSequence order;
+        EXPECT_CALL(prompts, MostraAguarde(_, QStringLiteral("Aguarde..."))).WillOnce(Return(1));
+        EXPECT_CALL(prompts, FechaAguarde()).WillOnce(Return(1));
+        EXPECT_CALL(prompts,
+                    MostraMensagem(
+                        QString::fromUtf8("Número de Série do Equipamento: 123456\rVersão do Firmware: 2.10"),
+                        QString::fromUtf8("Informação"), true, QStringLiteral("info.bmp"), 0))
+            .WillOnce(Return(1));
+    }
+    screen.botao("smbNrSerie")->click();
+    qunsetenv("TREVIK_EXTRA_PORTS");
+    LiberaProtocolo();
 }
 
 TEST_F(OtherOptionsTest, AboutShowsTheVersion)
