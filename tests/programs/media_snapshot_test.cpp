@@ -141,7 +141,13 @@ TEST_F(MediaSnapshotTest, ShowsPicturesByTheirContent)
     trevik::test::writeFile(dir.filePath("green.svg"),
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
                     "<rect width=\"40\" height=\"30\" fill=\"#00ff00\"/></svg>");
-    const std::pair<QString, QColor> cases[] = {{"blue.swf", Qt::blue}, {"green.svg", Qt::green}};
+    std::vector<std::pair<QString, QColor>> cases = {{"blue.swf", Qt::blue}, {"green.svg", Qt::green}};
+    // A WebM video, when ffmpeg is there to make one.
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "color=c=red:s=64x48:d=2", "-c:v", "libvpx",
+                            "-f", "webm", dir.filePath("red.swf")});
+    if (ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0)
+        cases.emplace_back("red.swf", Qt::red);
     for (const auto& [name, colour] : cases) {
         const QImage image = snapshot(dir.filePath(name));
         ASSERT_FALSE(image.isNull()) << name.toStdString();

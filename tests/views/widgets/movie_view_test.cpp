@@ -90,6 +90,20 @@ TEST_F(MovieViewTest, VariablesGoWithTheirLoadAndALaterOneReloads)
     EXPECT_TRUE(test::waitUntil(textShown, 30000));
 }
 
+TEST_F(MovieViewTest, AStillMovieFrozenAfterAWhileStillAnswersKeysAndZoom)
+{
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+    // Long enough for the viewer to freeze the still picture.
+    test::waitUntil([] { return false; }, 3000);
+    view().SendKey(107);
+    EXPECT_TRUE(test::showsColour(view(), {410, 240}, qRgb(0, 0, 0)));
+    test::waitUntil([] { return false; }, 3000);
+    view().Zoom(180);
+    view().Zoom(180);
+    EXPECT_TRUE(test::showsColour(view(), {380, 240}, qRgb(255, 255, 255)));
+}
+
 TEST(MovieViewWithoutModuleTest, ShowsANoticeAndStaysBlank)
 {
     test::ensureMediaApplication();
