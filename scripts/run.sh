@@ -8,6 +8,7 @@ home=${TREVIK_DEMO_HOME:-$build/demo-home}
 
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
+"$root/scripts/install-ruffle.sh" "$build/bin/viewer/ruffle"
 
 if [[ ! -f "$home/Database/catalogo.db" ]]; then
   "$build/bin/trevik-catalogue" demo "$home"

@@ -13,5 +13,6 @@ cmake -S "$root" -B "$fuzz_build" -G Ninja -DTREVIK_FUZZ=ON \
 cmake --build "$fuzz_build" --parallel "$(nproc)"
 
 "$root/scripts/build.sh" -DTREVIK_FUZZ_BINARY_DIR="$fuzz_build"
+"$root/scripts/install-ruffle.sh" "$build/bin/viewer/ruffle"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

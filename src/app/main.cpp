@@ -9,6 +9,7 @@
 #include "ui/TDezoFlx.h"
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgPrompts.h"
+#include "views/widgets/MovieBackendLoader.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,6 +98,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    trevik::MovieBackendLoader::prepareApplication();
     TrevikApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trevik"));
     QApplication::setApplicationVersion(trevik::VersaoPrograma());
@@ -119,6 +121,9 @@ int main(int argc, char* argv[])
     trevik::TvBdDezo db;
     trevik::TfrmPrincipal window({trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
     trevik::setDialogMainWindow(&window);
+    // The movie viewer's web engine would triple the start: it is loaded once the window is up.
+    QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window,
+                     [] { trevik::MovieBackendLoader::instance().loadSoon(); });
     screenshotWhenReady(window);
     markWhenReady(window);
     if (windowed) {

@@ -106,7 +106,7 @@ TEST(CatalogueTool, ImportReportsTheBadRowAndExits1)
     EXPECT_EQ(good.err, QString());
 }
 
-TEST(CatalogueTool, DemoFolderChecksCleanOnceItsMediaExist)
+TEST(CatalogueTool, DemoFolderIsCompleteAndChecksClean)
 {
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("home"));
@@ -118,20 +118,23 @@ TEST(CatalogueTool, DemoFolderChecksCleanOnceItsMediaExist)
                                 "png/logo_quelvar_200x64.png"})
         EXPECT_TRUE(QFileInfo(home + '/' + picture).size() > 0) << picture;
 
-    const ToolRun missing = runTool({"check", home});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.out.contains(QLatin1String("missing media file swf/00008/MA_CAN3.SWF")));
-
+    // Every media file the demo catalogue names is there and is a movie.
     const ToolRun list = runTool({"media-list", home});
     ASSERT_EQ(list.exitCode, 0);
-    for (const QString& line : list.out.split('\n', Qt::SkipEmptyParts).mid(1)) {
+    const QStringList media = list.out.split('\n', Qt::SkipEmptyParts).mid(1);
+    ASSERT_FALSE(media.isEmpty());
+    for (const QString& line : media) {
         const QString path = home + "/swf/" + line.section('\t', 0, 0);
-        QDir().mkpath(QFileInfo(path).path());
-        test::writeFile(path, "FWS");
+        EXPECT_TRUE(test::readFile(path).startsWith("FWS")) << path.toStdString();
     }
     const ToolRun clean = runTool({"check", home});
     EXPECT_EQ(clean.exitCode, 0) << clean.out.toStdString();
     EXPECT_TRUE(clean.out.contains(QLatin1String("no problems found")));
+
+    ASSERT_TRUE(QFile::remove(home + "/swf/00008/MA_CAN3.SWF"));
+    const ToolRun missing = runTool({"check", home});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.contains(QLatin1String("missing media file swf/00008/MA_CAN3.SWF")));
 }
 
 TEST(CatalogueTool, AHeldCatalogueCannotBeOpenedByAnotherProcessUntilClosed)
@@ -150,8 +153,8 @@ TEST(CatalogueTool, AHeldCatalogueCannotBeOpenedByAnotherProcessUntilClosed)
 
     db.close();
     const ToolRun free = runTool({"check", home});
+    EXPECT_EQ(free.exitCode, 0) << free.out.toStdString();
     EXPECT_FALSE(free.out.contains(QLatin1String("in use"))) << free.out.toStdString();
-    EXPECT_TRUE(free.out.contains(QLatin1String("missing media file")));
 
     db.reopen();
     db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS"));

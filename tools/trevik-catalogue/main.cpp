@@ -1,6 +1,8 @@
 // trevik-catalogue: makes, fills and checks catalogue files and the demo program folder.
 
+#include "DemoMedia.h"
 #include "ProgressBar.h"
+#include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
 #include "catalogue/CatalogueChecker.h"
 #include "catalogue/CatalogueImporter.h"
@@ -125,6 +127,11 @@ int run(const QStringList& args)
         return check(args.at(1));
     if (command == QStringLiteral("demo") && args.size() == 2) {
         DemoProgramFolder::write(args.at(1));
+        QString error;
+        if (!writeDemoMedia(ProgramPaths(args.at(1)).mediaFolder(), &error)) {
+            print(stderr, QStringLiteral("cannot write the demo media: %1\n").arg(error));
+            return 1;
+        }
         print(stdout, QStringLiteral("wrote the demo program folder %1\n").arg(args.at(1)));
         return 0;
     }
