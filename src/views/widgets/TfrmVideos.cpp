@@ -48,10 +48,11 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     bar->setObjectName("pnlBotoes");
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setGeometry(layout.buttonBar);
-    m_sair = new QPushButton(QStringLiteral("Sair"), bar);
-    m_sair->setObjectName("smbSair");
+    m_sair = new QPushButton(bar);
+    m_sair->setObjectName("smbClose");
     m_sair->setGeometry(layout.sairButton);
     connect(m_sair, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    silTradutor.apply(this);
 }
 
 void TfrmVideos::Prepare(const QString& _Video, const QString& _Texto)

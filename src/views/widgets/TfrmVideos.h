@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/TranslationTable.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -35,6 +37,7 @@ private:
     QTextEdit* m_text;
     QPushButton* m_sair;
     QString m_texto;
+    TranslationTable silTradutor{QStringLiteral("TfrmVideos")};
 };
 
 } // namespace trevik

@@ -25,7 +25,7 @@ TEST(VideoViewTest, LaysOutTheVideoAndItsTextAlsoWhenTheVideoIsMissing)
     EXPECT_TRUE(view.windowFlags() & Qt::FramelessWindowHint);
     auto* area = view.findChild<QWidget*>("pnlVideo");
     auto* text = view.findChild<QTextEdit*>("redDescricao");
-    auto* sair = view.findChild<QPushButton*>("smbSair");
+    auto* sair = view.findChild<QPushButton*>("smbClose");
     ASSERT_TRUE(area && text && sair);
     EXPECT_EQ(area->height(), 275);
     EXPECT_EQ(view.video()->geometry(), QRect(0, 0, 320, 275));
@@ -33,6 +33,7 @@ TEST(VideoViewTest, LaysOutTheVideoAndItsTextAlsoWhenTheVideoIsMissing)
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->font().pixelSize(), 13);
     EXPECT_TRUE(text->font().bold());
+    EXPECT_EQ(sair->text(), QStringLiteral("Sair"));
     EXPECT_EQ(sair->size(), QSize(125, 60));
     EXPECT_EQ(sair->mapTo(&view, QPoint(0, 0)).x(), 0);
     EXPECT_EQ(sair->mapTo(&view, QPoint(0, sair->height())).y(), 580 - 8);
@@ -48,7 +49,7 @@ TEST(VideoViewTest, SairClosesWithTheCancelResult)
     TfrmVideos view(nullptr);
     QTimer::singleShot(0, &view, [&] {
         test::waitUntil([&] { return view.isVisible(); });
-        view.findChild<QPushButton*>("smbSair")->click();
+        view.findChild<QPushButton*>("smbClose")->click();
     });
     EXPECT_EQ(view.ShowModal("/nowhere/video.swf", "texto"), TfrmVideos::mrCancel);
     EXPECT_FALSE(view.isVisible());
