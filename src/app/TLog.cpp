@@ -98,10 +98,11 @@ bool TLog::setAsideIfOversized()
 void TLog::writeHeader()
 {
     const QString executable = executablePath();
-    fIniFile->WriteString(kHeaderSection, QStringLiteral("Windows"), systemName());
-    fIniFile->WriteString(kHeaderSection, QStringLiteral("CaminhoAplicacao"), executable);
-    fIniFile->WriteString(kHeaderSection, QStringLiteral("Modificacado"),
-                          fileModificationText(executable, QLocale::system()));
+    // One replace of the file instead of three: the log starts with every program launch.
+    fIniFile->WriteStrings(kHeaderSection, {{QStringLiteral("Windows"), systemName()},
+                                            {QStringLiteral("CaminhoAplicacao"), executable},
+                                            {QStringLiteral("Modificacado"),
+                                             fileModificationText(executable, QLocale::system())}});
 }
 
 QString setAsideBaseName(const QString& logPath)

@@ -57,12 +57,20 @@ int TNewIniFile::ReadInteger(const QString& section, const QString& key, int def
 
 void TNewIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
+    WriteStrings(section, {{key, value}});
+}
+
+void TNewIniFile::WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& entries)
+{
     IniFileContents contents = readIniFile(m_fileName);
     // Rewriting a file we cannot read would throw its contents away.
     if (contents.state == IniFileContents::Unreadable)
         throw IniWriteError(m_fileName);
     IniDocument document(std::move(contents.bytes));
-    if (document.setValue(section, key, value))
+    bool changed = false;
+    for (const auto& [key, value] : entries)
+        changed = document.setValue(section, key, value) || changed;
+    if (changed)
         replaceIniFile(m_fileName, document.bytes());
 }
 

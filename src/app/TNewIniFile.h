@@ -2,7 +2,9 @@
 
 #include "app/IniWriteError.h"
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace trevik {
 
@@ -25,6 +27,9 @@ public:
     // Throw IniWriteError when the file cannot be read back or replaced; the file then stays as it was.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
+    // Several entries of one section, in order, in one replace of the file: the result is that of
+    // writing them one by one, but a reader never sees only some of them.
+    void WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& entries);
 
 private:
     QString m_fileName;

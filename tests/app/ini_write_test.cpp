@@ -175,6 +175,46 @@ TEST_F(IniWrite, RewritingTheSameValueLeavesTheFileAlone)
     EXPECT_NO_THROW(TNewIniFile(path()).WriteString("S", "K", "1"));
 }
 
+// Several entries in one replace end as writing them one by one would, in their order.
+TEST_F(IniWrite, SeveralEntriesOfASectionAtOnce)
+{
+    using Entries = QList<std::pair<QString, QString>>;
+    struct Case
+    {
+        const char* what;
+        QByteArray before;
+        Entries entries;
+    };
+    const Case cases[] = {
+        {"a new file", "", {{"A", "1"}, {"B", "2"}, {"C", "3"}}},
+        {"some entries replaced in place, others added",
+         "[S]\r\nB=old\r\n[T]\r\nA=t\r\n",
+         {{"A", "1"}, {"B", "2"}, {"C", "3"}}},
+        {"a key given twice keeps the later value", "[S]\r\n", {{"K", "1"}, {"k", "2"}}},
+        {"a section of another case is the same section", "[s]\nX=0\n", {{"X", "1"}, {"Y", "2"}}},
+        {"nothing to write", "[S]\r\nK=1\r\n", {}},
+    };
+    const QString oneByOne = m_dir.filePath(QStringLiteral("one-by-one.ini"));
+    for (const Case& c : cases) {
+        test::writeFile(path(), c.before);
+        test::writeFile(oneByOne, c.before);
+        TNewIniFile(path()).WriteStrings("S", c.entries);
+        TNewIniFile single(oneByOne);
+        for (const auto& [key, value] : c.entries)
+            single.WriteString("S", key, value);
+        EXPECT_EQ(test::readFile(path()), test::readFile(oneByOne)) << c.what;
+    }
+    QFile::remove(oneByOne);
+    EXPECT_EQ(folderEntries(), QStringList{"settings.ini"}) << "no temporary file left";
+}
+
+TEST_F(IniWrite, SeveralEntriesAlreadyThereLeaveTheFileAlone)
+{
+    test::writeFile(path(), "[S]\r\nA=1\r\nB=2\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
+    EXPECT_NO_THROW(TNewIniFile(path()).WriteStrings("S", {{"A", "1"}, {"B", "2"}}));
+}
+
 TEST_F(IniWrite, RefusedWriteRaisesAndKeepsTheOldFile)
 {
     struct Case
@@ -206,11 +246,21 @@ TEST_F(IniWrite, RefusedWriteRaisesAndKeepsTheOldFile)
         test::writeFile(existing, oldContents);
         c.prepare();
         const QStringList entriesBefore = folderEntries();
-        try {
-            TNewIniFile(c.file).WriteString("S", "K", "new");
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const IniWriteError& error) {
-            EXPECT_EQ(error.message(), "Unable to write to " + c.file) << c.what;
+        // One entry, and several at once: the first of them could be written, the second not.
+        const std::function<void(TNewIniFile&)> writes[] = {
+            [](TNewIniFile& ini) { ini.WriteString("S", "K", "new"); },
+            [](TNewIniFile& ini) {
+                ini.WriteStrings("S", {{"N", "new"}, {"K", "new"}});
+            },
+        };
+        for (const auto& write : writes) {
+            try {
+                TNewIniFile ini(c.file);
+                write(ini);
+                ADD_FAILURE() << c.what << ": no error";
+            } catch (const IniWriteError& error) {
+                EXPECT_EQ(error.message(), "Unable to write to " + c.file) << c.what;
+            }
         }
         QFile::setPermissions(m_dir.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
