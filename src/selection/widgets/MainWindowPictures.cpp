@@ -1,10 +1,12 @@
 #include "selection/widgets/MainWindowPictures.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <iterator>
 
 namespace trevik::MainWindowPictures {
 namespace {
@@ -58,6 +60,79 @@ QPixmap disc(const IconShape& shape, int size)
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, shape.glyph);
     return pixmap;
 }
+
+constexpr int kIconSides[] = {24, 32, 48};
+
+// The button icons hold the discs of kIconSides but draw each only when it is first asked for (a
+// button shows one of them), then answer as an icon of the three pictures would.
+class DiscIconEngine : public QIconEngine
+{
+public:
+    explicit DiscIconEngine(const QString& buttonName) : m_name(buttonName) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawnFor(size).pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return drawnAll().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize size = rect.size() * painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawnFor(size).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (int side : kIconSides)
+                sizes.append(QSize(side, side));
+        }
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new DiscIconEngine(*this); }
+
+private:
+    // The picture an icon of all three would use: the smallest that covers the size, else the largest.
+    static int sideFor(const QSize& size)
+    {
+        const qint64 area = qint64(size.width()) * size.height();
+        for (int side : kIconSides) {
+            if (qint64(side) * side >= area)
+                return side;
+        }
+        return kIconSides[std::size(kIconSides) - 1];
+    }
+    const QIcon& drawnFor(const QSize& size)
+    {
+        draw(sideFor(size));
+        return m_drawn;
+    }
+    const QIcon& drawnAll()
+    {
+        for (int side : kIconSides)
+            draw(side);
+        return m_drawn;
+    }
+    void draw(int side)
+    {
+        if (!m_sides.contains(side)) {
+            m_sides.append(side);
+            m_drawn.addPixmap(iconePicture(m_name, side));
+        }
+    }
+
+    QString m_name;
+    QIcon m_drawn;
+    QList<int> m_sides;
+};
 
 } // namespace
 
@@ -135,13 +210,15 @@ QPixmap inicio(int size)
 
 QIcon icone(const QString& buttonName)
 {
-    const auto it = shapes().constFind(buttonName);
-    if (it == shapes().constEnd())
+    if (!shapes().contains(buttonName))
         return {};
-    QIcon icon;
-    for (int size : {24, 32, 48})
-        icon.addPixmap(disc(*it, size));
-    return icon;
+    return QIcon(new DiscIconEngine(buttonName));
+}
+
+QPixmap iconePicture(const QString& buttonName, int side)
+{
+    const auto it = shapes().constFind(buttonName);
+    return it == shapes().constEnd() ? QPixmap() : disc(*it, side);
 }
 
 } // namespace trevik::MainWindowPictures

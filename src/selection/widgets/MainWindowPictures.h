@@ -13,8 +13,11 @@ namespace MainWindowPictures {
 QPixmap tituloBar(int height);
 QPixmap fundoBarraInferior(int height);
 QPixmap inicio(int size);
-// The icon of a navigator or bottom-bar button by its name; a null icon for any other name.
+// The icon of a navigator or bottom-bar button by its name, with pictures of 24, 32 and 48 pixels; a
+// null icon for any other name.
 QIcon icone(const QString& buttonName);
+// One of those pictures at any side; a null picture for any other name.
+QPixmap iconePicture(const QString& buttonName, int side);
 
 } // namespace MainWindowPictures
 
