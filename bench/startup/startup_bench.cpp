@@ -57,7 +57,9 @@ double timeToReady(const QString& program, const QStringList& args, const QProce
     process.start(program, args);
     process.waitForStarted(30000);
     while (process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(20);
+        // A short wait: the program's side is seen by polling its ready file, and a long one would add
+        // up to the wait to its figure.
+        process.waitForReadyRead(1);
         if (process.readAllStandardOutput().contains("ready"))
             break;
         if (QFile::exists(env.value("TREVIK_READY_FILE")))
