@@ -78,7 +78,6 @@ int argument(const QStringList& args, const QString& name, int fallback)
 
 int main(int argc, char* argv[])
 {
-    MovieBackendLoader::prepareApplication();
     QApplication app(argc, argv);
     const int loads = argument(app.arguments(), "--loads", 200);
     const double idleSeconds = argument(app.arguments(), "--idle-seconds", 10);

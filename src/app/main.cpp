@@ -98,7 +98,6 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    trevik::MovieBackendLoader::prepareApplication();
     TrevikApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trevik"));
     QApplication::setApplicationVersion(trevik::VersaoPrograma());

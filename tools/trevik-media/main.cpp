@@ -36,7 +36,6 @@ void applySteps(MovieView& view, const SnapshotOptions& options)
 
 int main(int argc, char* argv[])
 {
-    MovieBackendLoader::prepareApplication();
     QApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) != "snapshot")

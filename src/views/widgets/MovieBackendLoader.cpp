@@ -4,20 +4,36 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QTimer>
 
+// Exported by Qt GUI for the web engine, which needs one OpenGL context that all others share.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+
 namespace trevik {
+namespace {
+
+// What Qt would do at start-up under Qt::AA_ShareOpenGLContexts, done only when the viewer loads: creating
+// that context costs tens of milliseconds (Mesa's set-up), which the program's start should not pay.
+void shareOpenGLContexts()
+{
+    if (qt_gl_global_share_context() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+} // namespace
 
 MovieBackendLoader& MovieBackendLoader::instance()
 {
     static MovieBackendLoader loader;
     return loader;
-}
-
-void MovieBackendLoader::prepareApplication()
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 QString MovieBackendLoader::viewerFolder() const
@@ -38,6 +54,7 @@ MovieBackend* MovieBackendLoader::load()
     if (m_attempted)
         return m_backend;
     m_attempted = true;
+    shareOpenGLContexts();
     // The platform's prefix and suffix are added by the loader.
     QPluginLoader plugin(QDir(viewerFolder()).filePath("trevik_webviewer"));
     auto* backend = qobject_cast<MovieBackend*>(plugin.instance());

@@ -15,9 +15,6 @@ class MovieBackendLoader : public QObject
 public:
     static MovieBackendLoader& instance();
 
-    // Call before QApplication exists: the web engine shares OpenGL contexts with the program.
-    static void prepareApplication();
-
     // Default: the "viewer" folder beside the executable.
     void setViewerFolder(const QString& folder) { m_viewerFolder = folder; }
     QString viewerFolder() const;

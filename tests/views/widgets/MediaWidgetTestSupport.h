@@ -16,12 +16,11 @@ namespace trevik::test {
 
 inline const QString viewerFolder = QStringLiteral(TREVIK_BINARY_DIR "/bin/viewer");
 
-// The application of this test program, prepared for the viewer module as the program is.
+// The application of this test program, with the viewer module found in the build.
 inline void ensureMediaApplication()
 {
     if (QApplication::instance())
         return;
-    MovieBackendLoader::prepareApplication();
     static int argc = 1;
     static char name[] = "trevik_views_widget_tests";
     static char* argv[] = {name, nullptr};
