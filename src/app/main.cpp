@@ -7,6 +7,7 @@
 #include "scanner/TProtocolo.h"
 #include "selection/widgets/TfrmPrincipal.h"
 #include "ui/TDezoFlx.h"
+#include "ui/TranslationStore.h"
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgPrompts.h"
 #include "views/widgets/MovieBackendLoader.h"
@@ -117,6 +118,13 @@ int main(int argc, char* argv[])
     trevik::TProtocolo& protocolo = trevik::Protocolo();
     protocolo.setSettingsStore(&settings);
     trevik::installCustomMsgPrompts();
+    // The screens cannot be built without their tables: say which file and line is wrong, then end.
+    const QStringList badTables = trevik::checkEmbeddedTranslationTables();
+    if (!badTables.isEmpty()) {
+        trevik::userPrompts().MostraMensagem(badTables.join(QLatin1Char('\r')), QStringLiteral("Trevik"), true,
+                                             trevik::programPaths().errorPicture(), 0);
+        return 1;
+    }
     trevik::TvBdDezo db;
     trevik::TfrmPrincipal window({trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
     trevik::setDialogMainWindow(&window);
