@@ -138,6 +138,8 @@ int main(int argc, char* argv[])
         window.show();
     } else {
         window.setWindowFlag(Qt::FramelessWindowHint);
+        // Without a window manager (kiosk sessions) the full-screen request alone leaves the default size.
+        window.setGeometry(window.screen()->geometry());
         window.showFullScreen();
     }
     const int result = QApplication::exec();
