@@ -81,6 +81,30 @@ void markWhenReady(trevik::TfrmPrincipal& window)
     });
 }
 
+// Shows the main window and runs the program until it closes.
+int runMainWindow(const std::optional<QSize>& windowed, const trevik::TfrmPrincipal::Services& services)
+{
+    trevik::TfrmPrincipal window(services);
+    trevik::setDialogMainWindow(&window);
+    // The movie viewer's web engine would triple the start: it is loaded once the window is up.
+    QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window,
+                     [] { trevik::MovieBackendLoader::instance().loadSoon(); });
+    screenshotWhenReady(window);
+    markWhenReady(window);
+    if (windowed) {
+        window.resize(*windowed);
+        window.show();
+    } else {
+        window.setWindowFlag(Qt::FramelessWindowHint);
+        // Without a window manager (kiosk sessions) the full-screen request alone leaves the default size.
+        window.setGeometry(window.screen()->geometry());
+        window.showFullScreen();
+    }
+    const int result = QApplication::exec();
+    trevik::setDialogMainWindow(nullptr);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -121,29 +145,15 @@ int main(int argc, char* argv[])
     // The screens cannot be built without their tables: say which file and line is wrong, then end.
     const QStringList badTables = trevik::checkEmbeddedTranslationTables();
     if (!badTables.isEmpty()) {
-        trevik::userPrompts().MostraMensagem(badTables.join(QLatin1Char('\r')), QStringLiteral("Trevik"), true,
-                                             trevik::programPaths().errorPicture(), 0);
+        trevik::userPrompts().MostraMensagem(badTables.join(QLatin1Char('\r')), QStringLiteral("Trevik"),
+                                             true, trevik::programPaths().errorPicture(), 0);
         return 1;
     }
     trevik::TvBdDezo db;
-    trevik::TfrmPrincipal window({trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
-    trevik::setDialogMainWindow(&window);
-    // The movie viewer's web engine would triple the start: it is loaded once the window is up.
-    QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window,
-                     [] { trevik::MovieBackendLoader::instance().loadSoon(); });
-    screenshotWhenReady(window);
-    markWhenReady(window);
-    if (windowed) {
-        window.resize(*windowed);
-        window.show();
-    } else {
-        window.setWindowFlag(Qt::FramelessWindowHint);
-        // Without a window manager (kiosk sessions) the full-screen request alone leaves the default size.
-        window.setGeometry(window.screen()->geometry());
-        window.showFullScreen();
-    }
-    const int result = QApplication::exec();
-    trevik::setDialogMainWindow(nullptr);
+    const int result =
+        runMainWindow(windowed, {trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
+    // The window and its movie views are gone; the viewer's web profile goes while the application exists.
+    trevik::MovieBackendLoader::instance().release();
     trevik::LiberaProtocolo();
     trevik::setEventPump({});
     return result;

@@ -11,7 +11,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
-
 #include <unistd.h>
 
 namespace trevik::web {
@@ -71,6 +70,12 @@ bool WebMovieBackend::start(const QString& viewerFolder, QString* error)
     m_spare = new WebMovieSurface(m_profile, m_files, nullptr);
     m_spare->warmUp();
     return true;
+}
+
+WebMovieBackend::~WebMovieBackend()
+{
+    // The spare page must go before the profile, a child of this object.
+    delete m_spare;
 }
 
 MovieSurface* WebMovieBackend::createSurface(QWidget* parent, MovieSurfaceEvents events)

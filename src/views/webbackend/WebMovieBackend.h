@@ -20,6 +20,8 @@ class WebMovieBackend : public QObject, public MovieBackend
     Q_PLUGIN_METADATA(IID TrevikMovieBackend_iid)
     Q_INTERFACES(trevik::MovieBackend)
 public:
+    ~WebMovieBackend() override;
+
     bool start(const QString& viewerFolder, QString* error) override;
     MovieSurface* createSurface(QWidget* parent, MovieSurfaceEvents events) override;
 

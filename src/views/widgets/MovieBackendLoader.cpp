@@ -8,6 +8,7 @@
 #include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QTimer>
+#include <utility>
 
 // Exported by Qt GUI for the web engine, which needs one OpenGL context that all others share.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -38,7 +39,8 @@ MovieBackendLoader& MovieBackendLoader::instance()
 
 QString MovieBackendLoader::viewerFolder() const
 {
-    return m_viewerFolder.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath("viewer") : m_viewerFolder;
+    return m_viewerFolder.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath("viewer")
+                                    : m_viewerFolder;
 }
 
 void MovieBackendLoader::loadSoon()
@@ -57,7 +59,8 @@ MovieBackend* MovieBackendLoader::load()
     shareOpenGLContexts();
     // The platform's prefix and suffix are added by the loader.
     QPluginLoader plugin(QDir(viewerFolder()).filePath("trevik_webviewer"));
-    auto* backend = qobject_cast<MovieBackend*>(plugin.instance());
+    m_instance = plugin.instance();
+    auto* backend = qobject_cast<MovieBackend*>(m_instance);
     if (!backend)
         m_error = plugin.errorString();
     else if (backend->start(viewerFolder(), &m_error))
@@ -66,6 +69,13 @@ MovieBackend* MovieBackendLoader::load()
         qWarning("movie viewer unavailable: %s", qPrintable(m_error));
     Q_EMIT finished();
     return m_backend;
+}
+
+void MovieBackendLoader::release()
+{
+    m_attempted = true;
+    m_backend = nullptr;
+    delete std::exchange(m_instance, nullptr);
 }
 
 } // namespace trevik

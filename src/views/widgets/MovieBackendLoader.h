@@ -23,6 +23,9 @@ public:
     void loadSoon();
     // Loads the module now unless that was tried already; the backend, or null with error().
     MovieBackend* load();
+    // Frees the module's backend (its web profile and pages) while the application still exists; call it
+    // once every movie view is gone. The module is not loaded again afterwards.
+    void release();
 
     bool attempted() const { return m_attempted; }
     MovieBackend* backend() const { return m_backend; }
@@ -37,6 +40,7 @@ private:
 
     QString m_viewerFolder;
     MovieBackend* m_backend = nullptr;
+    QObject* m_instance = nullptr; // the module's object behind m_backend
     QString m_error;
     bool m_attempted = false;
     bool m_scheduled = false;
