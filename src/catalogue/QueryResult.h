@@ -31,15 +31,16 @@ private:
 struct Cell
 {
     enum Kind : unsigned char { Null, Integer, Real, Text };
+    struct TextSpan
+    {
+        quint32 offset;
+        quint32 size;
+    };
     Kind kind = Null;
     union {
         qint64 integer;
         double real;
-        struct
-        {
-            quint32 offset;
-            quint32 size;
-        } text;
+        TextSpan text;
     };
 };
 

@@ -5,18 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "FuzzCheck.h"
+
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-} // namespace
+using trevik::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
