@@ -10,6 +10,7 @@
 #include "ui/TranslationStore.h"
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgPrompts.h"
+#include "ui/widgets/TrevikStyle.h"
 #include "views/widgets/MovieBackendLoader.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <optional>
 
@@ -68,17 +70,49 @@ void screenshotWhenReady(trevik::TfrmPrincipal& window)
     });
 }
 
-// TREVIK_READY_FILE=file: created once the start-up has finished and the window has painted (the
+// TREVIK_READY_FILE=file: created once the start-up has finished and the window shows all of it (the
 // start-up benchmark waits for it).
+class ReadyMarker : public QObject
+{
+public:
+    ReadyMarker(trevik::TfrmPrincipal& window, const QString& file) : QObject(&window), m_window(window), m_file(file)
+    {
+        connect(&window, &trevik::TfrmPrincipal::startupFinished, this, [this] {
+            m_window.windowHandle()->installEventFilter(this);
+            markIfShown();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A window not yet exposed paints on its expose: look again once that has been handled.
+        if (event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(this, &ReadyMarker::markIfShown, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void markIfShown()
+    {
+        if (m_marked || !m_window.windowHandle()->isExposed())
+            return;
+        // What the start-up changed after the first paint waits as an update request: paint it now.
+        QCoreApplication::sendPostedEvents(&m_window, QEvent::UpdateRequest);
+        m_marked = true;
+        QFile(m_file).open(QIODevice::WriteOnly);
+    }
+
+    trevik::TfrmPrincipal& m_window;
+    QString m_file;
+    bool m_marked = false;
+};
+
 void markWhenReady(trevik::TfrmPrincipal& window)
 {
     const QString file = qEnvironmentVariable("TREVIK_READY_FILE");
-    if (file.isEmpty())
-        return;
-    QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window, [&window, file] {
-        window.repaint();
-        QFile(file).open(QIODevice::WriteOnly);
-    });
+    if (!file.isEmpty())
+        new ReadyMarker(window, file);
 }
 
 // Shows the main window and runs the program until it closes.
@@ -136,7 +170,7 @@ int main(int argc, char* argv[])
     trevik::setProgramPaths(trevik::ProgramPaths(trevik::ProgramPaths::chooseProgramFolder(
         arguments, qEnvironmentVariable("TREVIK_HOME"), QCoreApplication::applicationDirPath())));
     trevik::setEventPump([] { QCoreApplication::processEvents(); });
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new trevik::TrevikStyle);
 
     trevik::TDezoFlx settings;
     trevik::TProtocolo& protocolo = trevik::Protocolo();
