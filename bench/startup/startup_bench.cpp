@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +18,10 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
+// After each run: the ended process's teardown (and the X server's clean-up of its windows) must not
+// fall into the next run's start.
+constexpr int kSettleMs = 150;
 
 // The bare window: says "ready" once it has painted, then ends.
 class BareWindow : public QWidget
@@ -68,6 +72,7 @@ double timeToReady(const QString& program, const QStringList& args, const QProce
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     process.kill();
     process.waitForFinished(30000);
+    QThread::msleep(kSettleMs);
     return ms;
 }
 
@@ -105,12 +110,21 @@ int main(int argc, char* argv[])
 
     std::vector<double> bare;
     std::vector<double> program;
-    for (int i = 0; i < kRuns; ++i) {
-        bare.push_back(timeToReady(QString::fromLocal8Bit(argv[0]), {"--bare"}, env));
+    const auto runBare = [&] { bare.push_back(timeToReady(QString::fromLocal8Bit(argv[0]), {"--bare"}, env)); };
+    const auto runProgram = [&] {
         QFile::remove(ready);
         program.push_back(timeToReady(QStringLiteral(TREVIK_BIN_DIR "/trevik"),
-                                      {"--home", dir.filePath("home"), "--windowed", "1024x768"},
-                                      programEnv));
+                                      {"--home", dir.filePath("home"), "--windowed", "1024x768"}, programEnv));
+    };
+    // Turn about, so that neither side always runs right after the other.
+    for (int i = 0; i < kRuns; ++i) {
+        if (i % 2 == 0) {
+            runBare();
+            runProgram();
+        } else {
+            runProgram();
+            runBare();
+        }
     }
     const double b = median(bare);
     const double p = median(program);
