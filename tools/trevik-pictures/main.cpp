@@ -1,6 +1,8 @@
-// Writes the dialog glyphs (glyph/*.bmp) and the header logo (png/logo_quelvar_200x64.png) into the
-// folder given on the command line.
+// Writes, under the resources folder given on the command line, the dialog glyphs
+// (pictures/glyph/*.bmp), the header logo (pictures/png/logo_quelvar_200x64.png) and the main window's
+// button icons (icons/<button>_<side>.png).
 #include "GlyphPainter.h"
+#include "IconPainter.h"
 #include "LogoPainter.h"
 
 #include <QDir>
@@ -24,11 +26,13 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: trevik-pictures OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: trevik-pictures RESOURCES_FOLDER\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral("glyph")) || !out.mkpath(QStringLiteral("png"))) {
+    const QDir resources(QString::fromLocal8Bit(argv[1]));
+    const QDir out(resources.filePath(QStringLiteral("pictures")));
+    if (!out.mkpath(QStringLiteral("glyph")) || !out.mkpath(QStringLiteral("png")) ||
+        !resources.mkpath(QStringLiteral("icons"))) {
         std::fprintf(stderr, "Could not create the folders under %s\n", argv[1]);
         return 1;
     }
@@ -43,5 +47,11 @@ int main(int argc, char** argv)
               out.filePath(QStringLiteral("glyph/informa_48.bmp")), "BMP") &&
          ok;
     ok = save(paintLogo(), out.filePath(QStringLiteral("png/logo_quelvar_200x64.png")), "PNG") && ok;
+    for (const QString& button : iconButtonNames()) {
+        for (int side : {24, 32, 48})
+            ok = save(paintIcon(button, side), resources.filePath(QStringLiteral("icons/%1_%2.png").arg(button).arg(side)),
+                      "PNG") &&
+                 ok;
+    }
     return ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace trevik {
 namespace {
@@ -59,7 +60,6 @@ MainWindowControls MainWindowControls::build(QWidget* window)
     c.pnlTopo = region(window, "pnlTopo", QColor(0x12, 0x2e, 0x55));
     c.imgBarraTitulo = named<QLabel>(c.pnlTopo, "imgBarraTitulo");
     c.imgBarraTitulo->setScaledContents(true);
-    c.imgBarraTitulo->setPixmap(MainWindowPictures::tituloBar(40));
     QFont title(QStringLiteral("Tahoma"), 18, QFont::Bold, true);
     c.lblTitulo = whiteLabel(c.pnlTopo, "lblTitulo", title);
     c.lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -93,7 +93,6 @@ MainWindowControls MainWindowControls::build(QWidget* window)
     c.pnlMenuBottom = region(window, "pnlMenuBottom", QColor(0x1c, 0x1f, 0x24));
     c.imgFundo = named<QLabel>(c.pnlMenuBottom, "imgFundo");
     c.imgFundo->setScaledContents(true);
-    c.imgFundo->setPixmap(MainWindowPictures::fundoBarraInferior(100));
     const QStringList names = OptionButtons::names() + QStringList{"btnTools", "btnClose"};
     for (const QString& name : names) {
         QToolButton* button = pictureButton(c.pnlMenuBottom, qPrintable(name), 32);
@@ -116,6 +115,12 @@ void MainWindowControls::fitPictures()
 {
     imgFundo->setGeometry(pnlMenuBottom->rect());
     imgFundo->lower();
+    // Stretched pictures, drawn at the size they are shown.
+    for (const auto& [label, draw] : {std::pair{imgBarraTitulo, &MainWindowPictures::tituloBar},
+                                      std::pair{imgFundo, &MainWindowPictures::fundoBarraInferior}}) {
+        if (label->pixmap().size() != label->size())
+            label->setPixmap(draw(label->size()));
+    }
     const int side = std::clamp(std::min(pnlMain->width(), pnlMain->height()) - 40, 0, 320);
     if (imgInicio->pixmap().width() != side && side > 0)
         imgInicio->setPixmap(MainWindowPictures::inicio(side));

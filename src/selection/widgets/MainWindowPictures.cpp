@@ -1,6 +1,6 @@
 #include "selection/widgets/MainWindowPictures.h"
 
-#include <QHash>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,60 +15,20 @@ const QColor kBlue(0x1f, 0x4e, 0x8c);
 const QColor kDarkBlue(0x12, 0x2e, 0x55);
 const QColor kOrange(255, 128, 0);
 
-struct IconShape
+QString iconFile(const QString& buttonName, int side)
 {
-    QString glyph;
-    QColor colour;
-};
-
-// A symbol of the DejaVu font on a coloured disc: legible at 32 pixels and in every style.
-const QHash<QString, IconShape>& shapes()
-{
-    static const QHash<QString, IconShape> table = {
-        {QStringLiteral("smbMontadora"), {QString::fromUtf8("\u2691"), kBlue}},
-        {QStringLiteral("smbModelo"), {QString::fromUtf8("\u2756"), kBlue}},
-        {QStringLiteral("smbSistema"), {QString::fromUtf8("\u2699"), kBlue}},
-        {QStringLiteral("btnDiagnostico"), {QString::fromUtf8("\u2695"), QColor(0x2e, 0x7d, 0x32)}},
-        {QStringLiteral("btnEsquema"), {QString::fromUtf8("\u26A1"), kDarkBlue}},
-        {QStringLiteral("btnFalhas"), {QString::fromUtf8("\u26A0"), QColor(0xc6, 0x28, 0x28)}},
-        {QStringLiteral("btnConectores"), {QString::fromUtf8("\u2301"), kDarkBlue}},
-        {QStringLiteral("btnComponentes"), {QString::fromUtf8("\u25A3"), kDarkBlue}},
-        {QStringLiteral("btnCaracteristicas"), {QString::fromUtf8("\u2630"), kDarkBlue}},
-        {QStringLiteral("btnVerificacoes"), {QString::fromUtf8("\u2714"), kDarkBlue}},
-        {QStringLiteral("btnSintomas"), {QStringLiteral("?"), kDarkBlue}},
-        {QStringLiteral("btnSinais"), {QString::fromUtf8("\u223F"), kDarkBlue}},
-        {QStringLiteral("btnTools"), {QString::fromUtf8("\u2692"), QColor(0x55, 0x55, 0x55)}},
-        {QStringLiteral("btnClose"), {QString::fromUtf8("\u2716"), QColor(0x8e, 0x1b, 0x1b)}},
-    };
-    return table;
-}
-
-QPixmap disc(const IconShape& shape, int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(shape.colour);
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(size * 5 / 8);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, shape.glyph);
-    return pixmap;
+    return QStringLiteral(":/icons/%1_%2.png").arg(buttonName).arg(side);
 }
 
 constexpr int kIconSides[] = {24, 32, 48};
 
-// The button icons hold the discs of kIconSides but draw each only when it is first asked for (a
-// button shows one of them), then answer as an icon of the three pictures would.
-class DiscIconEngine : public QIconEngine
+// The button icons hold the pictures of kIconSides but read each only when it is first asked for (a
+// button shows one of them; decoding all of them cost the start more than drawing the window), then
+// answer as an icon of the three pictures would.
+class LazyIconEngine : public QIconEngine
 {
 public:
-    explicit DiscIconEngine(const QString& buttonName) : m_name(buttonName) {}
+    explicit LazyIconEngine(const QString& buttonName) : m_name(buttonName) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -97,7 +57,7 @@ public:
         return sizes;
     }
     bool isNull() override { return false; }
-    QIconEngine* clone() const override { return new DiscIconEngine(*this); }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
 
 private:
     // The picture an icon of all three would use: the smallest that covers the size, else the largest.
@@ -134,30 +94,31 @@ private:
     QList<int> m_sides;
 };
 
-} // namespace
 
-QPixmap tituloBar(int height)
+// A vertical gradient with a 3-pixel (header) or 2-pixel (bottom bar) orange line, drawn at the size it is
+// shown: the same look as stretching a narrow picture, without scaling one at every start.
+QPixmap bar(const QSize& size, const QColor& top, const QColor& bottom, const QRect& line)
 {
-    QPixmap pixmap(256, std::max(1, height));
+    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
     QPainter p(&pixmap);
     QLinearGradient gradient(0, 0, 0, pixmap.height());
-    gradient.setColorAt(0, kBlue);
-    gradient.setColorAt(1, kDarkBlue);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
     p.fillRect(pixmap.rect(), gradient);
-    p.fillRect(QRect(0, pixmap.height() - 3, pixmap.width(), 3), kOrange);
+    p.fillRect(line, kOrange);
     return pixmap;
 }
 
-QPixmap fundoBarraInferior(int height)
+} // namespace
+
+QPixmap tituloBar(const QSize& size)
 {
-    QPixmap pixmap(256, std::max(1, height));
-    QPainter p(&pixmap);
-    QLinearGradient gradient(0, 0, 0, pixmap.height());
-    gradient.setColorAt(0, QColor(0x3a, 0x3f, 0x47));
-    gradient.setColorAt(1, QColor(0x1c, 0x1f, 0x24));
-    p.fillRect(pixmap.rect(), gradient);
-    p.fillRect(QRect(0, 0, pixmap.width(), 2), kOrange);
-    return pixmap;
+    return bar(size, kBlue, kDarkBlue, QRect(0, size.height() - 3, size.width(), 3));
+}
+
+QPixmap fundoBarraInferior(const QSize& size)
+{
+    return bar(size, QColor(0x3a, 0x3f, 0x47), QColor(0x1c, 0x1f, 0x24), QRect(0, 0, size.width(), 2));
 }
 
 QPixmap inicio(int size)
@@ -210,15 +171,15 @@ QPixmap inicio(int size)
 
 QIcon icone(const QString& buttonName)
 {
-    if (!shapes().contains(buttonName))
+    if (!QFileInfo::exists(iconFile(buttonName, kIconSides[0])))
         return {};
-    return QIcon(new DiscIconEngine(buttonName));
+    return QIcon(new LazyIconEngine(buttonName));
 }
 
 QPixmap iconePicture(const QString& buttonName, int side)
 {
-    const auto it = shapes().constFind(buttonName);
-    return it == shapes().constEnd() ? QPixmap() : disc(*it, side);
+    const QString file = iconFile(buttonName, side);
+    return QFileInfo::exists(file) ? QPixmap(file) : QPixmap();
 }
 
 } // namespace trevik::MainWindowPictures

@@ -219,7 +219,7 @@ void TfrmPrincipal::ajustaLayout()
     for (auto it = controls.cbegin(); it != controls.cend(); ++it)
         input.current.insert(it.key(), it.value()->geometry());
     const QString logoFile = m_services.paths.headerLogo();
-    const QPixmap logo(logoFile);
+    const QPixmap logo = m_logo.read(logoFile);
     input.logoLoaded = !logo.isNull();
     input.systemChosen = m_selecao && m_selecao->IsSistema();
     input.listOnDisplay = listOnDisplay();

@@ -3,6 +3,7 @@
 #include "app/StartupScreen.h"
 #include "selection/OptionButtons.h"
 #include "selection/TTipoLista.h"
+#include "selection/widgets/HeaderLogo.h"
 #include "selection/widgets/MainWindowControls.h"
 #include "selection/widgets/ViewHost.h"
 #include "ui/TranslationTable.h"
@@ -116,6 +117,7 @@ private:
     bool m_startupStarted = false;
     bool m_startupDone = false;
     bool m_closeApproved = false;
+    HeaderLogo m_logo;
     bool m_logoErrorShown = false;
 };
 
