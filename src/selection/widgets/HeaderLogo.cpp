@@ -11,7 +11,9 @@ QPixmap HeaderLogo::read(const QString& file)
     if (bytes != m_bytes || bytes.isEmpty()) {
         m_bytes = bytes;
         m_picture = QPixmap();
-        m_picture.loadFromData(bytes);
+        // Named first, so that the image plugins are not all loaded to recognise the usual PNG.
+        if (!m_picture.loadFromData(bytes, "PNG"))
+            m_picture.loadFromData(bytes);
     }
     return m_picture;
 }

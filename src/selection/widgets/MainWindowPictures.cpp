@@ -179,7 +179,7 @@ QIcon icone(const QString& buttonName)
 QPixmap iconePicture(const QString& buttonName, int side)
 {
     const QString file = iconFile(buttonName, side);
-    return QFileInfo::exists(file) ? QPixmap(file) : QPixmap();
+    return QFileInfo::exists(file) ? QPixmap(file, "PNG") : QPixmap();
 }
 
 } // namespace trevik::MainWindowPictures
