@@ -1,5 +1,6 @@
 // Prints, for a bare Qt window and for the program's main window (stored language and equipment, demo
-// catalogue), the time from starting the process to its first painted window, and their ratio.
+// catalogue), the time from starting the process to its first painted window, and their ratio; and, for
+// reference, the bare window with one text label.
 // Runs offscreen unless DISPLAY is set (run it under xvfb-run for a real X server).
 #include "catalogue/DemoProgramFolder.h"
 
@@ -7,12 +8,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -23,13 +26,16 @@ constexpr int kRuns = 15;
 // fall into the next run's start.
 constexpr int kSettleMs = 150;
 
-// The bare window: says "ready" once it has painted, then ends.
-class BareWindow : public QWidget
+// Says "ready" once it has painted, then ends the process's event loop.
+template <typename Base> class ReadyOnPaint : public Base
 {
+public:
+    using Base::Base;
+
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        QPainter(this).fillRect(rect(), Qt::black);
+        paintContent(event);
         if (!m_said) {
             m_said = true;
             std::printf("ready\n");
@@ -37,16 +43,32 @@ protected:
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
     }
+    virtual void paintContent(QPaintEvent* event) { Base::paintEvent(event); }
 
 private:
     bool m_said = false;
 };
 
-int bareWindow(int argc, char* argv[])
+// The bare window: a black client area.
+class BareWindow : public ReadyOnPaint<QWidget>
+{
+protected:
+    void paintContent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
+};
+
+// For reference: the bare window with one line of text in a label, which already pays for the system's
+// font configuration and the accessibility bridge that any window with text pays for.
+int bareWindow(int argc, char* argv[], bool withLabel)
 {
     QApplication app(argc, argv);
     BareWindow window;
     window.resize(1024, 768);
+    if (withLabel) {
+        auto* label = new ReadyOnPaint<QLabel>(&window);
+        label->setText(QStringLiteral("Norv / Trevik"));
+        label->move(10, 10);
+        label->setStyleSheet(QStringLiteral("color: white;"));
+    }
     window.show();
     return QApplication::exec();
 }
@@ -86,8 +108,8 @@ double median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--bare")
-        return bareWindow(argc, argv);
+    if (argc > 1 && (QByteArray(argv[1]) == "--bare" || QByteArray(argv[1]) == "--bare-label"))
+        return bareWindow(argc, argv, QByteArray(argv[1]) == "--bare-label");
 
     QTemporaryDir dir;
     trevik::DemoProgramFolder::write(dir.filePath("home"));
@@ -109,26 +131,28 @@ int main(int argc, char* argv[])
     programEnv.insert("TREVIK_READY_FILE", ready);
 
     std::vector<double> bare;
+    std::vector<double> label;
     std::vector<double> program;
-    const auto runBare = [&] { bare.push_back(timeToReady(QString::fromLocal8Bit(argv[0]), {"--bare"}, env)); };
-    const auto runProgram = [&] {
-        QFile::remove(ready);
-        program.push_back(timeToReady(QStringLiteral(TREVIK_BIN_DIR "/trevik"),
-                                      {"--home", dir.filePath("home"), "--windowed", "1024x768"}, programEnv));
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    const std::function<void()> sides[] = {
+        [&] { bare.push_back(timeToReady(self, {"--bare"}, env)); },
+        [&] { label.push_back(timeToReady(self, {"--bare-label"}, env)); },
+        [&] {
+            QFile::remove(ready);
+            program.push_back(timeToReady(QStringLiteral(TREVIK_BIN_DIR "/trevik"),
+                                          {"--home", dir.filePath("home"), "--windowed", "1024x768"}, programEnv));
+        },
     };
-    // Turn about, so that neither side always runs right after the other.
+    // Turn about, so that no side always runs right after the same other.
     for (int i = 0; i < kRuns; ++i) {
-        if (i % 2 == 0) {
-            runBare();
-            runProgram();
-        } else {
-            runProgram();
-            runBare();
-        }
+        for (int j = 0; j < 3; ++j)
+            sides[(i + j) % 3]();
     }
     const double b = median(bare);
+    const double l = median(label);
     const double p = median(program);
     std::printf("bare Qt window to first paint:        %8.1f ms (median of %d)\n", b, kRuns);
+    std::printf("  the same with one text label:       %8.1f ms (ratio %.2f)\n", l, l / b);
     std::printf("main window to painted, started up:   %8.1f ms (median of %d)\n", p, kRuns);
     std::printf("ratio:                                %8.2f (target <= 1.5)\n", p / b);
     return 0;
