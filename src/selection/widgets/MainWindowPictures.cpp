@@ -23,8 +23,8 @@ QString iconFile(const QString& buttonName, int side)
 constexpr int kIconSides[] = {24, 32, 48};
 
 // The button icons hold the pictures of kIconSides but read each only when it is first asked for (a
-// button shows one of them; decoding all of them cost the start more than drawing the window), then
-// answer as an icon of the three pictures would.
+// button shows one of them; decoding all of them up front would slow every start), then answer as an
+// icon of the three pictures would.
 class LazyIconEngine : public QIconEngine
 {
 public:
