@@ -163,8 +163,9 @@ MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input)
 
     const int barHeight = (w <= 1024 && w < h) ? 200 : 100;
     b.place("pnlMenuTop", QRect(0, kHeaderHeight, w, kTopBarHeight));
-    const int mainTop = kHeaderHeight + kTopBarHeight;
-    b.place("pnlMain", QRect(0, mainTop, w, std::max(0, h - mainTop - barHeight)));
+    const int mainTop = input.menuBarsHidden ? kHeaderHeight : kHeaderHeight + kTopBarHeight;
+    const int mainBottom = input.menuBarsHidden ? h : h - barHeight;
+    b.place("pnlMain", QRect(0, mainTop, w, std::max(0, mainBottom - mainTop)));
     b.place("pnlMenuBottom", QRect(0, h - barHeight, w, barHeight));
     if (w > 1024)
         layOutWide(b, w);

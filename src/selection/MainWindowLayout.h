@@ -20,6 +20,7 @@ struct MainWindowLayoutInput
     bool logoLoaded = true; // false: the pass stops after the header's panel and title bar
     bool systemChosen = false;
     TTipoLista listOnDisplay = TTipoLista::None;
+    bool menuBarsHidden = false; // the full view: the main area grows over both menu bars
 };
 
 // Where AjustaLayout puts each control. Regions (pnlTopo, pnlMenuTop, pnlMain, pnlMenuBottom) are in the

@@ -127,6 +127,17 @@ TEST(MainWindowLayoutTest, BarHeightByShape)
     }
 }
 
+TEST(MainWindowLayoutTest, FullViewGivesTheMainAreaBothMenuBars)
+{
+    for (const QSize size : {QSize(1024, 768), QSize(600, 1024), QSize(1920, 1080)}) {
+        MainWindowLayoutInput input;
+        input.client = size;
+        input.menuBarsHidden = true;
+        EXPECT_EQ(AjustaLayout(input).rect("pnlMain"), QRect(0, 64, size.width(), size.height() - 64))
+            << size.width() << "x" << size.height();
+    }
+}
+
 TEST(MainWindowLayoutTest, TopBarSplitsItsWidthInThree)
 {
     const struct

@@ -223,6 +223,7 @@ void TfrmPrincipal::ajustaLayout()
     input.logoLoaded = !logo.isNull();
     input.systemChosen = m_selecao && m_selecao->IsSistema();
     input.listOnDisplay = listOnDisplay();
+    input.menuBarsHidden = !m_c.pnlMenuTop->isVisibleTo(this);
 
     const MainWindowLayout layout = AjustaLayout(input);
     const auto place = [&](const QString& name, const QRect& rect) {
@@ -332,6 +333,15 @@ void TfrmPrincipal::DestacaOpcao(const QString& button)
 {
     m_opcoes.Destaca(button);
     mostraOpcoes();
+}
+
+void TfrmPrincipal::alternaVisaoTotal()
+{
+    const bool show = !m_c.pnlMenuTop->isVisibleTo(this);
+    m_c.pnlMenuTop->setVisible(show);
+    m_c.pnlMenuBottom->setVisible(show);
+    ajustaLayout();
+    repaint();
 }
 
 void TfrmPrincipal::setOptionHandler(const QString& button, std::function<void()> handler)

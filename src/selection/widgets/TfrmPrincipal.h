@@ -5,6 +5,7 @@
 #include "selection/TTipoLista.h"
 #include "selection/widgets/HeaderLogo.h"
 #include "selection/widgets/MainWindowControls.h"
+#include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
 #include "ui/TranslationTable.h"
 
@@ -36,7 +37,7 @@ class UserPrompts;
 //         ...
 //     });
 // Choosing a system runs the "btnConectores" handler as if the button had been pressed.
-class TfrmPrincipal : public QWidget, private StartupScreen
+class TfrmPrincipal : public QWidget, public MainWindowServices, private StartupScreen
 {
     Q_OBJECT
 
@@ -53,15 +54,18 @@ public:
     explicit TfrmPrincipal(const Services& services, QWidget* parent = nullptr);
     ~TfrmPrincipal() override;
 
-    // What the views and the diagnosis use.
-    void ListarOpcoes();
-    void DesabilitaBotoesOpcoes();
-    void ResetBotoesOpcao();
-    // ResetBotoesOpcao, then the button highlighted (never the connectors button).
-    void DestacaOpcao(const QString& button);
+    // What the views and the diagnosis use (MainWindowServices).
+    void ListarOpcoes() override;
+    void DesabilitaBotoesOpcoes() override;
+    void ResetBotoesOpcao() override;
+    void DestacaOpcao(const QString& button) override;
+    ViewHost& views() override { return *m_views; }
+    const TSelecao& selecaoAtual() const override { return *m_selecao; }
+    QWidget* janela() override { return this; }
+    void alternaVisaoTotal() override;
+    QRect areaDetalhar(const QRect& viewGeometry) const override { return viewGeometry; }
     void FechaTelas() { m_views->FechaTelas(); }
     void VoltaPnlInfo1() { m_views->VoltaPnlInfo1(); }
-    ViewHost& views() { return *m_views; }
     // What an option button does after the window has set the highlight; errors reach the general report.
     void setOptionHandler(const QString& button, std::function<void()> handler);
 
