@@ -7,16 +7,22 @@ build=${TREVIK_BUILD_DIR:-$root/build}
 home=${TREVIK_DEMO_HOME:-$build/demo-home}
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+TREVIK_BUILD_TARGET=program-and-demo "$root/scripts/build.sh"
 "$root/scripts/install-ruffle.sh" "$build/bin/viewer/ruffle"
 
 if [[ ! -f "$home/Database/catalogo.db" ]]; then
   "$build/bin/trevik-catalogue" demo "$home"
 fi
 
-# The simulator ends with this script: its standard input is a pipe that closes when we do.
+# The simulator ends with this script: its standard input is a pipe that closes when we do. One that
+# already serves the link (a copy started before) keeps it: a second would take the port from that copy.
 port="$home/scanner-simulator"
-exec 3> >("$build/bin/trevik-scanner-sim" --link "$port" --stdin-lifeline >/dev/null)
+if [[ -e "$port.lock" ]] && ! flock -n "$port.lock" true; then
+  echo "run.sh: Trevik is already running with a scanner simulator on $port; starting no second one" >&2
+  exec 3>/dev/null
+else
+  exec 3> >("$build/bin/trevik-scanner-sim" --link "$port" --stdin-lifeline >/dev/null)
+fi
 export TREVIK_EXTRA_PORTS="SCANNER USBCDC simulator=$port"
 
 # Like an installed shortcut: the working folder is the program folder, so the event log lands there.

@@ -75,7 +75,8 @@ void screenshotWhenReady(trevik::TfrmPrincipal& window)
 class ReadyMarker : public QObject
 {
 public:
-    ReadyMarker(trevik::TfrmPrincipal& window, const QString& file) : QObject(&window), m_window(window), m_file(file)
+    ReadyMarker(trevik::TfrmPrincipal& window, const QString& file)
+        : QObject(&window), m_window(window), m_file(file)
     {
         connect(&window, &trevik::TfrmPrincipal::startupFinished, this, [this] {
             m_window.windowHandle()->installEventFilter(this);
@@ -162,10 +163,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(trevik::VersaoPrograma());
     const QStringList arguments = QCoreApplication::arguments();
 
-    // A second copy ends here, before it has touched any file.
+    // A second copy ends here, before it has touched any file; the line tells a user at a terminal why.
     trevik::SingleInstance instance;
-    if (!instance.tryAcquire())
+    if (!instance.tryAcquire()) {
+        std::fputs("trevik: Trevik is already running\n", stderr);
         return 0;
+    }
 
     trevik::setProgramPaths(trevik::ProgramPaths(trevik::ProgramPaths::chooseProgramFolder(
         arguments, qEnvironmentVariable("TREVIK_HOME"), QCoreApplication::applicationDirPath())));

@@ -1,6 +1,7 @@
 #include "catalogue/SqliteDatabase.h"
 
 #include "catalogue/CatalogueError.h"
+#include "catalogue/NameCollation.h"
 
 #include <sqlite3.h>
 #include <utility>
@@ -37,6 +38,7 @@ SqliteDatabase SqliteDatabase::open(const QString& fileName, int flags)
         throw CatalogueError(QStringLiteral("Cannot open %1: %2").arg(fileName, cause));
     }
     sqlite3_extended_result_codes(db.m_handle, 1);
+    registerNameCollation(db.m_handle);
     return db;
 }
 

@@ -63,9 +63,8 @@ NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& vol
 {
     NavigatorList list = startList(TTipoLista::Montadora, voltar);
     if (homologacao) {
-        db.ExecutaSql(
-            &db.ibqAux,
-            QStringLiteral("SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' ORDER BY NOME_MONTADORA"));
+        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' ORDER "
+                                                 "BY NOME_MONTADORA COLLATE NAME_ORDER"));
     } else {
         // The company's makes as a sub-query: a company without makes gives an empty list, not a broken
         // statement.
@@ -73,7 +72,7 @@ NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& vol
             &db.ibqAux,
             QStringLiteral("SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN "
                            "(SELECT id_montadora FROM assoc_empresa_montadora WHERE id_empresa = ?) "
-                           "ORDER BY NOME_MONTADORA"),
+                           "ORDER BY NOME_MONTADORA COLLATE NAME_ORDER"),
             {kEmpresaMontadoras});
     }
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MONTADORA"), QStringLiteral("CODIGO_MONTADORA"), list);
@@ -85,7 +84,8 @@ NavigatorList ListaModelos(TvBdDezo& db, int codigoMontadora, bool homologacao, 
     NavigatorList list = startList(TTipoLista::Modelo, voltar);
     db.ExecutaSql(
         &db.ibqAux,
-        QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND %1 ORDER BY NOME_MODELO")
+        QStringLiteral(
+            "SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND %1 ORDER BY NOME_MODELO COLLATE NAME_ORDER")
             .arg(filterLine(QString(), homologacao)),
         {codigoMontadora});
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MODELO"), QStringLiteral("CODIGO_MODELO"), list);
@@ -113,6 +113,8 @@ NavigatorList ListaSistemas(TvBdDezo& db, int codigoModelo, bool homologacao, co
         "FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"));
     slot.SqlAdd(QStringLiteral("WHERE A.CODIGO_MODELO = ?"));
     slot.SqlAdd(QStringLiteral("AND ") + filterLine(QStringLiteral("S"), homologacao));
+    // In the user's order, like the makes and models; a system fitted to several year ranges by age.
+    slot.SqlAdd(QStringLiteral("ORDER BY S.NOME_SISTEMA COLLATE NAME_ORDER, A.ANO_DE"));
     slot.Open({codigoModelo});
     for (slot.First(); !slot.Eof(); slot.Next()) {
         list.entries << systemEntryText(slot.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),

@@ -57,6 +57,18 @@ SelectionNavigator::Choice SelectionNavigator::escolhe(int index)
     return {};
 }
 
+QList<QPair<QString, QString>> SelectionNavigator::chosenCaptions() const
+{
+    QList<QPair<QString, QString>> captions;
+    if (m_selecao.Montadora.Codigo != -1)
+        captions.append({kMontadora, m_selecao.Montadora.Nome});
+    if (m_selecao.Modelo.Codigo != 0)
+        captions.append({kModelo, m_selecao.Modelo.Nome});
+    if (m_selecao.IsSistema())
+        captions.append({kSistema, m_selecao.Sistema.Nome});
+    return captions;
+}
+
 SelectionNavigator::Choice SelectionNavigator::escolheMontadora(int index, bool fixedEntry)
 {
     Choice choice;

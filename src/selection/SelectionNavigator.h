@@ -44,6 +44,10 @@ public:
     // Applies the choice of entry index (-1: no entry) in the list on display.
     Choice escolhe(int index);
 
+    // The captions of the navigator buttons whose level is chosen: the chosen names. A language switch
+    // rewrites the buttons with their fixed captions; these go back over them.
+    QList<QPair<QString, QString>> chosenCaptions() const;
+
     bool modelosHabilitado() const { return m_modelosHabilitado; }
     bool sistemasHabilitado() const { return m_sistemasHabilitado; }
 

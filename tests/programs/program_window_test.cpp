@@ -96,6 +96,7 @@ TEST_F(ProgramTest, TwoCopiesStartedAtOnceLeaveExactlyOneRunning)
     EXPECT_EQ(copies[ended]->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(copies[ended]->exitCode(), 0);
     EXPECT_TRUE(copies[ended]->readAllStandardOutput().isEmpty()) << "the second copy ends silently";
+    EXPECT_TRUE(copies[ended]->readAllStandardError().endsWith("trevik: Trevik is already running\n"));
 
     // The running copy gets through its start-up; the other one wrote nothing at all.
     const QString runningLog = work[running] + "/data/log/dados.log";

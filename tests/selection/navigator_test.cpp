@@ -54,8 +54,8 @@ protected:
         db.connect(file);
     }
 
-    // Makes "FIAT", model "PALIO" and the system at entry `system` of its list.
-    void chooseFullSelection(int system = 2)
+    // Makes "FIAT", model "PALIO" and the system at entry `system` of its list (3: INJEÇÃO MPFI).
+    void chooseFullSelection(int system = 3)
     {
         nav.abreLista(TTipoLista::Montadora);
         nav.escolhe(2);
@@ -80,6 +80,24 @@ TEST_F(NavigatorTest, MakesListHoldsTheCompanysReleasedMakesInUpperCase)
     EXPECT_EQ(list.entries, QStringList({"VOLTAR", "", "FIAT", "RENAULT", "VOLKSWAGEN"}));
     EXPECT_EQ(list.codes, QList<int>({-1, -1, 1, 2, 3}));
     EXPECT_EQ(list.selected, -1);
+}
+
+TEST_F(NavigatorTest, ListsSortByNameIgnoringCaseAndAccents)
+{
+    for (const char* sql :
+         {"INSERT INTO MONTADORAS VALUES (6, 'rovenza', 'S', 'N'), (7, 'ÉLAN', 'S', 'N'), "
+          "(8, 'Zeta', 'S', 'N'), (9, 'Ômega', 'S', 'N')",
+          "INSERT INTO assoc_empresa_montadora VALUES (0, 6), (0, 7), (0, 8), (0, 9)",
+          "INSERT INTO MODELOS VALUES (13, 1, 'ámbar', 'S', 'N'), (14, 1, 'Série 10', 'S', 'N'), "
+          "(15, 1, 'série 9', 'S', 'N')"})
+        db.ExecutaSql(&db.ibqAux, QString::fromUtf8(sql));
+    EXPECT_EQ(nav.abreLista(TTipoLista::Montadora).entries,
+              QStringList({"VOLTAR", "", QString::fromUtf8("ÉLAN"), "FIAT", QString::fromUtf8("ÔMEGA"),
+                           "RENAULT", "ROVENZA", "VOLKSWAGEN", "ZETA"}));
+    nav.escolhe(3); // FIAT
+    EXPECT_EQ(nav.abreLista(TTipoLista::Modelo).entries,
+              QStringList({"VOLTAR", "", QString::fromUtf8("ÁMBAR"), "PALIO", QString::fromUtf8("SÉRIE 9"),
+                           QString::fromUtf8("SÉRIE 10"), "UNO"}));
 }
 
 TEST_F(NavigatorTest, HomologationListsEntriesInDevelopmentWithoutTheCompanyFilter)
@@ -126,13 +144,13 @@ TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
     nav.escolhe(2); // PALIO
     const NavigatorList& list = nav.abreLista(TTipoLista::Sistema);
     EXPECT_EQ(list.entries,
-              QStringList({"VOLTAR", "", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"), "ABS (2005 - 2010)"}));
+              QStringList({"VOLTAR", "", "ABS (2005 - 2010)", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)")}));
     ASSERT_EQ(list.systems.size(), 4u);
     EXPECT_EQ(list.systems[0], TSistemaRec());
     EXPECT_EQ(list.systems[1].id_sistema, -1);
     const TSistemaRec abs{101, 8, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 24, QStringLiteral("C40")};
-    EXPECT_EQ(list.systems[3], abs);
-    EXPECT_EQ(list.systems[2].id_grupo_componentes, 0) << "a null group reads as none";
+    EXPECT_EQ(list.systems[2], abs);
+    EXPECT_EQ(list.systems[3].id_grupo_componentes, 0) << "a null group reads as none";
 
     nav.abreLista(TTipoLista::Modelo);
     nav.escolhe(3); // UNO: a null start year
@@ -141,8 +159,8 @@ TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
 
 TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
 {
-    chooseFullSelection(3);
-    const SelectionNavigator::Choice again = nav.escolhe(3);
+    chooseFullSelection(2);
+    const SelectionNavigator::Choice again = nav.escolhe(2);
     EXPECT_TRUE(again.systemChosen) << "the same system chosen again sets the options again";
     const TSistema& s = selecao.Sistema;
     EXPECT_EQ(s.Codigo, 101);
@@ -258,7 +276,7 @@ TEST_F(NavigatorTest, EntryChoiceTable)
          true,
          false,
          {{"smbSistema", "SISTEMAS"}}},
-        {"a system", TTipoLista::Sistema, 2, 1, 10, 100, true, true, true, {{"smbSistema", injecao}}},
+        {"a system", TTipoLista::Sistema, 3, 1, 10, 100, true, true, true, {{"smbSistema", injecao}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

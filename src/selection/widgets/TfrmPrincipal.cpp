@@ -7,6 +7,7 @@
 #include "selection/SelectionNavigator.h"
 #include "selection/widgets/SelectionList.h"
 #include "ui/CustomMsgSettings.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TTipoEquip.h"
 #include "ui/TraduzChave.h"
@@ -64,6 +65,11 @@ void TfrmPrincipal::connectControls()
     connect(m_c.chkHomologacao, &QCheckBox::toggled, this, [this](bool on) {
         if (m_nav)
             m_nav->setHomologacao(on);
+    });
+    // The table has just put the fixed captions back: the chosen vehicle stays on its buttons.
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, [this] {
+        if (m_nav)
+            setLegendas(m_nav->chosenCaptions());
     });
     // The window sees keys before its controls.
     qApp->installEventFilter(this);
@@ -275,18 +281,23 @@ void TfrmPrincipal::abreLista(TTipoLista kind)
     });
 }
 
+void TfrmPrincipal::setLegendas(const QList<QPair<QString, QString>>& captions)
+{
+    for (const auto& [button, caption] : captions) {
+        for (QToolButton* b : {m_c.smbMontadora, m_c.smbModelo, m_c.smbSistema}) {
+            if (b->objectName() == button)
+                b->setText(caption);
+        }
+    }
+}
+
 void TfrmPrincipal::entradaEscolhida(int index)
 {
     if (!m_nav)
         return;
     guardedAction([&] {
         const SelectionNavigator::Choice choice = m_nav->escolhe(index);
-        for (const auto& [button, caption] : choice.captions) {
-            for (QToolButton* b : {m_c.smbMontadora, m_c.smbModelo, m_c.smbSistema}) {
-                if (b->objectName() == button)
-                    b->setText(caption);
-            }
-        }
+        setLegendas(choice.captions);
         m_c.smbModelo->setEnabled(m_nav->modelosHabilitado());
         m_c.smbSistema->setEnabled(m_nav->sistemasHabilitado());
         if (choice.systemChosen) {

@@ -101,6 +101,7 @@ private:
     void connectControls();
     void abreLista(TTipoLista kind);
     void entradaEscolhida(int index);
+    void setLegendas(const QList<QPair<QString, QString>>& captions);
     void opcaoPressionada(const QString& button);
     void btnToolsClick();
     void mostraOpcoes();

@@ -59,6 +59,33 @@ TEST_F(MainWindowTest, CaptionsSwitchWithTheLanguage)
     EXPECT_EQ(control("btnDiagnostico")->text(), "Diagnosis") << "an empty Spanish cell keeps the caption";
 }
 
+TEST_F(MainWindowTest, ALanguageSwitchKeepsTheChosenVehicleOnTheNavigator)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    silDispatcher().setLanguage("EN");
+    EXPECT_EQ(control("smbMontadora")->text(), "FIAT");
+    EXPECT_EQ(control("smbModelo")->text(), "Models") << "nothing chosen: the fixed caption";
+    EXPECT_EQ(control("smbSistema")->text(), "System");
+
+    choose("smbModelo", 2);
+    choose("smbSistema", 3);
+    const QStringList options = enabledOptions();
+    for (const char* code : {"ES", "PT", "EN"}) {
+        SCOPED_TRACE(code);
+        silDispatcher().setLanguage(code);
+        EXPECT_EQ(control("smbMontadora")->text(), "FIAT");
+        EXPECT_EQ(control("smbModelo")->text(), "PALIO");
+        EXPECT_EQ(control("smbSistema")->text(), QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"));
+        EXPECT_EQ(enabledOptions(), options);
+    }
+    choose("smbModelo", 0); // back: model and system cleared
+    silDispatcher().setLanguage("ES");
+    EXPECT_EQ(control("smbMontadora")->text(), "FIAT");
+    EXPECT_EQ(control("smbModelo")->text(), "Modelos");
+    EXPECT_EQ(control("smbSistema")->text(), "Sistemas");
+}
+
 TEST_F(MainWindowTest, PickingMakeModelAndSystemSetsTheButtons)
 {
     ASSERT_TRUE(start());
@@ -75,7 +102,7 @@ TEST_F(MainWindowTest, PickingMakeModelAndSystemSetsTheButtons)
     EXPECT_EQ(control("smbModelo")->text(), "PALIO");
     EXPECT_TRUE(control("smbSistema")->isEnabled());
 
-    choose("smbSistema", 2); // only symptoms
+    choose("smbSistema", 3); // only symptoms
     EXPECT_EQ(control("smbSistema")->text(), QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"));
     EXPECT_EQ(enabledOptions(),
               QStringList({"btnDiagnostico", "btnConectores", "btnCaracteristicas", "btnSintomas"}));
@@ -89,7 +116,7 @@ TEST_F(MainWindowTest, OpeningTheMakesListAfterASystemDisablesAllButCharacterist
     ASSERT_TRUE(start());
     choose("smbMontadora", 2);
     choose("smbModelo", 2);
-    choose("smbSistema", 3);
+    choose("smbSistema", 2);
     auto* view = new QWidget;
     window->views().mostra("TfrmConectores", [&](QWidget*) { return view; });
     QPointer<QWidget> watch(view);
@@ -125,7 +152,7 @@ TEST_F(MainWindowTest, TheOptionHighlightMovesToThePressedButton)
     ASSERT_TRUE(start());
     choose("smbMontadora", 2);
     choose("smbModelo", 2);
-    choose("smbSistema", 3); // every group
+    choose("smbSistema", 2); // every group
     control("btnFalhas")->click();
     EXPECT_TRUE(highlighted("btnFalhas"));
     control("btnSintomas")->click();
