@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "catalogue/TvBdDezo.h"
 #include "scanner/TProtocolo.h"
+#include "selection/MainWindowLayout.h"
 #include "selection/widgets/TfrmPrincipal.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationStore.h"
@@ -127,7 +128,7 @@ int runMainWindow(const std::optional<QSize>& windowed, const trevik::TfrmPrinci
     screenshotWhenReady(window);
     markWhenReady(window);
     if (windowed) {
-        window.resize(*windowed);
+        window.resize(trevik::windowSizeOnScreen(*windowed, window.screen()->availableGeometry().size()));
         window.show();
     } else {
         window.setWindowFlag(Qt::FramelessWindowHint);

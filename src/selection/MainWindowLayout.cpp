@@ -73,20 +73,44 @@ private:
     MainWindowLayout& m_out;
 };
 
-// Small landscape: the places are fixed.
-void layOutSmallLandscape(Builder& b)
+// The fixed places of the small landscape case span 1020 of 1024 pixels. A narrower window (a small
+// screen, or one the user made smaller) gets them scaled to its width, or Close and Tools would lie
+// beyond its edge.
+class Row
 {
-    b.placeKeepingVertical("btnDiagnostico", 5, 126);
-    b.placeKeepingVertical("btnEsquema", 137, 126);
-    b.placeKeepingVertical("btnFalhas", 269, 126);
-    b.placeKeepingVertical("btnConectores", 401, 126);
-    b.place("btnComponentes", QRect(533, 5, 134, 42));
-    b.place("btnCaracteristicas", QRect(673, 5, 134, 42));
-    b.place("btnVerificacoes", QRect(811, 5, 134, 42));
-    b.place("btnSintomas", QRect(533, 53, 134, 42));
-    b.place("btnSinais", QRect(673, 53, 134, 42));
-    b.place("btnTools", QRect(811, 53, 134, 42));
-    b.placeKeepingHeight("btnClose", 948, 5, 72);
+public:
+    explicit Row(int w) : m_w(w) {}
+    int x(int designX) const { return m_w >= kDesignWidth ? designX : designX * m_w / kDesignWidth; }
+    std::pair<int, int> span(int left, int width) const { return {x(left), x(left + width) - x(left)}; }
+
+private:
+    static constexpr int kDesignWidth = 1024;
+    int m_w;
+};
+
+void layOutSmallLandscape(Builder& b, int w)
+{
+    const Row row(w);
+    const auto keeping = [&](const char* name, int left, int width) {
+        const auto [l, wd] = row.span(left, width);
+        b.placeKeepingVertical(name, l, wd);
+    };
+    const auto fixed = [&](const char* name, int left, int top, int width, int height) {
+        const auto [l, wd] = row.span(left, width);
+        b.place(name, QRect(l, top, wd, height));
+    };
+    keeping("btnDiagnostico", 5, 126);
+    keeping("btnEsquema", 137, 126);
+    keeping("btnFalhas", 269, 126);
+    keeping("btnConectores", 401, 126);
+    fixed("btnComponentes", 533, 5, 134, 42);
+    fixed("btnCaracteristicas", 673, 5, 134, 42);
+    fixed("btnVerificacoes", 811, 5, 134, 42);
+    fixed("btnSintomas", 533, 53, 134, 42);
+    fixed("btnSinais", 673, 53, 134, 42);
+    fixed("btnTools", 811, 53, 134, 42);
+    const auto [closeLeft, closeWidth] = row.span(948, 72);
+    b.placeKeepingHeight("btnClose", closeLeft, 5, closeWidth);
 }
 
 void layOutPortrait(Builder& b, int w)
@@ -145,6 +169,16 @@ bool MainWindowLayout::places(const QString& name) const
     return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.first == name; });
 }
 
+QSize windowSizeOnScreen(const QSize& wanted, const QSize& available)
+{
+    return available.isEmpty() ? wanted : wanted.boundedTo(available);
+}
+
+QSize minimumWindowSize(const QSize& available)
+{
+    return windowSizeOnScreen(kMinimumWindowSize, available);
+}
+
 MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input)
 {
     MainWindowLayout out;
@@ -170,7 +204,7 @@ MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input)
     if (w > 1024)
         layOutWide(b, w);
     else if (w >= h)
-        layOutSmallLandscape(b);
+        layOutSmallLandscape(b, w);
     else
         layOutPortrait(b, w);
 

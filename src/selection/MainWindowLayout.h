@@ -44,4 +44,14 @@ inline constexpr const char* kLogo = "imgLogo";
 
 MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input);
 
+// Below this the bottom bar's buttons would be too small for their captions: V's width, a short screen's
+// height.
+inline constexpr QSize kMinimumWindowSize(600, 480);
+
+// A size asked for (the pop-up's V and H, a size on the command line) on a screen whose available area is
+// `available`: never larger than that area (an empty area leaves the size as asked).
+QSize windowSizeOnScreen(const QSize& wanted, const QSize& available);
+// The window's minimum size on such a screen: kMinimumWindowSize, or the whole area of a smaller screen.
+QSize minimumWindowSize(const QSize& available);
+
 } // namespace trevik

@@ -80,6 +80,53 @@ TEST(MainWindowLayoutTest, SmallLandscapeKeepsTheTopsAndHeightsItDoesNotSet)
     EXPECT_EQ(layout.rect("btnEsquema"), QRect(137, 6, 126, 91)) << "design values for a control not given";
 }
 
+TEST(MainWindowLayoutTest, NarrowLandscapeScalesTheFixedPlacesToTheWidth)
+{
+    const char* names[] = {"btnDiagnostico", "btnEsquema",         "btnFalhas",       "btnConectores",
+                           "btnComponentes", "btnCaracteristicas", "btnVerificacoes", "btnSintomas",
+                           "btnSinais",      "btnTools",           "btnClose"};
+    for (const QSize size : {QSize(1000, 780), QSize(800, 600), QSize(640, 480), QSize(600, 480)}) {
+        SCOPED_TRACE(size.width());
+        const MainWindowLayout layout = layoutFor(size.width(), size.height());
+        for (const char* name : names) {
+            const QRect r = layout.rect(name);
+            EXPECT_GE(r.left(), 0) << name;
+            EXPECT_LE(r.right(), size.width() - 1) << name << " lies beyond the window's edge";
+            EXPECT_GE(r.width(), size.width() * 42 / 1024) << name;
+            for (const char* other : names) {
+                if (other != name)
+                    EXPECT_FALSE(r.intersects(layout.rect(other))) << name << " over " << other;
+            }
+        }
+    }
+    const MainWindowLayout at800 = layoutFor(800, 600);
+    EXPECT_EQ(at800.rect("btnClose"), QRect(740, 5, 56, 91));
+    EXPECT_EQ(at800.rect("btnTools"), QRect(633, 53, 105, 42));
+    EXPECT_EQ(at800.rect("btnDiagnostico"), QRect(3, 6, 99, 89));
+}
+
+TEST(MainWindowLayoutTest, WindowSizesStayOnTheScreen)
+{
+    const struct
+    {
+        QSize wanted;
+        QSize available;
+        QSize size;
+        QSize minimum;
+    } cases[] = {
+        {{600, 1024}, {1280, 770}, {600, 770}, {600, 480}},
+        {{1024, 600}, {800, 570}, {800, 570}, {600, 480}},
+        {{1024, 600}, {1920, 1050}, {1024, 600}, {600, 480}},
+        {{1024, 600}, {640, 450}, {640, 450}, {600, 450}},
+        {{1280, 800}, {}, {1280, 800}, {600, 480}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.available.width());
+        EXPECT_EQ(windowSizeOnScreen(c.wanted, c.available), c.size);
+        EXPECT_EQ(minimumWindowSize(c.available), c.minimum);
+    }
+}
+
 TEST(MainWindowLayoutTest, Portrait600x1024)
 {
     const MainWindowLayout layout = layoutFor(600, 1024);

@@ -2,6 +2,7 @@
 
 #include "selection/OptionButtons.h"
 #include "selection/widgets/MainWindowPictures.h"
+#include "ui/widgets/CaptionButton.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -33,7 +34,7 @@ QFrame* region(QWidget* window, const char* name, const QColor& colour)
 
 QToolButton* pictureButton(QWidget* parent, const char* name, int iconSize)
 {
-    auto* button = named<QToolButton>(parent, name);
+    auto* button = named<CaptionButton>(parent, name);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIcon(MainWindowPictures::icone(QLatin1String(name)));
     button->setIconSize(QSize(iconSize, iconSize));

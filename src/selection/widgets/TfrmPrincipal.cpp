@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -41,6 +42,7 @@ TfrmPrincipal::TfrmPrincipal(const Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     resize(1024, 768);
+    setMinimumSize(minimumWindowSize(availableArea().size()));
     for (QToolButton* b : {m_c.smbModelo, m_c.smbSistema})
         b->setEnabled(false);
     connectControls();
@@ -74,9 +76,13 @@ void TfrmPrincipal::connectControls()
     // The window sees keys before its controls.
     qApp->installEventFilter(this);
 
-    m_c.pmnTamanho->addAction(QStringLiteral("Desk"), this, [this] { showMaximized(); });
-    m_c.pmnTamanho->addAction(QStringLiteral("V"), this, [this] { tamanho(QSize(600, 1024)); });
-    m_c.pmnTamanho->addAction(QStringLiteral("H"), this, [this] { tamanho(QSize(1024, 600)); });
+    // The table names the items for the user; the object names stay the design's.
+    const auto item = [this](const char* name, auto slot) {
+        m_c.pmnTamanho->addAction(QLatin1String(name), this, slot)->setObjectName(QLatin1String(name));
+    };
+    item("Desk", [this] { desk(); });
+    item("V", [this] { tamanho(QSize(600, 1024)); });
+    item("H", [this] { tamanho(QSize(1024, 600)); });
     connect(m_c.pnlMenuBottom, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_c.pmnTamanho->popup(m_c.pnlMenuBottom->mapToGlobal(at)); });
 }
@@ -201,11 +207,28 @@ void TfrmPrincipal::resizeEvent(QResizeEvent* event)
     ajustaLayout();
 }
 
+QRect TfrmPrincipal::availableArea() const
+{
+    return screen() ? screen()->availableGeometry() : QRect();
+}
+
 void TfrmPrincipal::tamanho(const QSize& size)
 {
     if (isFullScreen() || isMaximized())
         showNormal();
-    resize(size);
+    const QRect area = availableArea();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(windowSizeOnScreen(size, area.size() - frame));
+    // The whole window on the screen, the bottom bar included.
+    if (!area.isEmpty() && !area.contains(frameGeometry()))
+        move(area.topLeft());
+}
+
+void TfrmPrincipal::desk()
+{
+    // Without a window manager nobody maximises: the window takes the area itself.
+    setGeometry(availableArea());
+    showMaximized();
 }
 
 void TfrmPrincipal::ajustaLayout()

@@ -106,6 +106,8 @@ private:
     void btnToolsClick();
     void mostraOpcoes();
     void tamanho(const QSize& size);
+    void desk();
+    QRect availableArea() const;
     bool confirmaSaida();
     void fechamento();
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 
 namespace trevik::test {
 namespace {
@@ -223,19 +224,56 @@ TEST_F(MainWindowTest, ThePopUpSizesLayTheWindowOut)
     const auto menu = control<QMenu>("pmnTamanho");
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions.at(1)->text(), "V");
+    EXPECT_EQ(actions.at(1)->objectName(), "V");
+    EXPECT_EQ(actions.at(1)->text(), QString::fromUtf8("Vertical (600 × 1024)"));
+    silDispatcher().setLanguage("EN");
+    EXPECT_EQ(actions.at(0)->text(), "Whole screen");
+    EXPECT_EQ(actions.at(2)->text(), QString::fromUtf8("Landscape (1024 × 600)"));
+
+    // Never larger than the screen's available area (the test screen is lower than 1024).
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize available = window->screen()->availableGeometry().size() - frame;
     actions.at(1)->trigger();
     waitForWidth(600);
-    EXPECT_EQ(window->size(), QSize(600, 1024));
+    EXPECT_EQ(window->size(), QSize(600, 1024).boundedTo(available));
     EXPECT_EQ(control("btnClose")->geometry(), QRect(449, 101, 143, 91));
     EXPECT_EQ(control<QWidget>("pnlMenuBottom")->height(), 200);
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
     actions.at(2)->trigger();
+    waitForWidth(QSize(1024, 600).boundedTo(available).width());
+    EXPECT_EQ(window->size(), QSize(1024, 600).boundedTo(available));
+
+    window->resize(1024, 600);
     waitForWidth(1024);
-    EXPECT_EQ(window->size(), QSize(1024, 600));
     EXPECT_EQ(control("btnClose")->geometry(), QRect(948, 5, 72, 91));
     window->resize(1920, 1080);
     waitForWidth(1920);
     EXPECT_EQ(control("btnClose")->geometry().left(), 1745);
+
+    // Desk takes the available area itself where no window manager maximises.
+    actions.at(0)->trigger();
+    waitForWidth(window->screen()->availableGeometry().width());
+    EXPECT_EQ(window->geometry(), window->screen()->availableGeometry());
+}
+
+TEST_F(MainWindowTest, ASmallScreenStillShowsCloseAndTools)
+{
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->minimumSize(), QSize(600, 480));
+    window->resize(100, 100);
+    waitForWidth(600);
+    EXPECT_EQ(window->size(), QSize(600, 480)) << "no smaller than the buttons need";
+    for (const QSize size : {QSize(640, 480), QSize(800, 600), QSize(1000, 780)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        waitForWidth(size.width());
+        for (const char* name : {"btnTools", "btnClose", "btnVerificacoes"}) {
+            QToolButton* button = control(name);
+            const QRect onWindow(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(window->rect().contains(onWindow)) << name;
+            EXPECT_TRUE(button->isVisible()) << name;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, AMissingLogoIsReportedOnceAndTheButtonsStayWhereTheyWere)
