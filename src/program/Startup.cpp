@@ -98,7 +98,7 @@ void Startup::mostraErro(const QString& message)
     reportError(m_c.prompts, message);
 }
 
-void Startup::fechamento()
+void Startup::closeDown()
 {
     if (m_portRestored)
         ComportSettings{m_c.protocolo.PortaCom(), m_c.protocolo.TipoPortaCom()}.write(m_c.paths.comportIni());

@@ -19,7 +19,7 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
                          },
                          [startup] {
                              if (*startup)
-                                 (*startup)->fechamento();
+                                 (*startup)->closeDown();
                          }});
     window.setToolsHandler([services, &window] {
         TfrmOutrasOpcoes options(services.settings, services.prompts, &window);

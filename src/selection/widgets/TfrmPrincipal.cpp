@@ -51,10 +51,10 @@ void TfrmPrincipal::connectControls()
     connect(m_c.smbMontadora, &QToolButton::clicked, this, [this] { openList(TTipoLista::Montadora); });
     connect(m_c.smbModelo, &QToolButton::clicked, this, [this] { openList(TTipoLista::Modelo); });
     connect(m_c.smbSistema, &QToolButton::clicked, this, [this] { openList(TTipoLista::Sistema); });
-    connect(m_lista, &SelectionList::escolhido, this, &TfrmPrincipal::entradaEscolhida);
+    connect(m_lista, &SelectionList::escolhido, this, &TfrmPrincipal::entryChosen);
     for (const QString& name : OptionButtons::names())
         connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this,
-                [this, name] { opcaoPressionada(name); });
+                [this, name] { optionPressed(name); });
     connect(m_c.bottomButtons.value("btnTools"), &QToolButton::clicked, this, &TfrmPrincipal::btnToolsClick);
     connect(m_c.bottomButtons.value("btnClose"), &QToolButton::clicked, this,
             &TfrmPrincipal::FechaAplicativo);
@@ -66,8 +66,8 @@ void TfrmPrincipal::connectControls()
     qApp->installEventFilter(this);
 
     m_c.pmnTamanho->addAction(QStringLiteral("Desk"), this, [this] { showMaximized(); });
-    m_c.pmnTamanho->addAction(QStringLiteral("V"), this, [this] { tamanho(QSize(600, 1024)); });
-    m_c.pmnTamanho->addAction(QStringLiteral("H"), this, [this] { tamanho(QSize(1024, 600)); });
+    m_c.pmnTamanho->addAction(QStringLiteral("V"), this, [this] { resizeTo(QSize(600, 1024)); });
+    m_c.pmnTamanho->addAction(QStringLiteral("H"), this, [this] { resizeTo(QSize(1024, 600)); });
     connect(m_c.pnlMenuBottom, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_c.pmnTamanho->popup(m_c.pnlMenuBottom->mapToGlobal(at)); });
 }
@@ -142,7 +142,7 @@ void TfrmPrincipal::setVersao(const QString& text)
     m_c.lblVersao->adjustSize();
 }
 
-bool TfrmPrincipal::confirmaSaida()
+bool TfrmPrincipal::confirmExit()
 {
     const int answer = m_services.prompts.MostraMensagem(TraduzChave(silTradutor, QStringLiteral("strDesejaSair")),
                                              TraduzChave(silTradutor, QStringLiteral("strConfirma")), true,
@@ -152,7 +152,7 @@ bool TfrmPrincipal::confirmaSaida()
 
 bool TfrmPrincipal::FechaAplicativo()
 {
-    if (!confirmaSaida())
+    if (!confirmExit())
         return false;
     m_closeApproved = true;
     FechaTelas();
@@ -164,18 +164,18 @@ void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
     // Alt+F4 and the window manager's close ask the same question as the Close button.
     if (!m_closeApproved) {
-        if (!confirmaSaida()) {
+        if (!confirmExit()) {
             event->ignore();
             return;
         }
         m_closeApproved = true;
         FechaTelas();
     }
-    fechamento();
+    closeDown();
     event->accept();
 }
 
-void TfrmPrincipal::fechamento()
+void TfrmPrincipal::closeDown()
 {
     if (m_startupStarted && m_sequences.close)
         guardedAction([&] { m_sequences.close(); });
@@ -191,7 +191,7 @@ void TfrmPrincipal::resizeEvent(QResizeEvent* event)
     ajustaLayout();
 }
 
-void TfrmPrincipal::tamanho(const QSize& size)
+void TfrmPrincipal::resizeTo(const QSize& size)
 {
     if (isFullScreen() || isMaximized())
         showNormal();
@@ -271,7 +271,7 @@ void TfrmPrincipal::openList(TTipoLista kind)
     });
 }
 
-void TfrmPrincipal::entradaEscolhida(int index)
+void TfrmPrincipal::entryChosen(int index)
 {
     if (!m_nav)
         return;
@@ -287,7 +287,7 @@ void TfrmPrincipal::entradaEscolhida(int index)
         m_c.smbSistema->setEnabled(m_nav->sistemasHabilitado());
         if (choice.systemChosen) {
             ListarOpcoes();
-            opcaoPressionada(kConectores);
+            optionPressed(kConectores);
         }
     });
 }
@@ -345,7 +345,7 @@ void TfrmPrincipal::setOptionHandler(const QString& button, std::function<void()
     m_handlers.insert(button, std::move(handler));
 }
 
-void TfrmPrincipal::opcaoPressionada(const QString& button)
+void TfrmPrincipal::optionPressed(const QString& button)
 {
     guardedAction([&] {
         if (button == kConectores)

@@ -108,13 +108,13 @@ private:
     void runStartup();
     void connectControls();
     void openList(TTipoLista kind);
-    void entradaEscolhida(int index);
-    void opcaoPressionada(const QString& button);
+    void entryChosen(int index);
+    void optionPressed(const QString& button);
     void btnToolsClick();
     void showOptionStates();
-    void tamanho(const QSize& size);
-    bool confirmaSaida();
-    void fechamento();
+    void resizeTo(const QSize& size);
+    bool confirmExit();
+    void closeDown();
 
     Services m_services;
     TranslationTable silTradutor{QStringLiteral("TfrmPrincipal")};
