@@ -35,6 +35,12 @@ const std::vector<IconShape>& shapes()
         {"btnSinais", "\u223F", kDarkBlue},
         {"btnTools", "\u2692", QColor(0x55, 0x55, 0x55)},
         {"btnClose", "\u2716", QColor(0x8e, 0x1b, 0x1b)},
+        // The other-options screen.
+        {"smbSobre", "i", QColor(0x00, 0x89, 0x7b)},
+        {"smbNrSerie", "\u2116", kDarkBlue},
+        {"smbIdiomas", "Aa", kBlue},
+        {"smbEquip", "\u2328", kDarkBlue},
+        {"smbClose", "\u2716", QColor(0x8e, 0x1b, 0x1b)},
     };
     return table;
 }

@@ -1,21 +1,22 @@
 #include "program/widgets/TfrmOutrasOpcoes.h"
 
-#include "ui/GeneralErrorReport.h"
 #include "app/ProgramVersion.h"
-#include "scanner/TProtocolo.h"
-#include "ui/CustomMsgSettings.h"
 #include "program/DeviceInformation.h"
+#include "scanner/TProtocolo.h"
+#include "selection/widgets/MainWindowPictures.h"
+#include "ui/CustomMsgSettings.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"
 #include "ui/TraduzChave.h"
 #include "ui/UserPrompts.h"
+#include "ui/widgets/CaptionButton.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 
 namespace trevik {
@@ -37,17 +38,18 @@ QFrame* panel(QWidget* parent, const char* name, const QRect& rect, const QColor
     return frame;
 }
 
-QToolButton* bigButton(QWidget* parent, const char* name, const QPoint& at, QStyle::StandardPixmap picture)
+// Drawn like the main window's buttons: its kind of picture above a bold caption that wraps to fit.
+QToolButton* bigButton(QWidget* parent, const char* name, const QPoint& at)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new CaptionButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(QRect(at, kButtonSize));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    // Normal weight: "Info. Equipamento" fits the 125 pixels.
+    button->setIcon(MainWindowPictures::icone(QLatin1String(name)));
+    button->setIconSize(QSize(28, 28));
+    button->setFocusPolicy(Qt::StrongFocus);
     QFont font = button->font();
-    font.setPixelSize(12);
+    font.setBold(true);
     button->setFont(font);
     return button;
 }
@@ -67,11 +69,11 @@ TfrmOutrasOpcoes::TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWi
     QFrame* faixa = panel(fundo, "pnlBotoes",
                           QRect(2, kSize.height() - kStripHeight, kSize.width() - 4, kStripHeight - 2),
                           QColor(0x1c, 0x1f, 0x24));
-    QToolButton* sobre = bigButton(opcoes, "smbSobre", {5, 8}, QStyle::SP_MessageBoxInformation);
-    QToolButton* nrSerie = bigButton(opcoes, "smbNrSerie", {136, 8}, QStyle::SP_DriveHDIcon);
-    QToolButton* idiomas = bigButton(opcoes, "smbIdiomas", {267, 8}, QStyle::SP_FileDialogDetailedView);
-    QToolButton* equip = bigButton(opcoes, "smbEquip", {267, 74}, QStyle::SP_ComputerIcon);
-    QToolButton* fechar = bigButton(faixa, "smbClose", {5, 6}, QStyle::SP_DialogCloseButton);
+    QToolButton* sobre = bigButton(opcoes, "smbSobre", {5, 8});
+    QToolButton* nrSerie = bigButton(opcoes, "smbNrSerie", {136, 8});
+    QToolButton* idiomas = bigButton(opcoes, "smbIdiomas", {267, 8});
+    QToolButton* equip = bigButton(opcoes, "smbEquip", {267, 74});
+    QToolButton* fechar = bigButton(faixa, "smbClose", {5, 6});
     connect(sobre, &QToolButton::clicked, this, [this] { guardedAction([this] { smbSobreClick(); }); });
     connect(nrSerie, &QToolButton::clicked, this, [this] { guardedAction([this] { smbNrSerieClick(); }); });
     connect(idiomas, &QToolButton::clicked, this, [this] { guardedAction([this] { smbIdiomasClick(); }); });

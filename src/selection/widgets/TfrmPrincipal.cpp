@@ -1,13 +1,13 @@
 #include "selection/widgets/TfrmPrincipal.h"
 
 #include "app/ProgramPaths.h"
-#include "ui/GeneralErrorReport.h"
 #include "selection/MainWindowLayout.h"
 #include "selection/SelectionNavigator.h"
 #include "selection/widgets/SelectionList.h"
 #include "ui/CustomMsgSettings.h"
-#include "ui/LanguageDispatcher.h"
 #include "ui/DialogFlags.h"
+#include "ui/GeneralErrorReport.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TTipoEquip.h"
 #include "ui/TraduzChave.h"
@@ -91,10 +91,15 @@ TTipoLista TfrmPrincipal::listOnDisplay() const
 
 bool TfrmPrincipal::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    // The open navigator list is a window of its own, but still this window's.
+    const auto ours = [this](QObject* object) {
+        const QWidget* window = static_cast<QWidget*>(object)->window();
+        return window == this || window == m_lista;
+    };
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && ours(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Q && key->modifiers() == Qt::ControlModifier) {
+            m_lista->hide(); // dismissed without a choice, as a click elsewhere would
             m_c.bottomButtons.value("btnClose")->click();
             return true;
         }
@@ -156,9 +161,10 @@ void TfrmPrincipal::setVersao(const QString& text)
 
 bool TfrmPrincipal::confirmExit()
 {
-    const int answer = m_services.prompts.MostraMensagem(TraduzChave(silTradutor, QStringLiteral("strDesejaSair")),
-                                             TraduzChave(silTradutor, QStringLiteral("strConfirma")), true,
-                                             customMsgSettings().ImagemConfirma, dialogFlags(ButtonSet::YesNo));
+    const int answer =
+        m_services.prompts.MostraMensagem(TraduzChave(silTradutor, QStringLiteral("strDesejaSair")),
+                                          TraduzChave(silTradutor, QStringLiteral("strConfirma")), true,
+                                          customMsgSettings().ImagemConfirma, dialogFlags(ButtonSet::YesNo));
     return answered(answer, ButtonKind::Yes);
 }
 

@@ -7,6 +7,14 @@
 namespace trevik {
 namespace {
 
+void drawOutline(QPainter& painter, const QRect& r, int width, const QColor& colour)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
 void drawFlatPanel(const QStyleOption& option, QPainter& painter)
 {
     const QPalette& palette = option.palette;
@@ -20,11 +28,7 @@ void drawFlatPanel(const QStyleOption& option, QPainter& painter)
     const bool focus = option.state & QStyle::State_HasFocus;
     const int width = focus ? 2 : 1;
     const QColor outline = focus ? palette.highlight().color() : palette.mid().color();
-    const QRect r = option.rect;
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), outline);
-    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), outline);
-    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), outline);
-    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), outline);
+    drawOutline(painter, option.rect, width, outline);
 }
 
 } // namespace
@@ -39,6 +43,22 @@ void TrevikStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+} // namespace trevik
+
+namespace trevik {
+
+void TrevikStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // A check box without a text of its own (its label is a separate control, on the black main area)
+    // would show its focus nowhere: the box itself gets the outline the buttons have.
+    if (element == CE_CheckBox && option && painter && (option->state & State_HasFocus)) {
+        const QRect box = subElementRect(SE_CheckBoxIndicator, option, widget).adjusted(-2, -2, 2, 2);
+        drawOutline(*painter, box.intersected(option->rect), 2, option->palette.highlight().color());
+    }
 }
 
 } // namespace trevik

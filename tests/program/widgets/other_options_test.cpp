@@ -1,12 +1,13 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
+#include "program/widgets/TfrmOutrasOpcoes.h"
 #include "scanner/ScannerSimProcess.h"
 #include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/MockUserPrompts.h"
 #include "ui/TDezoFlx.h"
-#include "program/widgets/TfrmOutrasOpcoes.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 #include <QApplication>
@@ -121,6 +122,27 @@ TEST_F(OtherOptionsTest, EquipmentOffersCancelAndStoresTheChoice)
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::TANU);
     screen.botao("smbEquip")->click();
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
+}
+
+TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
+{
+    EXPECT_CALL(prompts, MostraMensagem(QString::fromUtf8("Versão: ") + VersaoPrograma(), _, _, _, 0))
+        .WillOnce(Return(1));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QApplication::sendEvent(screen.botao(key == Qt::Key_Return ? "smbSobre" : "smbClose"), &press);
+    }
+    EXPECT_FALSE(screen.isVisible()) << "Enter on Sair closes the screen";
+
+    for (const char* language : {"PT", "EN", "ES"}) {
+        silDispatcher().setLanguage(language);
+        for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbClose"}) {
+            auto* button = qobject_cast<CaptionButton*>(screen.botao(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(button->face().caption.fits) << language << " " << name;
+            EXPECT_FALSE(button->icon().isNull()) << name << " has the main window's kind of picture";
+        }
+    }
 }
 
 TEST_F(OtherOptionsTest, EscapeAndSairCloseTheScreen)

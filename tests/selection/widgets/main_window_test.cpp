@@ -207,6 +207,28 @@ TEST_F(MainWindowTest, CtrlQAsksAndNoLeavesEverythingAsItWas)
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(MainWindowTest, KeyboardEnterPressesButtonsAndCtrlQWorksWithAListOpen)
+{
+    ASSERT_TRUE(start());
+    int tools = 0;
+    QObject::connect(control("btnDiagnostico"), &QToolButton::clicked, [&] { ++tools; });
+    control("smbMontadora")->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(control("smbMontadora"), &enter);
+    ASSERT_TRUE(window->lista()->isVisible()) << "Enter on Montadoras opens the makes list";
+
+    prompts.answers = {7};
+    QKeyEvent ctrlQ(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, "q");
+    QApplication::sendEvent(window->lista()->lista(), &ctrlQ);
+    ASSERT_EQ(prompts.messages.size(), 1) << "Ctrl+Q inside the open list asks too";
+    EXPECT_FALSE(window->lista()->isVisible());
+    EXPECT_TRUE(window->isVisible());
+
+    QKeyEvent onDisabled(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(control("btnDiagnostico"), &onDisabled);
+    EXPECT_EQ(tools, 0) << "a disabled button stays unpressed";
+}
+
 TEST_F(MainWindowTest, YesClosesTheWindowAndWritesThePortBack)
 {
     ASSERT_TRUE(start());
