@@ -1,7 +1,7 @@
 #include "scanner/UdevPortEnumerator.h"
 
 #include "scanner/PortNames.h"
-#include "scanner/ScannerUsbId.h"
+#include "scanner/PortProduct.h"
 
 #include <libudev.h>
 
@@ -20,27 +20,26 @@ QString property(udev_device* device, const char* name)
     return value ? QString::fromUtf8(value).trimmed() : QString();
 }
 
-// The product text of a port, or empty when the tty is no port that is there.
-QString productOf(udev_device* tty, const QString& sysName)
+// What portProduct needs to know of a tty, read from udev and sysfs.
+TtyDeviceAttributes attributesOf(udev_device* tty, const QString& sysName)
 {
-    if (sysName.startsWith(QStringLiteral("rfcomm")))
-        return QStringLiteral("Standard Serial over Bluetooth link");
+    TtyDeviceAttributes device;
+    device.sysName = sysName;
     udev_device* parent = udev_device_get_parent(tty);
     if (!parent)
-        return QString(); // consoles, ptys and other virtual terminals
-    // The 8250 driver registers every possible UART; type 0 means nothing is fitted.
-    const QString uartType = attribute(tty, "type");
-    if (!uartType.isEmpty() && uartType == QStringLiteral("0"))
-        return QString();
+        return device;
+    const char* subsystem = udev_device_get_subsystem(parent);
+    device.parentSubsystem = subsystem ? QString::fromUtf8(subsystem) : QStringLiteral("unknown");
+    device.uartType = attribute(tty, "type");
     udev_device* usb = udev_device_get_parent_with_subsystem_devtype(tty, "usb", "usb_device");
-    if (!usb)
-        return QStringLiteral("Communications Port");
-    if (isScannerUsbId(attribute(usb, "idVendor"), attribute(usb, "idProduct")))
-        return QStringLiteral("SCANNER USBCDC");
-    QString product = attribute(usb, "product");
-    if (product.isEmpty())
-        product = property(tty, "ID_MODEL");
-    return product.isEmpty() ? QStringLiteral("USB Serial Device") : product;
+    device.onUsb = usb != nullptr;
+    if (usb) {
+        device.vendorId = attribute(usb, "idVendor");
+        device.productId = attribute(usb, "idProduct");
+        device.productString = attribute(usb, "product");
+        device.model = property(tty, "ID_MODEL");
+    }
+    return device;
 }
 
 } // namespace
@@ -62,7 +61,7 @@ QList<SerialPortInfo> UdevPortEnumerator::ports() const
                 continue;
             const char* node = udev_device_get_devnode(tty);
             const QString sysName = QString::fromUtf8(udev_device_get_sysname(tty));
-            const QString product = node ? productOf(tty, sysName) : QString();
+            const QString product = node ? portProduct(attributesOf(tty, sysName)) : QString();
             if (!product.isEmpty()) {
                 const QString port = QString::fromUtf8(node);
                 found.append({port, friendlyNameFor(product, port)});

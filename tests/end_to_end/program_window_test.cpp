@@ -117,6 +117,29 @@ TEST_F(ProgramTest, TwoCopiesStartedAtOnceLeaveExactlyOneRunning)
     stop(*copies[running]);
 }
 
+TEST_F(ProgramTest, TheRunningProgramHoldsTheCatalogueUntilItEnds)
+{
+    const QString ready = dir.filePath("ready");
+    std::unique_ptr<QProcess> running = program(dir.filePath("work"), {"TREVIK_READY_FILE=" + ready});
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(ready) && running->state() == QProcess::Running && timer.elapsed() < 60000)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(ready)) << "the start-up did not finish";
+
+    const auto check = [&] {
+        QProcess tool;
+        tool.start(QStringLiteral(TREVIK_BINARY_DIR "/bin/trevik-catalogue"), {"check", home()});
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    };
+    EXPECT_TRUE(check().contains("in use by another program")) << "refused while the program holds it";
+    stop(*running);
+    const QString after = check();
+    EXPECT_FALSE(after.contains("in use")) << after.toStdString();
+    EXPECT_TRUE(after.contains("catalogo.db")) << "read once the program has ended";
+}
+
 TEST_F(ProgramTest, AnswersWithoutADisplayBeforeAnyWindow)
 {
     const struct
