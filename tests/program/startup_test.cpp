@@ -143,6 +143,26 @@ TEST_F(StartupTest, AStoredLanguageWithoutEquipmentAsksOnlyForTheEquipment)
     EXPECT_EQ(customMsgSettings().CaptionNao, QString::fromUtf8("&Não"));
 }
 
+TEST_F(StartupTest, AnUnknownLanguageNumberAsksAsAFirstStartDoes)
+{
+    for (const char* stored : {"7", "0", "-1", "EN", ""}) {
+        SCOPED_TRACE(stored);
+        test::writeFile(dir.filePath("settings.ini"),
+                        QByteArray("[Settings]\r\nIdioma=") + stored + "\r\nTipoEquip=1\r\n");
+        recorder.events.clear();
+        recorder.answers = {12}; // Español
+        db.close();
+        ASSERT_TRUE(run());
+        ASSERT_GE(recorder.events.size(), 2);
+        EXPECT_EQ(recorder.events.at(1),
+                  QString::fromUtf8("choice:Select the desired language.:Português|Español|English"))
+            << "the question without Cancel";
+        EXPECT_EQ(settings.GetIdiomaFlx(), "ES");
+        EXPECT_EQ(silDispatcher().language(), "ES");
+        silDispatcher().setLanguage("PT");
+    }
+}
+
 TEST_F(StartupTest, ACatalogueThatCannotOpenShowsTheErrorAndSkipsTheHeader)
 {
     settings.SalvaIdioma("PT");
