@@ -39,7 +39,16 @@ ButtonFace CaptionButton::face() const
     input.basePixelSize = QFontInfo(font()).pixelSize();
     // Three steps down at most: below that a caption is no longer read at a glance.
     input.smallestPixelSize = std::max(8, input.basePixelSize - 3);
-    return layOutButtonFace(input, measureWith(font()));
+    const bool same = m_hasFace && input.caption == m_laidOut.caption && input.button == m_laidOut.button &&
+                      input.icon == m_laidOut.icon && input.besideIcon == m_laidOut.besideIcon &&
+                      font() == m_laidOutFont;
+    if (!same) {
+        m_face = layOutButtonFace(input, measureWith(font()));
+        m_laidOut = input;
+        m_laidOutFont = font();
+        m_hasFace = true;
+    }
+    return m_face;
 }
 
 QFont CaptionButton::captionFont() const

@@ -25,6 +25,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter presses the focused button, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The face is measured again only when something it depends on has changed: a button is painted
+    // far more often than its caption, size or font change.
+    mutable ButtonFaceInput m_laidOut;
+    mutable QFont m_laidOutFont;
+    mutable ButtonFace m_face;
+    mutable bool m_hasFace = false;
 };
 
 } // namespace trevik
