@@ -99,15 +99,14 @@ CaptionFit fitCaption(const QString& caption, const QSize& area, int basePixelSi
 ButtonFace layOutButtonFace(const ButtonFaceInput& input, const CaptionMeasure& measure)
 {
     ButtonFace face = layOutWithIcon(input, measure);
-    // A small button keeps its caption whole and gives up the picture.
-    if (!face.caption.fits && !input.icon.isEmpty()) {
-        ButtonFaceInput textOnly = input;
-        textOnly.icon = QSize();
-        const ButtonFace withoutIcon = layOutWithIcon(textOnly, measure);
-        if (withoutIcon.caption.fits)
-            return withoutIcon;
-    }
-    return face;
+    if (face.caption.fits || input.icon.isEmpty())
+        return face;
+    // A small button keeps its caption whole and gives up the picture; one beside the caption also when
+    // even that is not enough, as the caption is then cut the least.
+    ButtonFaceInput textOnly = input;
+    textOnly.icon = QSize();
+    const ButtonFace withoutIcon = layOutWithIcon(textOnly, measure);
+    return withoutIcon.caption.fits || input.besideIcon ? withoutIcon : face;
 }
 
 } // namespace trevik

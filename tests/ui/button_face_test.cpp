@@ -82,6 +82,12 @@ TEST(ButtonFaceTest, ASmallButtonGivesUpItsPictureBeforeItsCaption)
 
     input.button = QSize(140, 42); // room for both
     EXPECT_TRUE(layOutButtonFace(input, kMeasure).icon.isValid());
+
+    input.button = QSize(70, 42); // room for neither: cut the least, without the picture
+    const ButtonFace cut = layOutButtonFace(input, kMeasure);
+    EXPECT_FALSE(cut.caption.fits);
+    EXPECT_FALSE(cut.icon.isValid());
+    EXPECT_EQ(cut.text.width(), 62);
 }
 
 } // namespace
