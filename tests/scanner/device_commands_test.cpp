@@ -217,11 +217,11 @@ TEST(ProgramLoad, AUsbScannerSelectsItsStoredProgram)
     h.open(sim);
     EXPECT_EQ(h.protocolo->CargaFlxMirbel(1234), TResposta::OK);
     EXPECT_EQ(h.protocolo->AguardaResposta("55", "B3", 4000), TResposta::OK);
-    EXPECT_EQ(h.protocolo->ConcluiCarga(), TResposta::OK);
+    EXPECT_EQ(h.protocolo->finishLoad(), TResposta::OK);
     EXPECT_EQ(framesTaken(sim),
               QStringList({"0D B3 D2 04 30 31 32 33 34 2E 66 6C 78 00 FB F8", "01 0F FF F0"}));
 
-    EXPECT_EQ(h.protocolo->TrocaDeCarga(99999, {}), TResposta::FRAME_ERROR);
+    EXPECT_EQ(h.protocolo->loadProgram(99999, {}), TResposta::FRAME_ERROR);
     EXPECT_EQ(framesTaken(sim).last(), "0D B3 9F 86 39 39 39 39 39 2E 66 6C 78 00 FB 86");
 }
 
@@ -245,7 +245,7 @@ TEST(ProgramLoad, AnImageGoesOverWholeAndTheScannerStartsIt)
     h.open(sim);
     const QByteArray image = programImage();
     int lastProgress = -1;
-    EXPECT_EQ(h.protocolo->TrocaDeCarga(0, image, [&](int sent) { lastProgress = sent; }), TResposta::OK);
+    EXPECT_EQ(h.protocolo->loadProgram(0, image, [&](int sent) { lastProgress = sent; }), TResposta::OK);
     EXPECT_EQ(lastProgress, 65536);
     EXPECT_EQ(test::readFile(saved), image);
     EXPECT_EQ(framesTaken(sim), QStringList({"01 2F FF D0", "01 0F FF F0"}));
@@ -256,7 +256,7 @@ TEST(ProgramLoad, ARejectedImageIsAnInvalidProgram)
     ScannerSimProcess sim({"--reject-image"});
     ProtocolHarness h(TTipoEquip::TANU);
     h.open(sim);
-    EXPECT_EQ(h.protocolo->TrocaDeCarga(0, programImage()), TResposta::FLX_INVALIDO);
+    EXPECT_EQ(h.protocolo->loadProgram(0, programImage()), TResposta::FLX_INVALIDO);
 }
 
 TEST(ProgramLoad, AnImageThatCannotBeWrittenEndsTheLoad)
@@ -265,7 +265,7 @@ TEST(ProgramLoad, AnImageThatCannotBeWrittenEndsTheLoad)
     ProtocolHarness h(TTipoEquip::TANU);
     h.open(sim);
     h.protocolo->setFixedPauses({0, 2000});
-    EXPECT_EQ(h.protocolo->TransfereImagem(programImage()), TResposta::ERRO_AO_ENVIAR_DADOS);
+    EXPECT_EQ(h.protocolo->transferImage(programImage()), TResposta::ERRO_AO_ENVIAR_DADOS);
     EXPECT_FALSE(h.protocolo->serial().Conectada());
 }
 

@@ -2,7 +2,6 @@
 #include "ProtocolHarness.h"
 #include "PtyPeer.h"
 #include "ScannerLogFile.h"
-#include "app/EventPump.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -133,14 +132,13 @@ TEST(AguardaInicializacao, TakesEitherAnnouncementAndTheRejectionOnlyDuringALoad
         QElapsedTimer clock;
         clock.start();
         bool sent = c.later.isEmpty();
-        setEventPump([&] {
+        h.protocolo->serial().setPump([&](PumpMode) {
             if (!sent && clock.elapsed() > 200) {
                 sent = true;
                 peer.send(c.later);
             }
         });
         EXPECT_EQ(h.protocolo->AguardaInicializacao(c.loading), c.expected);
-        setEventPump({});
         EXPECT_TRUE(log.contains("Entrou"));
         EXPECT_EQ(log.contains("Saiu por resposta"), c.expected == TResposta::OK);
     }
@@ -163,7 +161,7 @@ TEST(AguardaInicializacao, AnUnplugInTheMiddleEndsItWithTimeoutAtOnce)
         QElapsedTimer clock;
         clock.start();
         bool unplugged = !c.byUsbNotice;
-        setEventPump([&] {
+        h.protocolo->serial().setPump([&](PumpMode) {
             if (!unplugged && clock.elapsed() > 300) {
                 unplugged = true;
                 h.usb().unplug();
@@ -171,7 +169,6 @@ TEST(AguardaInicializacao, AnUnplugInTheMiddleEndsItWithTimeoutAtOnce)
         });
         h.protocolo->EnviaByte("AA");
         EXPECT_EQ(h.protocolo->AguardaInicializacao(false), TResposta::TIMEOUT);
-        setEventPump({});
         EXPECT_LT(clock.elapsed(), 20000);
         EXPECT_FALSE(h.protocolo->serial().Conectada());
         EXPECT_TRUE(log.contains("Saiu por falta de conex"));
@@ -185,8 +182,8 @@ TEST(TProtocolo, AnOperationStartedFromInsideAWaitIsRefused)
     h.open(sim);
     QList<TResposta> refused;
     bool busySeen = false;
-    setEventPump([&] {
-        busySeen = busySeen || h.protocolo->OperacaoEmAndamento();
+    h.protocolo->serial().setPump([&](PumpMode) {
+        busySeen = busySeen || h.protocolo->operationRunning();
         if (refused.isEmpty()) {
             int serial = 0;
             refused.append(h.protocolo->GetNrSerie(serial));
@@ -196,12 +193,11 @@ TEST(TProtocolo, AnOperationStartedFromInsideAWaitIsRefused)
     });
     int serial = 0;
     EXPECT_EQ(h.protocolo->GetNrSerie(serial), TResposta::OK);
-    setEventPump({});
     EXPECT_EQ(serial, 123456);
     EXPECT_TRUE(busySeen);
     EXPECT_EQ(refused, QList<TResposta>({TResposta::NONE, TResposta::NONE, TResposta::NONE}));
     EXPECT_EQ(sim.frames("RX"), QStringList{"01 69 FF 96"});
-    EXPECT_FALSE(h.protocolo->OperacaoEmAndamento());
+    EXPECT_FALSE(h.protocolo->operationRunning());
 }
 
 TEST(TProtocolo, ComNumberAndTheClosingOfAnOpenPort)

@@ -49,7 +49,7 @@ TEST_P(LerBytesTest, ReadsExactlyTheCountOrGivesUpAfterTheTimeout)
     std::size_t next = 0;
     int pumps = 0;
     // The far end speaks from inside the wait, as a USB notice would arrive.
-    serial->setPump([&] {
+    serial->setPump([&](PumpMode) {
         ++pumps;
         while (next < c.pieces.size() && clock.elapsed() >= c.pieces[next].afterMs)
             peer.send(c.pieces[next++].hex);
@@ -103,8 +103,8 @@ TEST(SerialTest, APortIsExclusiveUntilClosedAndOpensAgainAfterwards)
     auto second = makeSerial();
     ASSERT_EQ(first->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
     EXPECT_EQ(second->Conecta(peer.path(), kBaud), TRespostaSerial::ERRO_SERIAL);
-    EXPECT_TRUE(second->MotivoFalha().contains("in use by another program"))
-        << second->MotivoFalha().toStdString();
+    EXPECT_TRUE(second->failureReason().contains("in use by another program"))
+        << second->failureReason().toStdString();
     first->Desconecta();
     EXPECT_EQ(second->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
 }
@@ -130,7 +130,7 @@ TEST(SerialTest, OpenFailuresSayWhyAndLeaveThePortClosed)
         SCOPED_TRACE(c.port.toStdString());
         auto serial = makeSerial();
         EXPECT_EQ(serial->Conecta(c.port, kBaud), TRespostaSerial::ERRO_SERIAL);
-        EXPECT_TRUE(serial->MotivoFalha().contains(c.reason)) << serial->MotivoFalha().toStdString();
+        EXPECT_TRUE(serial->failureReason().contains(c.reason)) << serial->failureReason().toStdString();
         EXPECT_FALSE(serial->Conectada());
         EXPECT_FALSE(serial->PortaAberta());
         EXPECT_NE(serial->Handle(), 0u); // the platform's invalid handle, as after a failed open
@@ -171,7 +171,7 @@ TEST(SerialTest, AHangUpInTheMiddleOfAReadClosesThePortAtOnce)
     PtyPeer peer;
     auto serial = makeSerial();
     ASSERT_EQ(serial->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
-    serial->setPump([&] { peer.hangUp(); });
+    serial->setPump([&](PumpMode) { peer.hangUp(); });
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(serial->LerBytes(1, 20000), "");

@@ -94,9 +94,13 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString&
         {QStringLiteral("--announce"),
          [&](const QString& v) {
              QByteArray code;
-             if (!parseHex(v, code) || code.size() != 1 || (quint8(code[0]) != 0x80 && code[0] != 0))
+             if (!parseHex(v, code) || code.size() != 1)
                  return false;
-             options.announcement = quint8(code[0]);
+             const auto announcement = static_cast<ScannerCommand>(code[0]);
+             if (announcement != ScannerCommand::Announcement &&
+                 announcement != ScannerCommand::AlternateAnnouncement)
+                 return false;
+             options.announcement = announcement;
              return true;
          }},
         {QStringLiteral("--error-first"),
