@@ -230,7 +230,7 @@ TProtocolo& Protocolo()
     return *instance();
 }
 
-void LiberaProtocolo()
+void releaseProtocolo()
 {
     delete instance();
     instance() = nullptr;

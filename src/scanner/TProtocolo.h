@@ -140,6 +140,6 @@ TTipo portFilterFor(TTipoEquip tipo);
 // watcher: call it at start-up, after the Qt application and before any window.
 TProtocolo& Protocolo();
 // Closes the port and frees the instance; the close sequence calls it while the log still exists.
-void LiberaProtocolo();
+void releaseProtocolo();
 
 } // namespace trevik

@@ -34,6 +34,8 @@ constexpr int kTwoProbesWaitMs = 5000;
 constexpr int kSerialNumberWaitMs = 1500;
 constexpr int kFirmwareWaitMs = 2000;
 constexpr int kMultiAdapterWaitMs = 10000;
+// The stored program's file name as the scanner takes it: "01234.flx", the whole name up to code 99999.
+constexpr int kStoredProgramNameLength = 9;
 
 } // namespace
 
@@ -229,7 +231,7 @@ void TProtocolo::requestStoredProgram(int sistema)
 {
     const auto code = static_cast<unsigned>(sistema);
     QString data = ByteParaHex(std::uint8_t(code % 256)) + ByteParaHex(std::uint8_t(code / 256 % 256));
-    const QByteArray name = QString::asprintf("%.05d.flx", sistema).left(9).toLatin1();
+    const QByteArray name = QString::asprintf("%.05d.flx", sistema).left(kStoredProgramNameLength).toLatin1();
     for (const char c : name)
         data += ByteParaHex(std::uint8_t(c));
     data += ByteParaHex(0);

@@ -12,7 +12,7 @@ const QString kBluetooth = "Standard Serial over Bluetooth link (COM9)";
 const QString kPlain = "Communications Port (COM1)";
 const QString kPrinter = "ECP Printer Port (LPT1)";
 
-TEST(FiltraPortas, AppliesTheOldAndNewFiltersInEnumerationOrder)
+TEST(FilterPorts, AppliesTheOldAndNewFiltersInEnumerationOrder)
 {
     const struct
     {

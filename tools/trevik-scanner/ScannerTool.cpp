@@ -12,14 +12,14 @@ namespace trevik::tool {
 
 ScannerTool::ScannerTool(const ToolArguments& arguments, TProtocolo& protocolo, TTipoEquip tipo,
                          QTextStream& out)
-    : m_arguments(arguments), m_protocolo(protocolo), m_tipo(tipo), m_out(out),
+    : m_arguments(arguments), m_protocolo(protocolo), m_equipmentType(tipo), m_out(out),
       m_terminal(::isatty(STDOUT_FILENO))
 {
 }
 
 TResposta ScannerTool::run()
 {
-    m_out << "equipment: " << tipoEquipName(m_tipo) << Qt::endl;
+    m_out << "equipment: " << tipoEquipName(m_equipmentType) << Qt::endl;
     if (m_arguments.command == "ports")
         return listPorts();
     if (m_arguments.command == "load")
@@ -40,7 +40,7 @@ TResposta ScannerTool::run()
 TResposta ScannerTool::listPorts()
 {
     TSerial& serial = m_protocolo.serial();
-    serial.setTipo(portFilterFor(m_tipo));
+    serial.setTipo(portFilterFor(m_equipmentType));
     serial.BuscaPortasDisponiveis();
     for (const SerialPortInfo& info : serial.portsSeen()) {
         const bool kept = serial.PortasDisp().contains(portFromFriendlyName(info.friendlyName));
