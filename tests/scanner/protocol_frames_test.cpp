@@ -2,6 +2,7 @@
 #include "ProtocolHarness.h"
 #include "PtyPeer.h"
 #include "ScannerLogFile.h"
+#include "app/EventPump.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -196,6 +197,30 @@ TEST(AguardaInicializacao, AnUnplugInTheMiddleEndsItWithTimeoutAtOnce)
         EXPECT_FALSE(h.protocolo->serial().Conectada());
         EXPECT_TRUE(log.contains("Saiu por falta de conex"));
     }
+}
+
+// Every pump of an operation goes through the transport's pump: the fixed pause after the wake-up byte
+// lets no input run, the waits after it let everything run, and the program-wide pump is not called.
+TEST(TProtocolo, PumpsOnlyThroughItsTransportAndTakesNoInputDuringAPause)
+{
+    ProtocolHarness h(TTipoEquip::NONE_EQUIP, ProtocolHarness::Scripted{});
+    h.protocolo->setFixedPauses({300, 0});
+    h.port().answer("aa", {{0, "0180ff7f"}});
+    h.port().answer("0180ff7f", {{0, "025580ff29"}});
+    QList<PumpMode> modes;
+    h.protocolo->serial().setPump([&](PumpMode mode) { modes.append(mode); });
+    int globalPumps = 0;
+    setEventPump([&] { ++globalPumps; });
+    EXPECT_EQ(h.protocolo->TestaComunicacao("scripted"), TResposta::OK);
+    setEventPump({});
+    EXPECT_EQ(globalPumps, 0);
+    // One unbroken run of input-free pumps (the pause), then the waits' full pumps.
+    const qsizetype first = modes.indexOf(PumpMode::NoUserInput);
+    const qsizetype last = modes.lastIndexOf(PumpMode::NoUserInput);
+    ASSERT_GE(first, 0);
+    EXPECT_GT(last, first);
+    EXPECT_EQ(modes.count(PumpMode::NoUserInput), last - first + 1);
+    EXPECT_TRUE(modes.mid(last + 1).contains(PumpMode::AllEvents));
 }
 
 TEST(TProtocolo, AnOperationStartedFromInsideAWaitIsRefused)
