@@ -132,12 +132,17 @@ TEST(AguardaResposta, APortLostInTheMiddleOfAFrameEndsTheWaitAtOnce)
     ProtocolHarness h(TTipoEquip::NONE_EQUIP, ProtocolHarness::Scripted{});
     h.port().answer("0172ff8d", {{0, "037201"}});
     h.port().loseAfterReading(3);
+    QList<TFrame> read;
+    h.protocolo->OnFrameLido = [&](const TFrame& frame) { read.append(frame); };
     h.protocolo->EnviaFrame(MontaFrame("72", ""));
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(h.protocolo->AguardaResposta("72", "", 20000), TResposta::TIMEOUT);
     EXPECT_LT(clock.elapsed(), 20000);
     EXPECT_FALSE(h.protocolo->serial().Conectada());
+    // The half frame is dropped: the reader reports an all-empty frame, as for nothing received.
+    ASSERT_FALSE(read.isEmpty());
+    EXPECT_EQ(read.last(), TFrame());
 }
 
 TEST(AguardaInicializacao, TakesEitherAnnouncementAndTheRejectionOnlyDuringALoad)
