@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kAnnouncementWaitMs = 30000;
 
-bool is(const QString& comando, ScannerCommand command)
+bool isCommand(const QString& comando, ScannerCommand command)
 {
     return comando == commandText(command);
 }
@@ -137,9 +137,9 @@ TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, QS
     for (;;) {
         vSerial->pump(PumpMode::AllEvents);
         const TFrame frame = LeFrame(timeoutMs);
-        if (is(frame.Comando, ScannerCommand::Error))
+        if (isCommand(frame.Comando, ScannerCommand::Error))
             return TResposta::FRAME_ERROR;
-        if (is(frame.Comando, ScannerCommand::Busy))
+        if (isCommand(frame.Comando, ScannerCommand::Busy))
             continue; // busy: the scanner is still working, the wait goes on
         if (!frame.Comando.isEmpty() && frame.Comando == comando &&
             (dados.isEmpty() || frame.Dados == dados)) {
@@ -170,12 +170,12 @@ TResposta TProtocolo::waitAnnouncement(bool realizandoCarga)
             return TResposta::TIMEOUT;
         }
         const TFrame frame = LeFrame(kAnnouncementWaitMs);
-        if (is(frame.Comando, ScannerCommand::Announcement) ||
-            is(frame.Comando, ScannerCommand::AlternateAnnouncement)) {
+        if (isCommand(frame.Comando, ScannerCommand::Announcement) ||
+            isCommand(frame.Comando, ScannerCommand::AlternateAnnouncement)) {
             logInicializacao(QStringLiteral("Saiu por resposta"));
             return TResposta::OK;
         }
-        if (is(frame.Comando, ScannerCommand::ProgramRejected) && realizandoCarga)
+        if (isCommand(frame.Comando, ScannerCommand::ProgramRejected) && realizandoCarga)
             return TResposta::FLX_INVALIDO;
         if (hasPassed(clock, kAnnouncementWaitMs))
             return TResposta::TIMEOUT;
