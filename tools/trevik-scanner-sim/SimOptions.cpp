@@ -120,7 +120,13 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString&
         {QStringLiteral("--garbage"), [&](const QString& v) { return parseHex(v, options.garbage); }},
         {QStringLiteral("--baud"), [&](const QString& v) { return parseInt(v, options.baud, 10); }},
         {QStringLiteral("--unplug-after"),
-         [&](const QString& v) { return parseInt(v, options.unplugAfterMs, 0); }},
+         [&](const QString& v) {
+             int ms = 0;
+             if (!parseInt(v, ms, 0))
+                 return false;
+             options.unplugAfterMs = ms;
+             return true;
+         }},
         {QStringLiteral("--answer-probe"),
          [&](const QString& v) { return parseInt(v, options.answerProbe, 1); }},
     };

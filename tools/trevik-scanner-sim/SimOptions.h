@@ -31,8 +31,8 @@ struct SimOptions
     bool badChecksum = false;
     bool zeroFrame = false;
     QByteArray garbage;
-    int baud = 0; // 0: as fast as the pseudo-terminal goes
-    int unplugAfterMs = -1;
+    int baud = 0;                     // 0: as fast as the pseudo-terminal goes
+    std::optional<int> unplugAfterMs; // vanish this long after the first byte received
     static constexpr int kEveryProbe = 0;
     int answerProbe = kEveryProbe;
     bool rejectImage = false;
