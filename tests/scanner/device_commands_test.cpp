@@ -227,6 +227,8 @@ TEST(ProgramLoad, AUsbScannerSelectsItsStoredProgram)
 
     EXPECT_EQ(h.protocolo->loadProgram(99999, {}), TResposta::FRAME_ERROR);
     EXPECT_EQ(framesTaken(sim).last(), "0D B3 9F 86 39 39 39 39 39 2E 66 6C 78 00 FB 86");
+    EXPECT_EQ(h.protocolo->selectStoredProgram(1234), TResposta::OK);
+    EXPECT_EQ(framesTaken(sim).last(), "0D B3 D2 04 30 31 32 33 34 2E 66 6C 78 00 FB F8");
 }
 
 QByteArray programImage()
