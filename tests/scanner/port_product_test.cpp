@@ -61,12 +61,12 @@ TEST(PortProductTest, TheScannerFilterFindsTheScannerByItsName)
         friendlyNameFor(portProduct(plainPort("rfcomm0", "", "")), "/dev/rfcomm0"),
         friendlyNameFor(portProduct(usbPort("ttyUSB0", "0403", "6001", "FT232R USB UART")), "/dev/ttyUSB0"),
     };
-    EXPECT_EQ(filtraPortas(names, TTipo::tsNEW), QStringList{"/dev/rfcomm0"});
-    EXPECT_EQ(filtraPortas(names, TTipo::tsOLD), QStringList({"/dev/ttyS0", "/dev/rfcomm0", "/dev/ttyUSB0"}));
+    EXPECT_EQ(filterPorts(names, TTipo::tsNEW), QStringList{"/dev/rfcomm0"});
+    EXPECT_EQ(filterPorts(names, TTipo::tsOLD), QStringList({"/dev/ttyS0", "/dev/rfcomm0", "/dev/ttyUSB0"}));
     const QString scanner =
         friendlyNameFor(portProduct(usbPort("ttyACM0", "0461", "0033", "")), "/dev/ttyACM0");
     EXPECT_EQ(scanner, "SCANNER USBCDC (/dev/ttyACM0)");
-    EXPECT_EQ(filtraPortas(names + QStringList{scanner}, TTipo::tsNEW), QStringList{"/dev/ttyACM0"})
+    EXPECT_EQ(filterPorts(names + QStringList{scanner}, TTipo::tsNEW), QStringList{"/dev/ttyACM0"})
         << "the scanner's port alone once it is found";
 }
 
