@@ -63,8 +63,8 @@ NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& vol
 {
     NavigatorList list = startList(TTipoLista::Montadora, voltar);
     if (homologacao) {
-        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' ORDER "
-                                                 "BY NOME_MONTADORA COLLATE NAME_ORDER"));
+        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' "
+                                                 "ORDER BY NOME_MONTADORA COLLATE NAME_ORDER"));
     } else {
         // The company's makes as a sub-query: a company without makes gives an empty list, not a broken
         // statement.

@@ -1,16 +1,16 @@
 #include "program/widgets/TfrmOutrasOpcoes.h"
 
-#include "app/ProgramVersion.h"
-#include "program/DeviceInformation.h"
-#include "scanner/TProtocolo.h"
-#include "selection/widgets/MainWindowPictures.h"
-#include "ui/CustomMsgSettings.h"
 #include "ui/GeneralErrorReport.h"
+#include "app/ProgramVersion.h"
+#include "scanner/TProtocolo.h"
+#include "ui/CustomMsgSettings.h"
+#include "program/DeviceInformation.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"
 #include "ui/TraduzChave.h"
 #include "ui/UserPrompts.h"
+#include "selection/widgets/MainWindowPictures.h"
 #include "ui/widgets/CaptionButton.h"
 
 #include <QFrame>

@@ -77,8 +77,7 @@ void screenshotWhenReady(trevik::TfrmPrincipal& window)
 class ReadyMarker : public QObject
 {
 public:
-    ReadyMarker(trevik::TfrmPrincipal& window, const QString& file)
-        : QObject(&window), m_window(window), m_file(file)
+    ReadyMarker(trevik::TfrmPrincipal& window, const QString& file) : QObject(&window), m_window(window), m_file(file)
     {
         connect(&window, &trevik::TfrmPrincipal::startupFinished, this, [this] {
             m_window.windowHandle()->installEventFilter(this);

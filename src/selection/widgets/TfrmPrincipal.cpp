@@ -1,12 +1,12 @@
 #include "selection/widgets/TfrmPrincipal.h"
 
 #include "app/ProgramPaths.h"
+#include "ui/GeneralErrorReport.h"
 #include "selection/MainWindowLayout.h"
 #include "selection/SelectionNavigator.h"
 #include "selection/widgets/SelectionList.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/DialogFlags.h"
-#include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TTipoEquip.h"
@@ -161,10 +161,9 @@ void TfrmPrincipal::setVersao(const QString& text)
 
 bool TfrmPrincipal::confirmExit()
 {
-    const int answer =
-        m_services.prompts.MostraMensagem(TraduzChave(silTradutor, QStringLiteral("strDesejaSair")),
-                                          TraduzChave(silTradutor, QStringLiteral("strConfirma")), true,
-                                          customMsgSettings().ImagemConfirma, dialogFlags(ButtonSet::YesNo));
+    const int answer = m_services.prompts.MostraMensagem(TraduzChave(silTradutor, QStringLiteral("strDesejaSair")),
+                                             TraduzChave(silTradutor, QStringLiteral("strConfirma")), true,
+                                             customMsgSettings().ImagemConfirma, dialogFlags(ButtonSet::YesNo));
     return answered(answer, ButtonKind::Yes);
 }
 

@@ -1,12 +1,12 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
-#include "program/widgets/TfrmOutrasOpcoes.h"
 #include "scanner/ScannerSimProcess.h"
 #include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/MockUserPrompts.h"
 #include "ui/TDezoFlx.h"
+#include "program/widgets/TfrmOutrasOpcoes.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
