@@ -48,14 +48,15 @@ std::vector<View> programViews(const Selection& s)
         {QStringLiteral("makes"),
          {{QStringLiteral("SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN "
                           "(SELECT id_montadora FROM assoc_empresa_montadora WHERE id_empresa = ?) "
-                          "ORDER BY NOME_MONTADORA"),
+                          "ORDER BY NOME_MONTADORA COLLATE NAME_ORDER"),
            values({0}),
            {{"NOME_MONTADORA", true}, {"CODIGO_MONTADORA", false}},
            {}}}});
     views.push_back(
         {QStringLiteral("models"),
          {{QStringLiteral(
-               "SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND LIBERADO = 'S' ORDER BY NOME_MODELO"),
+               "SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND LIBERADO = 'S' "
+               "ORDER BY NOME_MODELO COLLATE NAME_ORDER"),
            values({s.make}),
            {{"NOME_MODELO", true}, {"CODIGO_MODELO", false}},
            {}}}});
@@ -70,7 +71,8 @@ std::vector<View> programViews(const Selection& s)
                "S.NOME_SISTEMA, S.LIBERADO, S.SIS_EM_DESENV\n"
                "FROM SISTEMAS S JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA\n"
                "WHERE A.CODIGO_MODELO = ?\n"
-               "AND S.LIBERADO = 'S'"),
+               "AND S.LIBERADO = 'S'\n"
+               "ORDER BY S.NOME_SISTEMA COLLATE NAME_ORDER, A.ANO_DE"),
            values({s.model}),
            {{"NOME_SISTEMA", true},
             {"ANO_DE", true},
