@@ -3,7 +3,9 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
 #include "app/SingleInstance.h"
+#include "app/Startup.h"
 #include "catalogue/TvBdDezo.h"
+#include "loading/widgets/DiagnosisOption.h"
 #include "scanner/TProtocolo.h"
 #include "selection/widgets/TfrmPrincipal.h"
 #include "ui/TDezoFlx.h"
@@ -120,6 +122,9 @@ int runMainWindow(const std::optional<QSize>& windowed, const trevik::TfrmPrinci
 {
     trevik::TfrmPrincipal window(services);
     trevik::setDialogMainWindow(&window);
+    window.setOptionHandler(QStringLiteral("btnDiagnostico"),
+                            trevik::diagnosticoHandler(window, {services.paths, services.settings, services.db,
+                                                                services.protocolo, trevik::Startup::kTitulo}));
     // The movie viewer's web engine would triple the start: it is loaded once the window is up.
     QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window,
                      [] { trevik::MovieBackendLoader::instance().loadSoon(); });
