@@ -190,7 +190,7 @@ int ExecutaCarga::localiza()
 
 int ExecutaCarga::conecta()
 {
-    m_resposta = m_c.protocolo.Conecta();
+    m_resposta = m_c.porta.isEmpty() ? m_c.protocolo.Conecta() : m_c.protocolo.TestaComunicacao(m_c.porta);
     if (m_resposta != TResposta::OK)
         return failWith(QStringLiteral("strEquipNEncontrado"));
     m_conectado = true;

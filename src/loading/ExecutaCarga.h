@@ -37,6 +37,7 @@ public:
         QString confGeralIni;         // written after success
         QString titulo;               // the main window's title, for the diagnostic program
         QByteArray imagem;            // an image given as it is (the tool's): no FLX file is read
+        QString porta;                // the tool's --port: only this port is tried instead of every one
     };
 
     struct Pausas

@@ -25,7 +25,7 @@ std::function<void()> diagnosticoHandler(MainWindowServices& janela, const Diagn
         const auto download = [&janela, s](const TSelecao& selecao) {
             TfrmDownload frm({s.protocolo, s.settings.GetTipoEquipFlx(), s.paths.selecaoIni(),
                               s.paths.programFolder() + QStringLiteral("flx/"), flxKeyFile(),
-                              s.paths.confGeralIni(), s.titulo, QByteArray()},
+                              s.paths.confGeralIni(), s.titulo, QByteArray(), QString()},
                              janela.janela());
             return frm.ShowModal(selecao);
         };
