@@ -33,6 +33,7 @@ struct SimOptions
     int unplugAfterMs = -1;
     int answerProbe = 0; // 0: every probe
     bool rejectImage = false;
+    int stallImageAfter = -1; // stop reading once this many image bytes have come; -1: never
     bool stdinLifeline = false;
 };
 
