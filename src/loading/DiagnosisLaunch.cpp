@@ -8,6 +8,7 @@
 #include "ui/ChoiceDialogDefaults.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/DialogFlags.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TraduzChave.h"
 #include "ui/UserPrompts.h"
@@ -61,11 +62,9 @@ void DiagnosisLaunch::btnDiagnosticoClick(const TSelecao& selecao)
         executa(selecao);
     } catch (const LaunchEnded&) {
     } catch (const TrevikError& error) {
-        userPrompts().MostraMensagem(texto("strFalhaCarga") + QLatin1Char(' ') + error.message(),
-                                     texto("strErro"), true, customMsgSettings().ImagemErro, 0);
+        reportGeneralError(texto("strFalhaCarga") + QLatin1Char(' ') + error.message());
     } catch (const std::exception& error) {
-        userPrompts().MostraMensagem(texto("strFalhaCarga") + QLatin1Char(' ') + QString::fromLocal8Bit(error.what()),
-                                     texto("strErro"), true, customMsgSettings().ImagemErro, 0);
+        reportGeneralError(texto("strFalhaCarga") + QLatin1Char(' ') + QString::fromLocal8Bit(error.what()));
     }
 }
 
@@ -211,8 +210,7 @@ void DiagnosisLaunch::rodaDiagnostico()
 
 void DiagnosisLaunch::falhaBusca(int codigo)
 {
-    userPrompts().MostraMensagem(texto("strFalhaBuscarInfo") + QLatin1Char(' ') + QString::number(codigo),
-                                 texto("strErro"), true, customMsgSettings().ImagemErro, 0);
+    reportGeneralError(texto("strFalhaBuscarInfo") + QLatin1Char(' ') + QString::number(codigo));
     m_s.encerra();
     throw LaunchEnded();
 }

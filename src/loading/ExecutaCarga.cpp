@@ -1,7 +1,6 @@
 #include "loading/ExecutaCarga.h"
 
 #include "app/IniWriteError.h"
-#include "app/ProgramPaths.h"
 #include "app/TNewIniFile.h"
 #include "app/TrevikError.h"
 #include "loading/ConfGeral.h"
@@ -14,7 +13,7 @@
 #include "scanner/TProtocolo.h"
 #include "scanner/TrataResposta.h"
 #include "ui/TraduzChave.h"
-#include "ui/UserPrompts.h"
+#include "ui/GeneralErrorReport.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -92,14 +91,12 @@ void ExecutaCarga::advance()
     } catch (const IniWriteError& error) {
         // The diagnostic program would start with the settings of another scanner: say so, and stop.
         m_resultado = Cancel;
-        userPrompts().MostraMensagem(error.message(), TraduzChave(m_tradutor, QStringLiteral("strErro")),
-                                     true, programPaths().errorPicture(), 0);
+        reportGeneralError(error.message());
     } catch (const TrevikError& error) {
         // A failure that names one of our texts shows it; any other platform failure shows nothing.
         const QString text = TraduzChave(m_tradutor, error.message());
         if (text != error.message())
-            userPrompts().MostraMensagem(text, TraduzChave(m_tradutor, QStringLiteral("strErro")), true,
-                                         programPaths().errorPicture(), 0);
+            reportGeneralError(text);
     } catch (const std::exception&) {
     } catch (...) {
         failWith(QStringLiteral("strErroDownloadFlx"));
@@ -126,8 +123,7 @@ int ExecutaCarga::failWith(const QString& key, const QString& arg)
     QString text = key.isEmpty() ? QStringLiteral("%s") : TraduzChave(m_tradutor, key);
     if (!arg.isNull())
         text.replace(QLatin1String("%s"), arg);
-    userPrompts().MostraMensagem(text, TraduzChave(m_tradutor, QStringLiteral("strErro")), true,
-                                 programPaths().errorPicture(), 0);
+    reportGeneralError(text);
     return kFim;
 }
 

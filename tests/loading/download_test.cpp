@@ -1,7 +1,7 @@
-#include "FlxEncoder.h"
 #include "FlxTestKey.h"
 #include "LoadingFakes.h"
 #include "app/TNewIniFile.h"
+#include "lib/FlxEncoder.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/ExecutaCarga.h"
 #include "scanner/ProtocolHarness.h"
@@ -76,7 +76,7 @@ protected:
         selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("ma"), ma);
         selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("flx"), QStringLiteral("MPFI_2.FLX"));
         const QString file = home() + QStringLiteral("flx/MPFI_2.FLX");
-        QByteArray bytes = tool::CodificaFlx(programImage(), test::flxTestKey());
+        QByteArray bytes = CodificaFlx(programImage(), test::flxTestKey());
         if (flx == Flx::Short)
             bytes.chop(1);
         if (flx == Flx::StartBelowOffset)

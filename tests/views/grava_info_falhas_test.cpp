@@ -1,6 +1,6 @@
-#include "catalogue/DemoProgramFolder.h"
-#include "catalogue/TvBdDezo.h"
 #include "app/ProgramPaths.h"
+#include "catalogue/TvBdDezo.h"
+#include "lib/DemoProgramFolder.h"
 #include "views/GravaInfoFalhas.h"
 
 #include <QStringList>

@@ -1,17 +1,16 @@
 // trevik-catalogue: makes, fills and checks catalogue files and the demo program folder.
 
-#include "DemoFlxFiles.h"
 #include "DemoMedia.h"
 #include "ProgressBar.h"
 #include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
-#include "catalogue/CatalogueChecker.h"
-#include "catalogue/CatalogueImporter.h"
-#include "catalogue/CatalogueMediaReferences.h"
+#include "lib/CatalogueChecker.h"
+#include "lib/CatalogueImporter.h"
+#include "lib/CatalogueMediaReferences.h"
 #include "catalogue/CatalogueOpener.h"
 #include "catalogue/CatalogueSchema.h"
-#include "catalogue/DemoProgramFolder.h"
-#include "catalogue/SyntheticCatalogue.h"
+#include "lib/DemoProgramFolder.h"
+#include "lib/SyntheticCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -152,7 +151,6 @@ int run(const QStringList& args)
             print(stderr, QStringLiteral("cannot write the demo media: %1\n").arg(error));
             return 1;
         }
-        tool::writeDemoFlxFiles(args.at(1));
         if (!copyStandin(args.at(1)))
             return 1;
         print(stdout, QStringLiteral("wrote the demo program folder %1\n").arg(args.at(1)));

@@ -1,9 +1,9 @@
 // trevik-flx: makes an FLX program file from a program image, and checks one.
 
-#include "DemoFlxFiles.h"
-#include "FlxEncoder.h"
 #include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
+#include "lib/DemoFlxFiles.h"
+#include "lib/FlxEncoder.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxFile.h"
 #include "loading/FlxKey.h"

@@ -1,9 +1,9 @@
-#include "DemoFlxFiles.h"
+#include "lib/DemoFlxFiles.h"
 
-#include "FlxEncoder.h"
 #include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
 #include "catalogue/TvBdDezo.h"
+#include "lib/FlxEncoder.h"
 #include "loading/DecodificaFlx.h"
 
 #include <QCryptographicHash>
@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace trevik::tool {
+namespace trevik {
 namespace {
 
 // Used by the demo's files only: a shop's installation has its own.
@@ -71,4 +71,4 @@ void writeDemoFlxFiles(const QString& programFolder)
     }
 }
 
-} // namespace trevik::tool
+} // namespace trevik

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace trevik::tool {
+namespace trevik {
 
 // The inverse of DecodificaFlx: the 65536 bytes of an FLX file whose image is image. Byte 0 is the
 // key offset (the key then starts at K[1]). The image's last byte must be 0, as unscrambling always
@@ -18,4 +18,4 @@ QString crc32Text(const QByteArray& bytes);
 // The key setting's file text for a key ("[flx]" with "chave" and "deslocamento"), CRLF line ends.
 QByteArray flxKeyIniText(const FlxKey& chave);
 
-} // namespace trevik::tool
+} // namespace trevik

@@ -1,9 +1,9 @@
-#include "FlxEncoder.h"
+#include "lib/FlxEncoder.h"
 
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxError.h"
 
-namespace trevik::tool {
+namespace trevik {
 
 QByteArray CodificaFlx(const QByteArray& image, const FlxKey& chave)
 {
@@ -41,4 +41,4 @@ QByteArray flxKeyIniText(const FlxKey& chave)
     return "[flx]\r\nchave=" + hex + "\r\ndeslocamento=" + QByteArray::number(chave.deslocamento) + "\r\n";
 }
 
-} // namespace trevik::tool
+} // namespace trevik
