@@ -186,8 +186,13 @@ void TfrmPrincipal::setOcupada(const QString& aviso)
     m_aviso->setGeometry(QRect(QPoint(0, 0), QSize(qMin(width() - 40, 640), 120)).translated(
         (width() - qMin(width() - 40, 640)) / 2, (height() - 120) / 2));
     m_aviso->setVisible(ocupada);
-    if (ocupada)
+    if (ocupada) {
         m_aviso->raise();
+    } else {
+        // Back from the other program: the user's next dialog centres on this window again.
+        raise();
+        activateWindow();
+    }
 }
 
 void TfrmPrincipal::closeEvent(QCloseEvent* event)
