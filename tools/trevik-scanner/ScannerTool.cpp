@@ -17,14 +17,14 @@ namespace trevik::tool {
 
 ScannerTool::ScannerTool(const ToolArguments& arguments, TProtocolo& protocolo, TTipoEquip tipo,
                          QTextStream& out)
-    : m_arguments(arguments), m_protocolo(protocolo), m_tipo(tipo), m_out(out),
+    : m_arguments(arguments), m_protocolo(protocolo), m_equipmentType(tipo), m_out(out),
       m_terminal(::isatty(STDOUT_FILENO))
 {
 }
 
 TResposta ScannerTool::run()
 {
-    m_out << "equipment: " << tipoEquipName(m_tipo) << Qt::endl;
+    m_out << "equipment: " << tipoEquipName(m_equipmentType) << Qt::endl;
     if (m_arguments.command == "ports")
         return listPorts();
     if (m_arguments.command == "load")
@@ -45,9 +45,9 @@ TResposta ScannerTool::run()
 TResposta ScannerTool::listPorts()
 {
     TSerial& serial = m_protocolo.serial();
-    serial.setTipo(filtroDePortas(m_tipo));
+    serial.setTipo(portFilterFor(m_equipmentType));
     serial.BuscaPortasDisponiveis();
-    for (const SerialPortInfo& info : serial.PortasEncontradas()) {
+    for (const SerialPortInfo& info : serial.portsSeen()) {
         const bool kept = serial.PortasDisp().contains(portFromFriendlyName(info.friendlyName));
         m_out << info.port << '\t' << info.friendlyName << '\t' << (kept ? "kept" : "filtered out")
               << Qt::endl;
@@ -63,7 +63,7 @@ TResposta ScannerTool::connect()
         m_out << "scanner found on " << m_protocolo.PortaCom() << Qt::endl;
     else if (result == TResposta::NONE)
         m_out << "cannot open " << (single ? m_arguments.port : QStringLiteral("the port")) << ": "
-              << m_protocolo.serial().MotivoFalha() << Qt::endl;
+              << m_protocolo.serial().failureReason() << Qt::endl;
     else if (result == TResposta::NENHUMA_PORTA)
         m_out << "no serial port found" << Qt::endl;
     else
@@ -98,7 +98,7 @@ bool ScannerTool::readImage(QByteArray& image)
 
 TResposta ScannerTool::load()
 {
-    if (carregaPorCodigo(m_tipo) != m_arguments.system.has_value()) {
+    if (carregaPorCodigo(m_equipmentType) != m_arguments.system.has_value()) {
         m_out << (m_arguments.system ? "this equipment type receives an image: use --image or --flx"
                                      : "this equipment type loads by system code: use --system")
               << Qt::endl;
@@ -119,7 +119,7 @@ TResposta ScannerTool::load()
     setUserPrompts(&prompts);
     silDispatcher().setLanguage(QStringLiteral("EN"));
     const TranslationTable table(QStringLiteral("TfrmDownload"));
-    ExecutaCarga carga({m_protocolo, m_tipo, selecao.FileName(), flx.absolutePath() + QLatin1Char('/'),
+    ExecutaCarga carga({m_protocolo, m_equipmentType, selecao.FileName(), flx.absolutePath() + QLatin1Char('/'),
                         flxKeyFile(), scratch.filePath(QStringLiteral("conf_geral.ini")),
                         QStringLiteral("trevik-scanner"), image, m_arguments.port},
                        table, screen);
