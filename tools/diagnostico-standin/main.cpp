@@ -1,5 +1,5 @@
-// Diagnostico: a stand-in for the external diagnostic program. It shows what the launch handed it and
-// exits 0 when closed; with --print it prints the same and exits at once. It diagnoses nothing.
+// Diagnostico: a stand-in for the external diagnostic program. It prints what the launch handed it, shows
+// the same in a window and exits 0 when that is closed; with --print it exits at once. It diagnoses nothing.
 
 #include "StandinReport.h"
 
@@ -20,10 +20,10 @@ int main(int argc, char** argv)
     const bool printOnly = args.removeAll(QStringLiteral("--print")) > 0;
     // The launch passes the language code as the only argument and the program folder as working folder.
     const QString report = trevik::tool::standinReport(QDir::currentPath() + QLatin1Char('/'), args.value(0));
-    if (printOnly) {
-        std::fputs(report.toLocal8Bit().constData(), stdout);
+    std::fputs(report.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    if (printOnly)
         return 0;
-    }
 
     QApplication app(argc, argv);
     QWidget window;
