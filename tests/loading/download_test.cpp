@@ -239,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                     erro("strComandoMAInvalido").replace("%s", "0A1B2C3G"), true, ExecutaCarga::Cancel},
         FailureCase{"scanner_not_found", TTipoEquip::TANU, {"--silent"}, kSemMA, Flx::Good, 1001,
                     erro("strEquipNEncontrado"), false, ExecutaCarga::Cancel},
+        FailureCase{"restart_fails", TTipoEquip::TANU, {"--answer-probe", "1"}, kSemMA, Flx::Good, 1001,
+                    erro("strEquipNEncontrado"), false, ExecutaCarga::Cancel},
         FailureCase{"multi_adapter_absent", TTipoEquip::TANU, {"--no-ma"}, "0A1B2C3D", Flx::Good, 1001, {}, false,
                     ExecutaCarga::OK},
         FailureCase{"usb_system_not_confirmed", TTipoEquip::MIRBELUSB, {"--systems", "1234"}, kSemMA, Flx::Missing,
