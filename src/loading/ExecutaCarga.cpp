@@ -289,10 +289,11 @@ int ExecutaCarga::conclui()
         TrataResposta(m_resposta, m_tradutor, TContextoResposta::crCargaFlx);
         return kFim;
     }
-    mensagem(QStringLiteral("strCargaOK"));
+    // Written before the success is shown: a hand-over that cannot be written is no success.
     if (com > 0)
         gravaConfGeral(m_c.confGeralIni, {com, porta, m_ma, m_c.tipo, m_c.titulo});
     m_resultado = OK;
+    mensagem(QStringLiteral("strCargaOK"));
     return kFim;
 }
 
