@@ -185,6 +185,7 @@ TEST_F(DownloadTest, AHandOverThatCannotBeWrittenCancelsNamingTheFile)
     ScannerSimProcess sim;
     const Outcome outcome = run(TTipoEquip::TANU, sim);
     EXPECT_EQ(outcome.result, ExecutaCarga::Cancel);
+    EXPECT_FALSE(outcome.messages.contains(text("strCargaOK")));
     ASSERT_EQ(outcome.dialogs.size(), 1);
     EXPECT_TRUE(outcome.dialogs.first().contains(m_dir.filePath(QStringLiteral("comuns"))))
         << outcome.dialogs.first().toStdString();
