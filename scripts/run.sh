@@ -10,18 +10,22 @@ home=${TREVIK_DEMO_HOME:-$build/demo-home}
 TREVIK_BUILD_TARGET=program-and-demo "$root/scripts/build.sh"
 "$root/scripts/install-ruffle.sh" "$build/bin/viewer/ruffle"
 
-if [[ ! -f "$home/Database/catalogo.db" ]]; then
+# A folder written before the diagnosis came along lacks the stand-in diagnostic program: write it again.
+if [[ ! -f "$home/Database/catalogo.db" || ! -x "$home/Diagnostico" ]]; then
   "$build/bin/trevik-catalogue" demo "$home"
 fi
 
-# The simulator ends with this script: its standard input is a pipe that closes when we do. One that
-# already serves the link (a copy started before) keeps it: a second would take the port from that copy.
-port="$home/scanner-simulator"
+# The simulator ends with this script: its standard input is a pipe that closes when we do. It holds the
+# demo's systems (for the USB types), takes a program at the real cable's 57600 baud, and its link ends in a
+# number, so that the diagnostic program is told a port number as well as the path. One that already serves
+# the link (a copy started before) keeps it: a second would take the port from that copy.
+port="$home/scanner-simulator0"
 if [[ -e "$port.lock" ]] && ! flock -n "$port.lock" true; then
   echo "run.sh: Trevik is already running with a scanner simulator on $port; starting no second one" >&2
   exec 3>/dev/null
 else
-  exec 3> >("$build/bin/trevik-scanner-sim" --link "$port" --stdin-lifeline >/dev/null)
+  exec 3> >("$build/bin/trevik-scanner-sim" --link "$port" --stdin-lifeline --baud 57600 \
+    --systems 1001,1002,324,1004,1005,1006,1007,1008,1009,1010 >/dev/null)
 fi
 export TREVIK_EXTRA_PORTS="SCANNER USBCDC simulator=$port"
 
