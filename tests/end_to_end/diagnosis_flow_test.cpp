@@ -111,13 +111,14 @@ TEST(DiagnosisFlow, FromDiagnosticoToTheStandinAndBackTwice)
         QThread::msleep(100);
     ASSERT_TRUE(QFile::exists(dir.filePath("ready")));
 
-    // VOLTARA, ARVO 1.6 8V, INJEÇÃO MPFI: the demo's rows at their places in a 1024 x 768 window.
+    // VOLTARA, ARVO 1.6 8V, INJEÇÃO MPFI: the demo's rows at their places in a 1024 x 768 window, the lists
+    // in name order (MARCON, ROVENZA, VOLTARA; ABS, AIRBAG, INJEÇÃO MPFI), 34 pixels a row.
     click(x.display(), 172, 96);
-    click(x.display(), 60, 247);
+    click(x.display(), 60, 281);
     click(x.display(), 510, 96);
     click(x.display(), 80, 214);
     click(x.display(), 848, 96);
-    click(x.display(), 140, 247);
+    click(x.display(), 140, 281);
     QString output;
     for (int run = 1; run <= 2; ++run) {
         click(x.display(), 68, 715);
