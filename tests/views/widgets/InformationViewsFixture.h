@@ -19,6 +19,14 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+#include <ostream>
+
+// Failures print texts, not their bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace trevik::test {
 
 // The main window as the views see it: a main area with its view host, the selection, and the
@@ -118,6 +126,11 @@ protected:
         return static_cast<View*>(main.host->view(QLatin1String(name)));
     }
 
+    // The application exists before the window's widgets.
+    struct Application
+    {
+        Application() { ensureMediaApplication(); }
+    } application;
     QTemporaryDir dir;
     TvBdDezo db;
     FakeMainWindow main;
