@@ -26,6 +26,7 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
     , m_main(main)
 {
     setObjectName(QStringLiteral("TfrmComponentes"));
+    paintWhite(this);
     pnlLista = panel(this, QStringLiteral("pnlLista"));
     stgLista = new QTableWidget(0, 2, pnlLista);
     stgLista->setObjectName(QStringLiteral("stgLista"));
@@ -39,7 +40,11 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
     QFont grid(QStringLiteral("Tahoma"));
     grid.setPixelSize(16);
     stgLista->setFont(grid);
-    stgLista->horizontalHeader()->setFont(grid);
+    // The heading in a smaller type, so "Tipo de Componente" fits its 160 pixels.
+    QFont heading = grid;
+    heading.setPixelSize(13);
+    heading.setBold(true);
+    stgLista->horizontalHeader()->setFont(heading);
     stgLista->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgLista->horizontalHeader()->setFixedHeight(30);
     connect(stgLista, &QTableWidget::currentCellChanged, this, [this](int row) {

@@ -3,6 +3,7 @@
 #include "ui/LanguageDispatcher.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
+#include "views/widgets/ViewControls.h"
 
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -35,7 +36,7 @@ TfrmConectores::TfrmConectores(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TfrmConectores"));
-    setAutoFillBackground(true);
+    view_controls::paintWhite(this);
     m_outer = new PageTabs(this);
     m_outer->setObjectName(QStringLiteral("tapConectores"));
     m_ma = new PageTabs;

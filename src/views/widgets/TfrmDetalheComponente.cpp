@@ -22,7 +22,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(MainWindowServices& main, QWidget* 
     , m_main(main)
 {
     setObjectName(ViewHost::kDetalheComponente);
-    setAutoFillBackground(true);
+    view_controls::paintWhite(this);
     pnlFoto = panel(this, QStringLiteral("pnlFoto"));
     tapImagens = new PageTabs(pnlFoto);
     tapImagens->setObjectName(QStringLiteral("tapImagens"));

@@ -19,7 +19,7 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(MainWindowServices& main, QWidget* pare
     , m_main(main)
 {
     setObjectName(QStringLiteral("TfrmEsquemaEletrico"));
-    setAutoFillBackground(true);
+    view_controls::paintWhite(this);
     pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
     const auto iconButton = [this](const char* name) {
         auto* b = new QPushButton(pnlBotoes);
@@ -36,6 +36,8 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(MainWindowServices& main, QWidget* pare
     smbZoomMenos = iconButton("smbZoomMenos");
     smbZoom100 = iconButton("smbZoom100");
     smbImprime = iconButton("smbImprime");
+    smbImprime->setIcon(printerIcon(32));
+    smbImprime->setIconSize(QSize(32, 32));
     m_movie = new MovieView(this);
     m_movie->setObjectName(QStringLiteral("swfEsqEletrico"));
     // The one view whose movies may play full screen.

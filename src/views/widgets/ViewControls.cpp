@@ -1,18 +1,26 @@
 #include "views/widgets/ViewControls.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace trevik::view_controls {
 
-QWidget* panel(QWidget* parent, const QString& name)
+void paintWhite(QWidget* widget)
 {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(name);
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
+}
+
+QWidget* panel(QWidget* parent, const QString& name)
+{
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(name);
+    paintWhite(widget);
     return widget;
 }
 
@@ -46,6 +54,23 @@ QPushButton* zoom100Button(QWidget* parent)
     font.setPixelSize(26);
     b->setFont(font);
     return b;
+}
+
+QIcon printerIcon(int side)
+{
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double u = side / 8.0;
+    painter.setPen(QPen(QColor(40, 40, 40), u / 3));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(2 * u, 0.5 * u, 4 * u, 2.5 * u)); // paper in
+    painter.setBrush(QColor(70, 80, 100));
+    painter.drawRoundedRect(QRectF(0.5 * u, 2.5 * u, 7 * u, 3 * u), u / 2, u / 2); // body
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(2 * u, 4.5 * u, 4 * u, 3 * u)); // paper out
+    return QIcon(picture);
 }
 
 QString catalogueText(const QString& text)
