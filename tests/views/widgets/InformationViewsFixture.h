@@ -3,7 +3,7 @@
 #include "MediaWidgetTestSupport.h"
 
 #include "app/ProgramPaths.h"
-#include "catalogue/DemoProgramFolder.h"
+#include "catalogue/CatalogueTestFiles.h"
 #include "catalogue/TvBdDezo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
@@ -14,6 +14,7 @@
 #include "views/widgets/MovieView.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ public:
     QHash<QString, std::function<void()>> handlers;
 };
 
-// The demo program folder (its catalogue) with the views' handlers on a fake main window. Media files
+// A program folder with the demo catalogue with the views' handlers on a fake main window. Media files
 // are written by the tests that need them.
 class InformationViewsTest : public ::testing::Test
 {
@@ -72,7 +73,9 @@ protected:
     {
         ensureMediaApplication();
         silDispatcher().setLanguage("PT");
-        DemoProgramFolder::write(folder());
+        QFile demo(":/catalogue/demo.sql");
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        writeCatalogue(folder() + "Database/catalogo.db", QString::fromUtf8(demo.readAll()));
         setProgramPaths(ProgramPaths(folder()));
         MovieView::setMediaFolder(folder() + "swf/");
         db.connect(folder() + "Database/catalogo.db");

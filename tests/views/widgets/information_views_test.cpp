@@ -292,8 +292,8 @@ protected:
     void SetUp() override
     {
         InformationViewsTest::SetUp();
-        choose(101, 1001); // group 31: P01, P02, P05 (missing), P10
-        for (const char* page : {"P01.swf", "P02.swf", "P10.swf"})
+        choose(101, 1001); // group 31: P01, P02 (its file missing here), P10
+        for (const char* page : {"P01.swf", "P10.swf"})
             addMedia(QString("00003/00031/") + page);
         main.press("btnEsquema");
         esquema = view<TfrmEsquemaEletrico>("TfrmEsquemaEletrico");
@@ -314,16 +314,24 @@ TEST_F(WiringViewTest, PagesInFileOrderWithTheMissingOneBlank)
     EXPECT_EQ(shown(), "00003/00031/P01.swf");
     EXPECT_EQ(states(), "01");
     button("smbProximo")->click();
-    EXPECT_EQ(shown(), "00003/00031/P02.swf");
-    EXPECT_EQ(states(), "11");
-    button("smbProximo")->click();
-    EXPECT_EQ(shown(), ""); // P05.swf is missing
+    EXPECT_EQ(shown(), ""); // P02.swf is missing
     EXPECT_EQ(states(), "11");
     button("smbProximo")->click();
     EXPECT_EQ(shown(), "00003/00031/P10.swf");
     EXPECT_EQ(states(), "10");
     button("smbAnterior")->click();
-    EXPECT_EQ(esquema->indiceAtual(), 2);
+    EXPECT_EQ(esquema->indiceAtual(), 1);
+}
+
+TEST_F(InformationViewsTest, DemoWiringPageWithoutAFileIsBlankInItsPlace)
+{
+    choose(101, 1002); // group 32: a page without a file, then abs_p01.swf
+    addMedia("00003/00032/abs_p01.swf");
+    main.press("btnEsquema");
+    auto* esquema = view<TfrmEsquemaEletrico>("TfrmEsquemaEletrico");
+    EXPECT_EQ(esquema->swfEsqEletrico()->currentFile(), "");
+    esquema->LerSwf(1);
+    EXPECT_EQ(under(esquema->swfEsqEletrico()->currentFile(), folder()), "00003/00032/abs_p01.swf");
 }
 
 TEST_F(WiringViewTest, OnePageAndNoPage)
