@@ -21,9 +21,9 @@ QWidget* filledPage(const QString& name, QWidget* content)
     return page;
 }
 
-LazyMovieArea* area(const QString& name)
+LazyMovieArea* area(const QString& name, MovieLender* lender)
 {
-    auto* a = new LazyMovieArea;
+    auto* a = new LazyMovieArea(nullptr, lender);
     a->setObjectName(name);
     return a;
 }
@@ -43,8 +43,10 @@ TfrmConectores::TfrmConectores(QWidget* parent)
     m_ma->setObjectName(QStringLiteral("tapMA"));
     m_adap = new PageTabs;
     m_adap->setObjectName(QStringLiteral("tapAdap"));
-    swfLocalizacao = area(QStringLiteral("swfLocalizacao"));
-    swfConectores = area(QStringLiteral("swfConectores"));
+    // One tab shows at a time: its picture area borrows the view's one movie control.
+    m_lender = new MovieLender(this);
+    swfLocalizacao = area(QStringLiteral("swfLocalizacao"), m_lender);
+    swfConectores = area(QStringLiteral("swfConectores"), m_lender);
     tabMA = filledPage(QStringLiteral("tabMA"), m_ma);
     tabAdap = filledPage(QStringLiteral("tabAdap"), m_adap);
     tabLocalizacao = filledPage(QStringLiteral("tabLocalizacao"), swfLocalizacao);
@@ -70,7 +72,7 @@ void TfrmConectores::fillInner(PageTabs* tabs, QList<LazyMovieArea*>& areas, con
     const int wanted = std::max<int>(kDesignTabs, int(rows.size()));
     while (areas.size() < wanted) {
         const QString number = QString::number(areas.size() + 1);
-        LazyMovieArea* a = area(movie + number);
+        LazyMovieArea* a = area(movie + number, m_lender);
         areas.append(a);
         tabs->addPage(filledPage(QStringLiteral("tab") + prefix + number, a), prefix + number);
     }

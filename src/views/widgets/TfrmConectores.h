@@ -9,6 +9,7 @@
 namespace trevik {
 
 class LazyMovieArea;
+class MovieLender;
 class PageTabs;
 class TSelecao;
 class TvBdDezo;
@@ -45,6 +46,7 @@ private:
 
     TranslationTable silTradutor{QStringLiteral("TfrmConectores")};
     ConnectorPlan m_plan;
+    MovieLender* m_lender;
     PageTabs* m_outer;
     QWidget* tabMA;
     QWidget* tabAdap;

@@ -230,17 +230,28 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectorCase{"NothingVisible", 301, 1007, {}, {}, {}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InformationViewsTest, HiddenConnectorTabsMakeNoMovieUntilShown)
+TEST_F(InformationViewsTest, ConnectorTabsShareOneMovieLentToTheTabOnScreen)
 {
     choose(101, 1001);
     main.press("btnConectores");
     auto* conectores = view<TfrmConectores>("TfrmConectores");
-    EXPECT_NE(conectores->multiAdapterAreas()[0]->movie(), nullptr); // on screen
+    MovieView* movie = conectores->multiAdapterAreas()[0]->movie();
+    ASSERT_NE(movie, nullptr); // on screen
     EXPECT_EQ(conectores->multiAdapterAreas()[1]->movie(), nullptr);
     EXPECT_EQ(conectores->localizacao()->movie(), nullptr);
+
     conectores->tapMA()->setCurrentIndex(1);
-    ASSERT_NE(conectores->multiAdapterAreas()[1]->movie(), nullptr);
-    EXPECT_EQ(conectores->multiAdapterAreas()[1]->movie()->objectName(), "swfma2Movie");
+    EXPECT_EQ(conectores->multiAdapterAreas()[1]->movie(), movie);
+    EXPECT_EQ(conectores->multiAdapterAreas()[0]->movie(), nullptr);
+    EXPECT_EQ(movie->objectName(), "swfma2Movie");
+    EXPECT_EQ(under(movie->currentFile(), folder()), "");  // the demo's pictures are not written here
+    addMedia("00001/00011/local_mpfi.swf");
+    conectores->tapConectores()->setCurrentIndex(2);
+    EXPECT_EQ(conectores->localizacao()->movie(), movie);
+    EXPECT_EQ(under(movie->currentFile(), folder()), "00001/00011/local_mpfi.swf");
+    EXPECT_EQ(conectores->findChildren<MovieView*>().size(), 1);
+    conectores->tapConectores()->setCurrentIndex(0);
+    EXPECT_EQ(conectores->multiAdapterAreas()[1]->movie(), movie);
 }
 
 // ---- Characteristics
