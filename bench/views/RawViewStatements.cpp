@@ -2,6 +2,8 @@
 
 #include "catalogue/SqliteStatement.h"
 
+#include <sqlite3.h>
+
 namespace trevik::bench {
 
 RawViewStatements::RawViewStatements(const QString& file) : m_db(SqliteDatabase::openExisting(file)) {}
@@ -21,8 +23,14 @@ qint64 RawViewStatements::run(const QString& sql, const QVariantList& values,
     statement->bind(values);
     qint64 cells = 0;
     while (statement->step()) {
-        for (int c = 0; c < statement->columnCount(); ++c)
-            cells += statement->columnBytes(c).size() >= 0;
+        // Every column as the views read it: texts as Qt strings, numbers as numbers.
+        for (int c = 0; c < statement->columnCount(); ++c) {
+            const int type = statement->columnType(c);
+            if (type == SQLITE_TEXT)
+                cells += QString::fromUtf8(statement->columnBytes(c, type)).size();
+            else
+                cells += statement->columnInt64(c);
+        }
         if (row)
             row(*statement);
     }

@@ -14,7 +14,7 @@ class SqliteStatement;
 namespace trevik::bench {
 
 // The statements each view runs, straight on SQLite: each prepared once, then bound, stepped and every
-// column read. Each returns the number of cells read.
+// column read as the views read it. Each returns a checksum of what it read.
 class RawViewStatements
 {
 public:
