@@ -13,9 +13,10 @@ PageTabs::PageTabs(QWidget* parent) : QTabWidget(parent)
 
 void PageTabs::addPage(QWidget* page, const QString& caption)
 {
-    page->setWindowTitle(caption);
-    addTab(page, caption);
+    addTab(page, QString());
     page->installEventFilter(this);
+    page->setWindowTitle(caption);
+    setTabText(indexOf(page), QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void PageTabs::setPageVisible(QWidget* page, bool visible)
@@ -44,8 +45,9 @@ bool PageTabs::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowTitleChange) {
         auto* page = static_cast<QWidget*>(watched);
         const int index = indexOf(page);
+        // Captions may be catalogue texts: an "&" is shown, not taken as a shortcut mark.
         if (index >= 0)
-            setTabText(index, page->windowTitle());
+            setTabText(index, page->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     return QTabWidget::eventFilter(watched, event);
 }

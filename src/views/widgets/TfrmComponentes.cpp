@@ -3,6 +3,7 @@
 #include "app/ProgramPaths.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
 #include "views/ComponentViewRules.h"
 #include "views/widgets/LazyMovieArea.h"
@@ -70,8 +71,19 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
     connect(smbDetalhes, &QPushButton::clicked, this, &TfrmComponentes::smbDetalhesClick);
     connect(smbZoom100, &QPushButton::clicked, this, [this] { m_main.alternaVisaoTotal(); });
     silTradutor.apply(this);
+    // The grid's texts are written by the code: a language switch writes them again.
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::traduzGrade);
     smbVideos->setEnabled(false);
     smbDetalhes->setEnabled(false);
+}
+
+void TfrmComponentes::traduzGrade()
+{
+    stgLista->setHorizontalHeaderLabels({TraduzChave(silTradutor, QStringLiteral("strDescricao")),
+                                         TraduzChave(silTradutor, QStringLiteral("strTipoComponente"))});
+    for (int i = 0; i < FListaDeComponentes.size(); ++i)
+        stgLista->setItem(i, 1, new QTableWidgetItem(
+                                    TraduzChave(silTradutor, componentTypeKey(FListaDeComponentes[i].Tipo))));
 }
 
 int TfrmComponentes::grupo() const
@@ -83,16 +95,11 @@ void TfrmComponentes::Show(const TListaComponentes& _Componentes)
 {
     show();
     FListaDeComponentes = _Componentes;
-    stgLista->setHorizontalHeaderLabels(
-        {TraduzChave(silTradutor, QStringLiteral("strDescricao")),
-         TraduzChave(silTradutor, QStringLiteral("strTipoComponente"))});
     const QSignalBlocker quiet(stgLista);
     stgLista->setRowCount(int(FListaDeComponentes.size()));
-    for (int i = 0; i < FListaDeComponentes.size(); ++i) {
-        const TComponente& c = FListaDeComponentes[i];
-        stgLista->setItem(i, 0, new QTableWidgetItem(c.Titulo));
-        stgLista->setItem(i, 1, new QTableWidgetItem(TraduzChave(silTradutor, componentTypeKey(c.Tipo))));
-    }
+    for (int i = 0; i < FListaDeComponentes.size(); ++i)
+        stgLista->setItem(i, 0, new QTableWidgetItem(FListaDeComponentes[i].Titulo));
+    traduzGrade();
     vLinhaSelecionada = 0;
     if (!FListaDeComponentes.isEmpty())
         SelecionaLinha(1);

@@ -36,6 +36,7 @@ private:
     void smbVideosClick();
     void smbDetalhesClick();
     void ajusta();
+    void traduzGrade();
     int grupo() const;
 
     MainWindowServices& m_main;

@@ -76,6 +76,11 @@ TEST_F(ComponentViewTest, GridHeadingsAndTypeTexts)
     EXPECT_EQ(grid->columnWidth(0), grid->width() - 190);
     EXPECT_EQ(grid->columnWidth(1), 160);
 
+    silDispatcher().setLanguage("ES"); // a switch while the view is open
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Descripción");
+    EXPECT_EQ(grid->item(1, 1)->text(), "Actuador");
+    EXPECT_EQ(componentes->findChild<QPushButton*>("smbDetalhes")->text(), "Detalle");
+
     silDispatcher().setLanguage("EN");
     main.press("btnComponentes");
     auto* again = view<TfrmComponentes>("TfrmComponentes");
@@ -229,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "tabLocalizacao"},
         ConnectorCase{"NothingVisible", 301, 1007, {}, {}, {}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PageTabsTest, ACatalogueCaptionShowsItsAmpersand)
+{
+    ensureMediaApplication();
+    PageTabs tabs;
+    auto* page = new QWidget;
+    tabs.addPage(page, "A&B");
+    EXPECT_EQ(tabs.tabText(0), "A&&B");
+    page->setWindowTitle("C&D 2");
+    EXPECT_EQ(tabs.tabText(0), "C&&D 2");
+}
 
 TEST_F(InformationViewsTest, ConnectorTabsShareOneMovieLentToTheTabOnScreen)
 {
