@@ -135,6 +135,7 @@ void partOne(const QString& file)
     BenchMainWindow main;
     chooseRichSystem(file, main.selecao);
     const TSistema& s = main.selecao.Sistema;
+    const TranslationTable texts(QStringLiteral("TfrmCarac")); // the view holds its table for its life
     struct Row
     {
         const char* name;
@@ -161,7 +162,6 @@ void partOne(const QString& file)
                                         s.codigo_grupo_parametros);
          },
          [&](TvBdDezo& db) {
-             TranslationTable texts(QStringLiteral("TfrmCarac"));
              TextRuns runs;
              EscreveTextoParam(db, s, QLocale(), texts, runs);
          }, {}, {}, {}},

@@ -126,11 +126,11 @@ void EscreveTextoParam(TvBdDezo& db, const TSistema& sistema, const QLocale& loc
         page.heading(text("strModoVisualGraph"));
         page.explanation(parametros);
         for (QuerySlot& q = db.qry; !q.Eof(); q.Next()) {
-            page.item(q.FieldByName("TITULO_PARAMETRO").AsString().trimmed() + QStringLiteral(": "));
-            page.EscreverRichEdit(limitText(q.FieldByName("LIMITE_INFERIOR"), locale) + QStringLiteral(" - "),
+            page.item(q.FieldByName(QStringLiteral("TITULO_PARAMETRO")).AsString().trimmed() + QStringLiteral(": "));
+            page.EscreverRichEdit(limitText(q.FieldByName(QStringLiteral("LIMITE_INFERIOR")), locale) + QStringLiteral(" - "),
                                   kBlack, 10, true, false);
-            page.EscreverRichEdit(limitText(q.FieldByName("LIMITE_SUPERIOR"), locale), kBlack, 12, true, false);
-            page.unit(q.FieldByName("TITULO_UNIDADE").AsString());
+            page.EscreverRichEdit(limitText(q.FieldByName(QStringLiteral("LIMITE_SUPERIOR")), locale), kBlack, 12, true, false);
+            page.unit(q.FieldByName(QStringLiteral("TITULO_UNIDADE")).AsString());
         }
         page.spacer(10);
     }
@@ -143,8 +143,8 @@ void EscreveTextoParam(TvBdDezo& db, const TSistema& sistema, const QLocale& loc
         page.heading(text("strModoContinuo"));
         page.explanation(parametros);
         for (QuerySlot& q = db.qry; !q.Eof(); q.Next()) {
-            page.item(q.FieldByName("TITULO_PARAMETRO").AsString().trimmed());
-            page.unit(q.FieldByName("TITULO_UNIDADE").AsString());
+            page.item(q.FieldByName(QStringLiteral("TITULO_PARAMETRO")).AsString().trimmed());
+            page.unit(q.FieldByName(QStringLiteral("TITULO_UNIDADE")).AsString());
         }
         page.spacer(10);
     }

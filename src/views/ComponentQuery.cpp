@@ -15,15 +15,15 @@ TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes)
     list.reserve(q.RecordCount());
     for (q.First(); !q.Eof(); q.Next()) {
         TComponente c;
-        c.Titulo = q.FieldByName("TITULO_COMPONENTE").AsString();
-        c.Texto = q.FieldByName("TEXTO_COMPONENTE").AsString();
-        c.Imagem = q.FieldByName("ARQUIVO_IMAGEM_COMPONENTE").AsString();
-        c.Video = q.FieldByName("ARQUIVO_VIDEO_COMPONENTE").AsString();
-        c.Texto_Video = q.FieldByName("TEXTO_VIDEO").AsString();
-        c.Sinal = q.FieldByName("ARQUIVO_SINAL_COMPONENTE").AsString();
-        c.Imagem_Verif = q.FieldByName("ARQUIVO_VERIF_COMPONENTE").AsString();
-        c.Texto_Verif = q.FieldByName("TEXTO_VERIF_COMPONENTE").AsString();
-        c.Tipo = tipoCompFromCatalogue(q.FieldByName("TIPO_COMPONENTE").AsString());
+        c.Titulo = q.FieldByName(QStringLiteral("TITULO_COMPONENTE")).AsString();
+        c.Texto = q.FieldByName(QStringLiteral("TEXTO_COMPONENTE")).AsString();
+        c.Imagem = q.FieldByName(QStringLiteral("ARQUIVO_IMAGEM_COMPONENTE")).AsString();
+        c.Video = q.FieldByName(QStringLiteral("ARQUIVO_VIDEO_COMPONENTE")).AsString();
+        c.Texto_Video = q.FieldByName(QStringLiteral("TEXTO_VIDEO")).AsString();
+        c.Sinal = q.FieldByName(QStringLiteral("ARQUIVO_SINAL_COMPONENTE")).AsString();
+        c.Imagem_Verif = q.FieldByName(QStringLiteral("ARQUIVO_VERIF_COMPONENTE")).AsString();
+        c.Texto_Verif = q.FieldByName(QStringLiteral("TEXTO_VERIF_COMPONENTE")).AsString();
+        c.Tipo = tipoCompFromCatalogue(q.FieldByName(QStringLiteral("TIPO_COMPONENTE")).AsString());
         list.append(c);
     }
     return list;

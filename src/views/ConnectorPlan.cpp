@@ -29,8 +29,8 @@ AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
                   {codigo});
     if (slot.IsEmpty())
         return {};
-    return {true, slot.FieldByName("NOME_ADAPTADOR").AsString().trimmed(),
-            slot.FieldByName("ARQUIVO_ADAPTADOR").AsString()};
+    return {true, slot.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed(),
+            slot.FieldByName(QStringLiteral("ARQUIVO_ADAPTADOR")).AsString()};
 }
 
 // The adapter code a programming names, as the catalogue's text; nothing when it has no row.
@@ -41,7 +41,7 @@ std::optional<int> programmingAdapter(TvBdDezo& db, int programacao)
                   {programacao});
     if (db.ibqAux2.IsEmpty())
         return std::nullopt;
-    return db.ibqAux2.FieldByName("ADAPTADOR").AsInteger();
+    return db.ibqAux2.FieldByName(QStringLiteral("ADAPTADOR")).AsInteger();
 }
 
 AdapterRow programmingAdapterRow(TvBdDezo& db, int programacao)
@@ -72,7 +72,7 @@ void buildAdapters(TvBdDezo& db, const TSelecao& selecao, const QString& program
                   {selecao.Sistema.Codigo, selecao.Modelo.Codigo, kCaboDireto});
     QList<int> codes;
     for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
-        codes.append(db.ibqAux.FieldByName("CODIGO_ADAPTADOR").AsInteger());
+        codes.append(db.ibqAux.FieldByName(QStringLiteral("CODIGO_ADAPTADOR")).AsInteger());
     if (codes.isEmpty()) {
         plan.adaptersVisible = false;
         return;
@@ -93,8 +93,8 @@ void buildCharacteristics(TvBdDezo& db, const TSistema& sistema, const QString& 
     QString carac1;
     QString carac2;
     if (!db.ibqAux.IsEmpty()) {
-        carac1 = db.ibqAux.FieldByName("ARQUIVO_CARAC1").AsString();
-        carac2 = db.ibqAux.FieldByName("ARQUIVO_CARAC2").AsString();
+        carac1 = db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_CARAC1")).AsString();
+        carac2 = db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_CARAC2")).AsString();
     }
     if (!carac1.isEmpty()) {
         plan.locationVisible = true;
@@ -139,8 +139,8 @@ void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFold
     QString firstCommand;
     for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
         if (programacoes.isEmpty())
-            firstCommand = db.ibqAux.FieldByName("COMANDO").AsString();
-        programacoes.append(db.ibqAux.FieldByName("PROGRAMACAO").AsInteger());
+            firstCommand = db.ibqAux.FieldByName(QStringLiteral("COMANDO")).AsString();
+        programacoes.append(db.ibqAux.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
     }
     if (programacoes.isEmpty() || firstCommand.startsWith(QLatin1String("C4"))) {
         buildAdapters(db, selecao, programFolder, plan);

@@ -15,7 +15,7 @@ TArrayStr readWiringPages(TvBdDezo& db, int idGrupoEe, const QString& programFol
     TArrayStr pages;
     pages.reserve(db.ibqAux.RecordCount());
     for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
-        const QString file = db.ibqAux.FieldByName("ARQUIVO_ESQ_ELETRICO").AsString();
+        const QString file = db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_ESQ_ELETRICO")).AsString();
         const QString relative = MediaPath(QString(), MediaFolder::EsquemaEletrico, idGrupoEe, file).mid(1);
         const bool exists = !file.isEmpty() && resolveMediaFile(mediaFolder, programFolder + relative);
         pages.append(exists ? relative : QString());
