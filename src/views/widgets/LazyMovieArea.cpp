@@ -11,8 +11,10 @@ MovieLender::~MovieLender()
 
 MovieView* MovieLender::lendTo(QWidget* area, const QString& path)
 {
+    // Made inside its first area: a movie control made as a window of its own would move its viewer page
+    // between windows when it is placed.
     if (!m_movie)
-        m_movie = new MovieView;
+        m_movie = new MovieView(area);
     if (m_borrower != area) {
         m_borrower = area;
         m_movie->setParent(area);
