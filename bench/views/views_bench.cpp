@@ -1,10 +1,10 @@
 // views_bench: the components, connectors, characteristics and wiring views.
-//   1. From the button press to the view shown (movie loads excluded: no viewer module in this part) on a
+//   - From the button press to the view shown (movie loads excluded: no viewer module in this process) on a
 //      large synthetic catalogue; the views' catalogue work beside the same statements straight on SQLite.
-//   2. In a second process with the viewer started, on the demo folder: the connectors view with every tab filled against a view
+//   - In a second process with the viewer started, on the demo folder: the connectors view with every tab filled against a view
 //      with one movie area, its first visible drawing, and paging through 50 wiring pages.
 // Run it on a display:  xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/views_bench [DB]
-// (DB is synthesized with 20000 models when it does not exist; --no-viewer skips part 2).
+// (DB is synthesized with 20000 models when it does not exist; --no-viewer skips the viewer figures).
 #include "BenchMainWindow.h"
 #include "ProcessCost.h"
 #include "RawViewStatements.h"
@@ -126,7 +126,7 @@ double press(BenchMainWindow& main, const QString& button, const QString& view)
     });
 }
 
-void partOne(const QString& file)
+void pressFigures(const QString& file)
 {
     QTemporaryDir folder; // an empty program folder: no media, and no viewer module, so no movie page
     setProgramPaths(ProgramPaths(folder.path() + '/'));
@@ -242,7 +242,7 @@ int fillEveryTab(TfrmConectores& view)
     return shown;
 }
 
-int partTwo()
+int viewerFigures()
 {
     QTemporaryDir folder;
     const QString home = folder.path() + '/';
@@ -331,8 +331,8 @@ int main(int argc, char* argv[])
             SyntheticCatalogue::write(file, kModels);
         }
         if (args.contains("--viewer-part"))
-            return partTwo();
-        partOne(file);
+            return viewerFigures();
+        pressFigures(file);
         std::fflush(stdout);
         // A process of its own, where the viewer starts fresh as in the program.
         if (!args.contains("--no-viewer"))

@@ -30,6 +30,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace trevik::test {
 
+// A full path as the part under the media folder ("00002/00021/x.swf").
+inline QString under(const QString& path, const QString& folder)
+{
+    return QString(path).remove(folder + "swf/");
+}
+
 // The main window as the views see it: a main area with its view host, the selection, and the
 // option handlers the views registered.
 class FakeMainWindow : public MainWindowServices
