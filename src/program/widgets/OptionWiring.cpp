@@ -1,5 +1,6 @@
 #include "program/widgets/OptionWiring.h"
 
+#include "loading/widgets/DiagnosisOption.h"
 #include "program/Startup.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "selection/widgets/TfrmPrincipal.h"
@@ -22,6 +23,9 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
                              if (*startup)
                                  (*startup)->closeDown();
                          }});
+    window.setOptionHandler(QStringLiteral("btnDiagnostico"),
+                            diagnosticoHandler(window, {services.paths, services.settings, services.db,
+                                                        services.protocolo, Startup::kTitulo}));
     window.setToolsHandler([services, &window] {
         TfrmOutrasOpcoes options(services.settings, services.prompts, &window);
         options.exec();
