@@ -58,6 +58,7 @@ public:
     void DesabilitaBotoesOpcoes() override {}
     void ResetBotoesOpcao() override {}
     void DestacaOpcao(const QString&) override {}
+    void setOcupada(const QString&) override {}
 
     // Runs an option button's handler as the window would.
     void press(const QString& button) { handlers.value(button)(); }
