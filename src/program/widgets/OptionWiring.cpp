@@ -4,6 +4,7 @@
 #include "program/Startup.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "views/widgets/InformationViewOptions.h"
 
 #include <memory>
 
@@ -28,6 +29,9 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
     window.setToolsHandler([services, &window] {
         TfrmOutrasOpcoes options(services.settings, services.prompts, &window);
         options.exec();
+    });
+    registerInformationViewOptions(window, services.db, [&window](const QString& button, auto handler) {
+        window.setOptionHandler(button, std::move(handler));
     });
 }
 
