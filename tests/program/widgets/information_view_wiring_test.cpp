@@ -12,7 +12,7 @@ TEST_F(MainWindowTest, ChoosingASystemLandsOnItsConnectorsViewAndTheOptionsOpenT
     ASSERT_TRUE(start());
     choose("smbMontadora", 2);
     choose("smbModelo", 2);
-    choose("smbSistema", 3); // ABS: components group 21 (no rows), wiring group 22, location C40
+    choose("smbSistema", 2); // ABS: components group 21 (no rows), wiring group 22, location C40
     QWidget* conectores = window->views().view("TfrmConectores");
     ASSERT_NE(conectores, nullptr);
     EXPECT_TRUE(conectores->isVisible());
@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, ACatalogueErrorOfAViewIsReportedWithItsOwnMessage)
     ASSERT_TRUE(start());
     choose("smbMontadora", 2);
     choose("smbModelo", 2);
-    choose("smbSistema", 3);
+    choose("smbSistema", 2); // ABS
     prompts.messages.clear();
     db.ExecutaSql(&db.ibqAux, "DROP TABLE ESQUEMA_ELETRICO");
     control("btnEsquema")->click();
