@@ -11,6 +11,7 @@
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgPrompts.h"
 #include "ui/widgets/TrevikStyle.h"
+#include "views/widgets/ListOptions.h"
 #include "views/widgets/MovieBackendLoader.h"
 
 #include <QApplication>
@@ -120,6 +121,10 @@ int runMainWindow(const std::optional<QSize>& windowed, const trevik::TfrmPrinci
 {
     trevik::TfrmPrincipal window(services);
     trevik::setDialogMainWindow(&window);
+    trevik::registerListOptions({window, services.db, services.prompts, services.paths.programFolder()},
+                                [&window](const QString& button, std::function<void()> handler) {
+                                    window.setOptionHandler(button, std::move(handler));
+                                });
     // The movie viewer's web engine would triple the start: it is loaded once the window is up.
     QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window,
                      [] { trevik::MovieBackendLoader::instance().loadSoon(); });
