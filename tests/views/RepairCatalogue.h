@@ -21,7 +21,7 @@ INSERT INTO TRADUCAO_FALHAS VALUES
     (12, 9, 3, 'Only in English'), (12, 8, 1, NULL);
 INSERT INTO INFO_FALHAS (ID_GRUPO_INFO, CODIGO_FALHA_SCANNER, TEXTO_FALHA, ARQUIVO_FALHA) VALUES
     (500, 7, 'Verifique as velas.¤Compare a compressão.', 'falha_p0300.swf'), (500, 5, 'Meça o sinal.', NULL),
-    (501, 1, 'Outro sistema', 'x.swf');
+    (501, 1, 'Outro sistema', 'x.swf'), (500, 7, 'Segunda linha', 'outra.swf');
 INSERT INTO SINTOMAS VALUES (51, 'MOTOR NÃO PEGA', 'Verifique a bomba.'), (51, 'CONSUMO ELEVADO', NULL),
                             (52, 'OUTRO', 'x');
 INSERT INTO VERIFICACOES VALUES

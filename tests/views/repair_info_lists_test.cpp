@@ -76,7 +76,7 @@ TEST_F(RepairInfoListsTest, FaultDescriptionsComeFromTheSystemsInformationGroup)
     EXPECT_EQ(falhas.at(3).Texto, "Meça o sinal.");
     EXPECT_TRUE(falhas.at(3).Imagem.isEmpty());
     EXPECT_EQ(falhas.at(4).Texto, QString::fromUtf8("Verifique as velas.¤Compare a compressão."));
-    EXPECT_EQ(falhas.at(4).Imagem, "falha_p0300.swf");
+    EXPECT_EQ(falhas.at(4).Imagem, "falha_p0300.swf") << "a second description row neither wins nor repeats the fault";
 }
 
 TEST_F(RepairInfoListsTest, SymptomsComeInTitleOrder)

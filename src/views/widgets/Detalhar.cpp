@@ -10,15 +10,26 @@ namespace {
 TfrmEsquemaDesc* laysOver(const RepairViewContext& context, const QRect& listGeometry,
                           const std::function<void(TfrmEsquemaDesc&)>& store)
 {
-    // The record is in place before the view's show event builds its content.
-    return static_cast<TfrmEsquemaDesc*>(context.principal.views().sobrepoe(
+    ViewHost& views = context.principal.views();
+    const QRect area = context.principal.areaDetalhar(listGeometry);
+    // Created on first use and kept (its movie control stays warm); the record is in place before the
+    // show event builds the content.
+    if (auto* view = static_cast<TfrmEsquemaDesc*>(views.view(ViewHost::kEsquemaDesc))) {
+        view->hide();
+        store(*view);
+        view->setGeometry(area);
+        view->show();
+        view->raise();
+        return view;
+    }
+    return static_cast<TfrmEsquemaDesc*>(views.sobrepoe(
         ViewHost::kEsquemaDesc,
         [&](QWidget* parent) {
             auto* view = new TfrmEsquemaDesc(context, parent);
             store(*view);
             return view;
         },
-        context.principal.areaDetalhar(listGeometry)));
+        area));
 }
 } // namespace
 

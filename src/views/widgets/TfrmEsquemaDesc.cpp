@@ -192,10 +192,9 @@ void TfrmEsquemaDesc::smbVideosClick()
 
 void TfrmEsquemaDesc::smbVoltarClick()
 {
-    ViewHost& views = m_context.principal.views();
-    if (QWidget* list = views.view(TfrmListas::kNome))
+    hide();
+    if (QWidget* list = m_context.principal.views().view(TfrmListas::kNome))
         list->setFocus();
-    views.VoltaPnlInfo1();
 }
 
 bool TfrmEsquemaDesc::eventFilter(QObject* watched, QEvent* event)

@@ -157,7 +157,7 @@ TEST_F(ListViewTest, AnEmptyListShowsTheHeadingOnly)
     EXPECT_EQ(lista().linhaSelecionada(), 0);
     EXPECT_FALSE(detalhar()->isEnabled());
     key(grid(), Qt::Key_Return);
-    EXPECT_EQ(esquema(), nullptr);
+    EXPECT_EQ(esquema(), nullptr) << "nothing to detail";
     lista().PreparaSintomas({});
     EXPECT_TRUE(descricao()->toPlainText().isEmpty());
 }
@@ -183,9 +183,9 @@ TEST_F(ListViewTest, EnterOpensTheFaultsDrawingOverTheListAndEscapeGoesBack)
     EXPECT_EQ(view->findChild<QWidget*>("pnlEsquema")->width(), lista().width() / 2);
 
     key(text, Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_EQ(esquema(), nullptr);
+    EXPECT_FALSE(view->isVisible()) << "hidden, kept for the next detail";
     EXPECT_TRUE(lista().isVisible());
+    EXPECT_EQ(principal.window.focusWidget(), grid());
     EXPECT_EQ(lista().linhaSelecionada(), 1) << "the list keeps its selection";
 }
 
@@ -227,9 +227,10 @@ TEST_F(ListViewTest, AVerificationOpensWithItsDrawingSignalsAndVideo)
         d->findChild<QPushButton*>("smbClose")->click();
     });
     view->smbVoltarClick();
-    QApplication::processEvents();
     grid()->setCurrentCell(2, 0);
     detalhar()->click();
+    EXPECT_EQ(esquema(), view) << "the view is reused";
+    EXPECT_TRUE(view->isVisible());
     EXPECT_FALSE(esquema()->findChild<QPushButton*>("smbSinais")->isEnabled()) << "no signals";
     EXPECT_FALSE(esquema()->findChild<QPushButton*>("smbVideos")->isEnabled()) << "no video";
 }
