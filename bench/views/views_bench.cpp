@@ -10,7 +10,7 @@
 #include "RawLists.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
-#include "catalogue/SyntheticCatalogue.h"
+#include "lib/SyntheticCatalogue.h"
 #include "catalogue/TvBdDezo.h"
 #include "ui/LanguageDispatcher.h"
 #include "views/MediaPaths.h"

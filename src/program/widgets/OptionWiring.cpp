@@ -2,7 +2,9 @@
 
 #include "program/Startup.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
+#include "app/ProgramPaths.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "views/widgets/ListOptions.h"
 
 #include <memory>
 
@@ -25,6 +27,10 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
         TfrmOutrasOpcoes options(services.settings, services.prompts, &window);
         options.exec();
     });
+    registerListOptions({window, services.db, services.prompts, services.paths.programFolder()},
+                        [&window](const QString& button, std::function<void()> handler) {
+                            window.setOptionHandler(button, std::move(handler));
+                        });
 }
 
 } // namespace trevik

@@ -12,7 +12,6 @@
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgPrompts.h"
 #include "ui/widgets/TrevikStyle.h"
-#include "views/widgets/ListOptions.h"
 #include "views/widgets/MovieBackendLoader.h"
 
 #include <QApplication>
@@ -123,10 +122,6 @@ int runMainWindow(const std::optional<QSize>& windowed, const trevik::ProgramSer
     trevik::TfrmPrincipal window({services.paths, services.settings, services.db, services.prompts});
     trevik::wireMainWindow(window, services);
     trevik::setDialogMainWindow(&window);
-    trevik::registerListOptions({window, services.db, services.prompts, services.paths.programFolder()},
-                                [&window](const QString& button, std::function<void()> handler) {
-                                    window.setOptionHandler(button, std::move(handler));
-                                });
     // The movie viewer's web engine would triple the start: it is loaded once the window is up.
     QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window,
                      [] { trevik::MovieBackendLoader::instance().loadSoon(); });
