@@ -39,7 +39,10 @@ class SilentPrompts : public UserPrompts
 {
 public:
     int MostraMensagem(const QString&, const QString&, bool, const QString&, int) override { return 0; }
-    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override { return 0; }
+    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override
+    {
+        return 0;
+    }
     int MostraAguarde(const QString&, const QString&) override { return 1; }
     int FechaAguarde() override { return 1; }
 };

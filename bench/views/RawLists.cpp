@@ -27,8 +27,8 @@ sqlite3_stmt* RawLists::bound(const QString& sql, const QVariantList& values)
     sqlite3_stmt*& s = m_prepared[sql];
     if (!s) {
         const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
-            SQLITE_OK)
+        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                               nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(m_db));
     }
     sqlite3_reset(s);
@@ -58,7 +58,8 @@ TListaVerificacoes RawLists::verificacoes(const TSelecao& sel)
     sqlite3_stmt* v = bound(RepairInfoSql::Verificacoes, {sel.Sistema.id_grupo_verificacoes});
     while (sqlite3_step(v) == SQLITE_ROW) {
         TVerificacao r{text(v, 1), text(v, 2), text(v, 3), text(v, 4), text(v, 5), {}};
-        sqlite3_stmt* s = bound(RepairInfoSql::SinaisVerificacao, {sel.Sistema.Codigo, sqlite3_column_int(v, 0)});
+        sqlite3_stmt* s =
+            bound(RepairInfoSql::SinaisVerificacao, {sel.Sistema.Codigo, sqlite3_column_int(v, 0)});
         while (sqlite3_step(s) == SQLITE_ROW)
             r.Sinais.append({text(s, 0), text(s, 1)});
         list.append(r);

@@ -10,8 +10,8 @@
 #include "RawLists.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
-#include "lib/SyntheticCatalogue.h"
 #include "catalogue/TvBdDezo.h"
+#include "lib/SyntheticCatalogue.h"
 #include "ui/LanguageDispatcher.h"
 #include "views/MediaPaths.h"
 #include "views/RepairInfoLists.h"
@@ -46,10 +46,12 @@ constexpr int kRepeats = 15;
 TSelecao readSelection(const QString& file)
 {
     SqliteDatabase db = SqliteDatabase::openExisting(file);
-    SqliteStatement row(db.handle(), QStringLiteral(
-        "SELECT CODIGO_MODELO, CODIGO_SISTEMA, ID_GRUPO_INFO_FALHAS, ID_GRUPO_SINTOMAS, ID_GRUPO_VERIFICACOES,"
-        " ID_GRUPO_TERMINAIS_SINAIS FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_MODELO = ? AND USA_FALHAS_GENERICAS = 0"
-        " LIMIT 1"));
+    SqliteStatement row(db.handle(),
+                        QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, ID_GRUPO_INFO_FALHAS, "
+                                       "ID_GRUPO_SINTOMAS, ID_GRUPO_VERIFICACOES,"
+                                       " ID_GRUPO_TERMINAIS_SINAIS FROM ASSOCIACAO_MODELO_GRUPOS WHERE "
+                                       "CODIGO_MODELO = ? AND USA_FALHAS_GENERICAS = 0"
+                                       " LIMIT 1"));
     row.bind({kModels / 2 + 34});
     if (!row.step())
         throw std::runtime_error("the catalogue has no association to time");
@@ -112,13 +114,14 @@ void timeDetail(BenchMainWindow& principal, const QString& programFolder, const 
     }
     auto* lista = static_cast<TfrmListas*>(principal.host.view(TfrmListas::kNome));
     const TListaFalhas& falhas = lista->ListaDeFalhas();
-    const auto it = std::find_if(falhas.begin(), falhas.end(), [](const TFalha& f) { return !f.Imagem.isEmpty(); });
+    const auto it =
+        std::find_if(falhas.begin(), falhas.end(), [](const TFalha& f) { return !f.Imagem.isEmpty(); });
     if (it == falhas.end()) {
         std::printf("detail to first frame: no fault with a drawing\n");
         return;
     }
-    const QString target = MediaPath(programFolder, MediaFolder::Falhas, principal.selecao.Sistema.id_grupo_info_falhas,
-                                     it->Imagem);
+    const QString target = MediaPath(programFolder, MediaFolder::Falhas,
+                                     principal.selecao.Sistema.id_grupo_info_falhas, it->Imagem);
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::copy(demoSwf, target);
     lista->SelecionaLinha(int(it - falhas.begin()) + 1);
@@ -148,16 +151,19 @@ void timeDetail(BenchMainWindow& principal, const QString& programFolder, const 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+    const QString file =
+        argc > 1 ? QString::fromLocal8Bit(argv[1])
+                 : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
     try {
         if (!QFileInfo::exists(file)) {
-            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels, qPrintable(file));
+            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels,
+                         qPrintable(file));
             SyntheticCatalogue::write(file, kModels);
         }
         QTemporaryDir home;
         MovieView::setMediaFolder(home.filePath(QStringLiteral("swf")));
-        MovieBackendLoader::instance().setViewerFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/viewer"));
+        MovieBackendLoader::instance().setViewerFolder(QCoreApplication::applicationDirPath() +
+                                                       QStringLiteral("/viewer"));
         QString error;
         writeDemoMedia(home.filePath(QStringLiteral("demo")), &error);
 
@@ -178,7 +184,8 @@ int main(int argc, char** argv)
         Row rows[] = {
             {"faults (2000)", "btnFalhas", [&](RawLists& r) { return r.falhas(s, 1).size(); },
              [&] { CarregaFalhas(*session, s, 1); }},
-            {"verifications with signals", "btnVerificacoes", [&](RawLists& r) { return r.verificacoes(s).size(); },
+            {"verifications with signals", "btnVerificacoes",
+             [&](RawLists& r) { return r.verificacoes(s).size(); },
              [&] { CarregaVerificacoes(*session, s.Sistema); }},
             {"terminals", "btnSinais", [&](RawLists& r) { return r.terminais(s).size(); },
              [&] { CarregaTerminais(*session, s.Sistema); }},
@@ -201,10 +208,11 @@ int main(int argc, char** argv)
         SilentPrompts prompts;
         db.connect(file);
         std::map<QString, std::function<void()>> handlers;
-        registerListOptions({principal, db, prompts, home.path() + QLatin1Char('/')},
-                            [&](const QString& button, std::function<void()> h) { handlers[button] = std::move(h); });
-        std::printf("catalogue %s, model %d, system %d; median of %d presses\n", qPrintable(file), s.Modelo.Codigo,
-                    s.Sistema.Codigo, kRepeats);
+        registerListOptions(
+            {principal, db, prompts, home.path() + QLatin1Char('/')},
+            [&](const QString& button, std::function<void()> h) { handlers[button] = std::move(h); });
+        std::printf("catalogue %s, model %d, system %d; median of %d presses\n", qPrintable(file),
+                    s.Modelo.Codigo, s.Sistema.Codigo, kRepeats);
         std::printf("%-28s %9s %9s %9s %7s %6s\n", "list", "press ms", "read ms", "raw ms", "ratio", "rows");
         std::printf("%-28s %9s %9s %9s %7s\n", "  target", "<= 50", "", "", "<= 1.5");
         for (const Row& row : rows) {
@@ -214,7 +222,8 @@ int main(int argc, char** argv)
                 reads.push_back(timeMs(row.read));
             const double read = median(reads);
             auto* lista = static_cast<TfrmListas*>(principal.host.view(TfrmListas::kNome));
-            const qsizetype listed = lista ? lista->findChild<QTableWidget*>(QStringLiteral("stgListas"))->rowCount() : -1;
+            const qsizetype listed =
+                lista ? lista->findChild<QTableWidget*>(QStringLiteral("stgListas"))->rowCount() : -1;
             std::printf("%-28s %9.2f %9.2f %9.2f %7.2f %6lld%s\n", row.name, shown, read, row.rawMs,
                         row.rawMs > 0 ? read / row.rawMs : 0.0, static_cast<long long>(row.count),
                         listed == row.count ? "" : "  (the list shows a different count!)");

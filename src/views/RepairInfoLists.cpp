@@ -6,9 +6,9 @@
 namespace trevik {
 
 // Equal sort keys keep the order in which the catalogue stored the rows.
-const QString RepairInfoSql::Associacao = QStringLiteral(
-    "SELECT CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS FROM ASSOCIACAO_MODELO_GRUPOS"
-    " WHERE CODIGO_SISTEMA = ? AND CODIGO_MODELO = ?");
+const QString RepairInfoSql::Associacao =
+    QStringLiteral("SELECT CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS FROM ASSOCIACAO_MODELO_GRUPOS"
+                   " WHERE CODIGO_SISTEMA = ? AND CODIGO_MODELO = ?");
 // The description row of each fault comes with it (the first one the catalogue holds, as a look-up per
 // fault would find): one statement instead of one per fault.
 const QString RepairInfoSql::Falhas = QStringLiteral(
@@ -26,16 +26,16 @@ const QString RepairInfoSql::Falhas = QStringLiteral(
     " AND J.CODIGO_FALHA_SCANNER = F.CODIGO_FALHA_SCANNER ORDER BY J.rowid LIMIT 1)"
     " WHERE F.CODIGO_GRUPO_FALHAS IN (?, ?) AND (T.CODIGO_IDIOMA IS NOT NULL OR P.CODIGO_IDIOMA IS NOT NULL)"
     " ORDER BY F.CODIGO_GRUPO_FALHAS, F.CODIGO_FALHA_PC, F.rowid");
-const QString RepairInfoSql::Sintomas = QStringLiteral(
-    "SELECT TITULO_SINTOMA, TEXTO_SINTOMA FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?"
-    " ORDER BY TITULO_SINTOMA, rowid");
+const QString RepairInfoSql::Sintomas =
+    QStringLiteral("SELECT TITULO_SINTOMA, TEXTO_SINTOMA FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?"
+                   " ORDER BY TITULO_SINTOMA, rowid");
 const QString RepairInfoSql::Verificacoes = QStringLiteral(
     "SELECT CODIGO_VERIFICACAO, TITULO_VERIFICACAO, TEXTO_VERIFICACAO, ARQUIVO_VERIFICACAO,"
     " ARQUIVO_VIDEO_VERIFICACAO, TEXTO_VIDEO_VERIFICACAO FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = ?"
     " ORDER BY TITULO_VERIFICACAO, rowid");
-const QString RepairInfoSql::SinaisVerificacao = QStringLiteral(
-    "SELECT TEXTO_SINAL_VERIFICACAO, ARQUIVO_SINAL_VERIFICACAO FROM VERIFICACOES_SINAIS"
-    " WHERE ID_GRUPO_VERIFICACOES = ? AND CODIGO_VERIFICACAO = ? ORDER BY rowid");
+const QString RepairInfoSql::SinaisVerificacao =
+    QStringLiteral("SELECT TEXTO_SINAL_VERIFICACAO, ARQUIVO_SINAL_VERIFICACAO FROM VERIFICACOES_SINAIS"
+                   " WHERE ID_GRUPO_VERIFICACOES = ? AND CODIGO_VERIFICACAO = ? ORDER BY rowid");
 const QString RepairInfoSql::Terminais = QStringLiteral(
     "SELECT CODIGO_TERMINAL, TITULO_TERMINAL, TEXTO_TERMINAL, ARQUIVO_SINAL_TERMINAL FROM TERMINAIS_SINAIS"
     " WHERE ID_GRUPO_TERMINAIS = ? ORDER BY rowid");
@@ -113,7 +113,8 @@ TListaVerificacoes CarregaVerificacoes(TvBdDezo& db, const TSistema& sistema)
         v.Texto_Video = text(db.ibqAux, "TEXTO_VIDEO_VERIFICACAO");
         db.ExecutaSql(&db.ibqAux2, RepairInfoSql::SinaisVerificacao, {sistema.Codigo, codigo});
         for (db.ibqAux2.First(); !db.ibqAux2.Eof(); db.ibqAux2.Next())
-            v.Sinais.append({text(db.ibqAux2, "TEXTO_SINAL_VERIFICACAO"), text(db.ibqAux2, "ARQUIVO_SINAL_VERIFICACAO")});
+            v.Sinais.append(
+                {text(db.ibqAux2, "TEXTO_SINAL_VERIFICACAO"), text(db.ibqAux2, "ARQUIVO_SINAL_VERIFICACAO")});
         verificacoes.append(v);
     }
     return verificacoes;

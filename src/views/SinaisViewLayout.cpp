@@ -14,7 +14,8 @@ SinaisViewLayout sinaisViewLayout(int width)
     layout.proximoButton = QRect(2 * buttonWidth, top, buttonWidth, 60);
     layout.whiteArea = QRect(frame, frame, width - 2 * frame, height - barHeight - 2 * frame);
     layout.traceArea = QRect(0, 0, layout.whiteArea.width(), traceHeight);
-    layout.textArea = QRect(0, traceHeight, layout.whiteArea.width(), layout.whiteArea.height() - traceHeight);
+    layout.textArea =
+        QRect(0, traceHeight, layout.whiteArea.width(), layout.whiteArea.height() - traceHeight);
     return layout;
 }
 

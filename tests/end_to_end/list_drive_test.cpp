@@ -33,7 +33,8 @@ protected:
         }
         QProcess demo;
         demo.start(kBin + "trevik-catalogue", {"demo", home()});
-        ASSERT_TRUE(demo.waitForFinished(120000) && demo.exitCode() == 0) << demo.readAllStandardError().toStdString();
+        ASSERT_TRUE(demo.waitForFinished(120000) && demo.exitCode() == 0)
+            << demo.readAllStandardError().toStdString();
         for (const char* folder : {"glyph", "png"}) {
             const QDir shipped(kBin + folder);
             for (const QString& name : shipped.entryList(QDir::Files))
@@ -42,7 +43,8 @@ protected:
         QDir().mkpath(dir.filePath("config"));
         test::writeFile(dir.filePath("config/settings.ini"), "[Settings]\r\nIdioma=1\r\nTipoEquip=1\r\n");
         QDir().mkpath(dir.filePath("runtime"));
-        QFile::setPermissions(dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(dir.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         // A display of our own; Xvfb writes its number once it listens.
         x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
@@ -64,7 +66,8 @@ protected:
         program.setWorkingDirectory(home());
         program.start(kBin + "trevik", {"--home", home()});
         ASSERT_TRUE(program.waitForStarted(20000));
-        ASSERT_TRUE(waitFor([&] { return QFile::exists(dir.filePath("ready")); }, 60000)) << "the program did not start";
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(dir.filePath("ready")); }, 60000))
+            << "the program did not start";
     }
     void TearDown() override
     {
@@ -105,8 +108,8 @@ protected:
         const QString file = dir.filePath("screen.png");
         QFile::remove(file);
         QProcess p;
-        p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1024x768", "-draw_mouse", "0", "-i", display,
-                           "-frames:v", "1", file});
+        p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1024x768",
+                           "-draw_mouse", "0", "-i", display, "-frames:v", "1", file});
         p.waitForFinished(20000);
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
@@ -140,12 +143,12 @@ protected:
 TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
 {
     // Positions on the 1024 x 768 screen: the navigator buttons, then the list entries under them.
-    click(173, 96); // Montadoras
-    click(60, 247); // VOLTARA
-    click(511, 96); // Modelos
-    click(60, 214); // ARVO 1.6 8V
-    click(849, 96); // Sistemas
-    click(60, 247); // INJEÇÃO MPFI
+    click(173, 96);  // Montadoras
+    click(60, 247);  // VOLTARA
+    click(511, 96);  // Modelos
+    click(60, 214);  // ARVO 1.6 8V
+    click(849, 96);  // Sistemas
+    click(60, 247);  // INJEÇÃO MPFI
     click(331, 718); // Falhas
     QImage list = screen();
     ASSERT_TRUE(listShown(list)) << "the fault list is not on the screen";

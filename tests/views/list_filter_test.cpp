@@ -35,13 +35,8 @@ TEST(ListFilter, MatchesCodeOrTitleIgnoringCaseAndAccents)
         QList<int> rows;
     };
     const Case cases[] = {
-        {"injecao", {0}},
-        {"INJEÇÃO", {0}},
-        {"combustao", {1}},
-        {"p0", {0, 1}},
-        {"0035", {2}},
-        {"a de c", {1}},
-        {"x", {}},
+        {"injecao", {0}}, {"INJEÇÃO", {0}}, {"combustao", {1}}, {"p0", {0, 1}},
+        {"0035", {2}},    {"a de c", {1}},  {"x", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shown(filterOver(rows, QString::fromUtf8(c.typed)), 3), c.rows) << c.typed;

@@ -59,7 +59,8 @@ TEST_F(RepairInfoListsTest, FaultTitlesComeInTheCatalogueLanguageOrInPortuguese)
     EXPECT_EQ(en.at(2).Titulo, "Misfire detected");
     EXPECT_EQ(en.at(1).Titulo, "Fluxo de ar (grupo 12)") << "no English title: the Portuguese one";
     EXPECT_EQ(en.at(3).Titulo, "Only in English");
-    EXPECT_EQ(faultCodes(1, 1), QStringList({"8:", "5:P0100", "7:P0300"})) << "no title in PT nor in the language";
+    EXPECT_EQ(faultCodes(1, 1), QStringList({"8:", "5:P0100", "7:P0300"}))
+        << "no title in PT nor in the language";
     EXPECT_EQ(codigoIdiomaCatalogo("PT"), 1);
     EXPECT_EQ(codigoIdiomaCatalogo("ES"), 2);
     EXPECT_EQ(codigoIdiomaCatalogo("en"), 3);
@@ -76,7 +77,8 @@ TEST_F(RepairInfoListsTest, FaultDescriptionsComeFromTheSystemsInformationGroup)
     EXPECT_EQ(falhas.at(3).Texto, "Meça o sinal.");
     EXPECT_TRUE(falhas.at(3).Imagem.isEmpty());
     EXPECT_EQ(falhas.at(4).Texto, QString::fromUtf8("Verifique as velas.¤Compare a compressão."));
-    EXPECT_EQ(falhas.at(4).Imagem, "falha_p0300.swf") << "a second description row neither wins nor repeats the fault";
+    EXPECT_EQ(falhas.at(4).Imagem, "falha_p0300.swf")
+        << "a second description row neither wins nor repeats the fault";
 }
 
 TEST_F(RepairInfoListsTest, SymptomsComeInTitleOrder)

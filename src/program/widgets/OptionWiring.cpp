@@ -1,8 +1,8 @@
 #include "program/widgets/OptionWiring.h"
 
+#include "app/ProgramPaths.h"
 #include "program/Startup.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
-#include "app/ProgramPaths.h"
 #include "selection/widgets/TfrmPrincipal.h"
 #include "views/widgets/ListOptions.h"
 

@@ -16,6 +16,7 @@
 #include "views/widgets/ViewButtonIcons.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -26,9 +27,10 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
 {
     setObjectName(QStringLiteral("frmEsquemaDesc"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#frmEsquemaDesc, #pnlEsquema { background: white; }"
-                                 "#pnlBotoes, #pnlControles { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                 " stop:0 #5a6e8c, stop:1 #26344a); }"));
+    setStyleSheet(
+        QStringLiteral("#frmEsquemaDesc, #pnlEsquema { background: white; }"
+                       "#pnlBotoes, #pnlControles { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                       " stop:0 #5a6e8c, stop:1 #26344a); }"));
     pnlEsquema = new QWidget(this);
     pnlEsquema->setObjectName(QStringLiteral("pnlEsquema"));
     pnlEsquema->setAttribute(Qt::WA_StyledBackground);
@@ -86,8 +88,8 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         FTipoInfo = TTipoInfo::Verificacoes;
         vVerificacaoInfo = _Verificacao;
         pnlEsquema->show();
-        carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Verificacoes, sistema.id_grupo_verificacoes,
-                                 vVerificacaoInfo.Imagem));
+        carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
+                                 sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
         redDetalhes->setPlainText(textoDeArea(vVerificacaoInfo.Texto));
         smbVideos->setEnabled(!vVerificacaoInfo.Video.isEmpty());
         smbSinais->setEnabled(!vVerificacaoInfo.Sinais.isEmpty());
@@ -96,8 +98,8 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         smbSinais->setEnabled(false);
         pnlEsquema->setVisible(!_Falha.Imagem.isEmpty());
         if (!_Falha.Imagem.isEmpty())
-            carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Falhas, sistema.id_grupo_info_falhas,
-                                     _Falha.Imagem));
+            carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Falhas,
+                                     sistema.id_grupo_info_falhas, _Falha.Imagem));
         redDetalhes->setPlainText(textoDeArea(_Falha.Texto));
     }
     posiciona();
@@ -107,8 +109,9 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
 void TfrmEsquemaDesc::carregaDesenho(const QString& path)
 {
     swfImagem->LoadMovie(path);
-    const auto variables = variaveisEsquema(m_context.principal.selecaoAtual(),
-                                            [this](const QString& key) { return TraduzChave(silTradutor, key); });
+    const auto variables = variaveisEsquema(m_context.principal.selecaoAtual(), [this](const QString& key) {
+        return TraduzChave(silTradutor, key);
+    });
     for (const auto& [name, value] : variables)
         swfImagem->SetVariable(name, value);
 }
@@ -174,9 +177,11 @@ void TfrmEsquemaDesc::smbSinaisClick()
 {
     if (!smbSinais->isEnabled())
         return;
-    TfrmSinais sinais(m_context.principal.selecaoAtual().Sistema.id_grupo_terminais_sinais, m_context.programFolder,
-                      this);
-    sinais.ShowModal(vVerificacaoInfo.Sinais);
+    // Owned by this view; the guard goes null should the view go first.
+    QPointer<TfrmSinais> sinais = new TfrmSinais(
+        m_context.principal.selecaoAtual().Sistema.id_grupo_terminais_sinais, m_context.programFolder, this);
+    sinais->ShowModal(vVerificacaoInfo.Sinais);
+    delete sinais;
 }
 
 void TfrmEsquemaDesc::smbVideosClick()
@@ -184,10 +189,11 @@ void TfrmEsquemaDesc::smbVideosClick()
     if (!smbVideos->isEnabled())
         return;
     const TSistema& sistema = m_context.principal.selecaoAtual().Sistema;
-    TfrmVideos video(this);
-    video.ShowModal(MediaPath(m_context.programFolder, MediaFolder::Verificacoes, sistema.id_grupo_verificacoes,
-                              vVerificacaoInfo.Video),
-                    vVerificacaoInfo.Texto_Video);
+    QPointer<TfrmVideos> video = new TfrmVideos(this);
+    video->ShowModal(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
+                               sistema.id_grupo_verificacoes, vVerificacaoInfo.Video),
+                     vVerificacaoInfo.Texto_Video);
+    delete video;
 }
 
 void TfrmEsquemaDesc::smbVoltarClick()

@@ -2,6 +2,8 @@
 
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewHost.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
 #include "views/CatalogueText.h"
 #include "views/ListViewLayout.h"
@@ -12,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -31,11 +34,12 @@ TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmListas"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#frmListas { background: white; }"
-                                 "#pnlBotoes { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                 " stop:0 #5a6e8c, stop:1 #26344a); }"
-                                 "#lblFiltro { background: #fff6c8; color: #202020; border-top: 1px solid #b0a060;"
-                                 " padding-left: 6px; }"));
+    setStyleSheet(
+        QStringLiteral("#frmListas { background: white; }"
+                       "#pnlBotoes { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                       " stop:0 #5a6e8c, stop:1 #26344a); }"
+                       "#lblFiltro { background: #fff6c8; color: #202020; border-top: 1px solid #b0a060;"
+                       " padding-left: 6px; }"));
     pnlFundo = new QWidget(this);
     pnlFundo->setObjectName(QStringLiteral("pnlFundo"));
 
@@ -97,6 +101,7 @@ TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
                        static_cast<QWidget*>(smbDetalhar), static_cast<QWidget*>(smbZoom100)})
         w->installEventFilter(this);
     setFocusProxy(stgListas);
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmListas::escreveCabecalhos);
     silTradutor.apply(this);
 }
 
@@ -111,7 +116,7 @@ void TfrmListas::PreparaFalhas(const TListaFalhas& _Falhas)
     QList<QStringList> rows;
     for (const TFalha& f : _Falhas)
         rows.append({f.CodPC, f.Titulo});
-    prepara(TTipoInfo::Falhas, {traduz("strCodigo"), traduz("strDescricao")}, rows, false, true);
+    prepara(TTipoInfo::Falhas, {"strCodigo", "strDescricao"}, rows, false, true);
 }
 
 void TfrmListas::PreparaSintomas(const TListaSintomas& _Sintomas)
@@ -120,7 +125,7 @@ void TfrmListas::PreparaSintomas(const TListaSintomas& _Sintomas)
     QList<QStringList> rows;
     for (const TSintoma& s : _Sintomas)
         rows.append({s.Titulo});
-    prepara(TTipoInfo::Sintomas, {traduz("strDescricao")}, rows, true, false);
+    prepara(TTipoInfo::Sintomas, {"strDescricao"}, rows, true, false);
 }
 
 void TfrmListas::PreparaVerificacoes(const TListaVerificacoes& _Verificacoes)
@@ -129,7 +134,7 @@ void TfrmListas::PreparaVerificacoes(const TListaVerificacoes& _Verificacoes)
     QList<QStringList> rows;
     for (const TVerificacao& v : _Verificacoes)
         rows.append({v.Titulo});
-    prepara(TTipoInfo::Verificacoes, {traduz("strDescricao")}, rows, false, true);
+    prepara(TTipoInfo::Verificacoes, {"strDescricao"}, rows, false, true);
 }
 
 void TfrmListas::PreparaTerminais(const TListaTerminais& _Terminais)
@@ -139,12 +144,21 @@ void TfrmListas::PreparaTerminais(const TListaTerminais& _Terminais)
     for (const TTerminalUCE& t : _Terminais)
         rows.append({t.Pino, t.Descricao});
     smbDetalhar->setEnabled(true);
-    prepara(TTipoInfo::Sinais, {traduz("strTerminal"), traduz("strDescricao")}, rows, false, true);
+    prepara(TTipoInfo::Sinais, {"strTerminal", "strDescricao"}, rows, false, true);
     if (parentWidget())
         setGeometry(parentWidget()->rect());
 }
 
-void TfrmListas::prepara(TTipoInfo kind, const QStringList& headings, const QList<QStringList>& rows,
+void TfrmListas::escreveCabecalhos()
+{
+    QStringList headings;
+    for (const QString& key : m_cabecalhos)
+        headings << TraduzChave(silTradutor, key);
+    stgListas->setHorizontalHeaderLabels(headings);
+    lblFiltro->setText(traduz("strFiltro") + QStringLiteral(": ") + m_filtro.texto());
+}
+
+void TfrmListas::prepara(TTipoInfo kind, const QStringList& headingKeys, const QList<QStringList>& rows,
                          bool descricao, bool botoes)
 {
     FTipoLista = kind;
@@ -153,9 +167,10 @@ void TfrmListas::prepara(TTipoInfo kind, const QStringList& headings, const QLis
     m_filtro.setLinhas(rows);
     const QSignalBlocker quiet(stgListas);
     stgListas->clear();
-    stgListas->setColumnCount(int(headings.size()));
+    m_cabecalhos = headingKeys;
+    stgListas->setColumnCount(int(headingKeys.size()));
     stgListas->setRowCount(int(rows.size()));
-    stgListas->setHorizontalHeaderLabels(headings);
+    escreveCabecalhos();
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows.at(r).size(); ++c)
             stgListas->setItem(r, c, new QTableWidgetItem(textoDeLinha(rows.at(r).at(c))));
@@ -225,9 +240,12 @@ void TfrmListas::smbDetalharClick()
         Detalhar(m_context, FListaVerificacoes.at(e), geometry());
         break;
     case TTipoInfo::Sinais: {
-        TfrmSinais sinais(m_context.principal.selecaoAtual().Sistema.id_grupo_terminais_sinais,
-                          m_context.programFolder, this);
-        sinais.ShowModal(FListaTerminais.at(e).Sinal);
+        // Owned by this view; the guard goes null should the view go first.
+        QPointer<TfrmSinais> sinais =
+            new TfrmSinais(m_context.principal.selecaoAtual().Sistema.id_grupo_terminais_sinais,
+                           m_context.programFolder, this);
+        sinais->ShowModal(FListaTerminais.at(e).Sinal);
+        delete sinais;
         break;
     }
     case TTipoInfo::Sintomas:
@@ -251,7 +269,7 @@ void TfrmListas::aplicaFiltro()
             first = r;
     }
     lblFiltro->setVisible(m_filtro.ativo());
-    lblFiltro->setText(traduz("strFiltro") + QStringLiteral(": ") + m_filtro.texto());
+    escreveCabecalhos();
     posiciona();
     const int current = vLinhaSelecionada - 1;
     if (current >= 0 && m_filtro.aceita(current))
@@ -287,6 +305,9 @@ void TfrmListas::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     posiciona();
+    // The detail laid over the list keeps covering it (the full-view toggle resizes the list).
+    if (QWidget* over = m_context.principal.views().view(ViewHost::kEsquemaDesc))
+        over->setGeometry(m_context.principal.areaDetalhar(geometry()));
 }
 
 void TfrmListas::showEvent(QShowEvent* event)
@@ -305,7 +326,8 @@ void TfrmListas::posiciona()
     smbDetalhar->move(smbZoom100->x() - 125 - 4, top);
 
     const QWidget* window = m_context.principal.janela();
-    const ListViewLayout layout = listViewLayout(FTipoLista, window ? window->size() : size(), pnlFundo->size());
+    const ListViewLayout layout =
+        listViewLayout(FTipoLista, window ? window->size() : size(), pnlFundo->size());
     QRect grid = pnlFundo->rect();
     if (!redDescricao->isHidden()) {
         QRect area = grid;

@@ -51,10 +51,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void prepara(TTipoInfo kind, const QStringList& headings, const QList<QStringList>& rows, bool descricao,
-                 bool botoes);
+    void prepara(TTipoInfo kind, const QStringList& headingKeys, const QList<QStringList>& rows,
+                 bool descricao, bool botoes);
     int elementCount() const;
     void aplicaFiltro();
+    // The headings (and the filter line) in the current language.
+    void escreveCabecalhos();
     void posiciona();
     QString traduz(const char* key) const;
 
@@ -66,6 +68,7 @@ private:
     TListaTerminais FListaTerminais;
     int vLinhaSelecionada = 0;
     ListFilter m_filtro;
+    QStringList m_cabecalhos;
 
     QWidget* pnlFundo;
     QTableWidget* stgListas;

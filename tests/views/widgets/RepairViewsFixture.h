@@ -1,11 +1,11 @@
 #pragma once
 
+#include "MediaWidgetTestSupport.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
 #include "support/FileHelpers.h"
 #include "ui/LanguageDispatcher.h"
-#include "MediaWidgetTestSupport.h"
 #include "ui/widgets/WidgetTestSupport.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/RepairViewContext.h"

@@ -49,8 +49,9 @@ protected:
         QFile::remove(paths.catalogueFile());
         writeCatalogue(paths.catalogueFile(), QString::fromUtf8(demo.readAll()));
         ASSERT_TRUE(start());
-        registerListOptions({*window, db, waits, paths.programFolder()},
-                            [this](const QString& b, std::function<void()> h) { window->setOptionHandler(b, h); });
+        registerListOptions(
+            {*window, db, waits, paths.programFolder()},
+            [this](const QString& b, std::function<void()> h) { window->setOptionHandler(b, h); });
     }
 
     // Opens a navigator list and picks the entry that starts with text.
@@ -92,7 +93,8 @@ TEST_F(ListOptionsTest, FaultsListTheGenericGroupFirstBehindTheWaitMessage)
     ASSERT_NE(lista(), nullptr);
     EXPECT_EQ(waits.waits, QStringList{"Falhas|Carregando lista de falhas. Aguarde!!!"});
     EXPECT_EQ(waits.open, 0) << "the wait message is closed";
-    EXPECT_EQ(column(0), QStringList({"P0100", "P0115", "P0500", "P0100", "P0105", "P0130", "P0300", "P0335", "P0420"}));
+    EXPECT_EQ(column(0),
+              QStringList({"P0100", "P0115", "P0500", "P0100", "P0105", "P0130", "P0300", "P0335", "P0420"}));
     EXPECT_TRUE(highlighted("btnFalhas"));
     EXPECT_TRUE(lista()->isVisible());
     EXPECT_TRUE(control<QPushButton>("smbDetalhar")->isEnabled()) << "P0100 has a description";
@@ -106,6 +108,11 @@ TEST_F(ListOptionsTest, FaultTitlesFollowTheInterfaceLanguage)
     ASSERT_NE(lista(), nullptr);
     EXPECT_EQ(column(1).at(0), "Mass air flow sensor circuit - malfunction");
     EXPECT_EQ(lista()->findChild<QTableWidget*>("stgListas")->horizontalHeaderItem(0)->text(), "Code");
+    silDispatcher().setLanguage("ES");
+    EXPECT_EQ(lista()->findChild<QTableWidget*>("stgListas")->horizontalHeaderItem(0)->text(),
+              QString::fromUtf8("Código"))
+        << "the headings follow a switch while the list is open";
+    EXPECT_EQ(lista()->findChild<QPushButton*>("smbDetalhar")->text(), "Detallar");
 }
 
 TEST_F(ListOptionsTest, SymptomsVerificationsAndTerminalsShowTheirLists)
@@ -139,6 +146,17 @@ TEST_F(ListOptionsTest, TheFullViewToggleHidesAndRestoresBothMenuBars)
     EXPECT_TRUE(bottom->isVisible());
     QApplication::processEvents();
     EXPECT_EQ(lista()->size(), before);
+
+    // From a fault's drawing the toggle grows the list, and the drawing over it grows along.
+    control("btnFalhas")->click();
+    lista()->findChild<QPushButton*>("smbDetalhar")->click();
+    QWidget* over = window->views().view(ViewHost::kEsquemaDesc);
+    ASSERT_NE(over, nullptr);
+    over->findChild<QPushButton*>("smbZoom100")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_GT(lista()->height(), before.height());
+    EXPECT_EQ(over->geometry(), lista()->geometry());
 }
 
 TEST_F(ListOptionsTest, ACatalogueErrorIsReportedAndNoListIsShown)
@@ -152,7 +170,8 @@ TEST_F(ListOptionsTest, ACatalogueErrorIsReportedAndNoListIsShown)
         control(button)->click();
         ASSERT_EQ(prompts.messages.size(), 1) << button;
         EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|")) << prompts.messages.at(0).toStdString();
-        EXPECT_TRUE(prompts.messages.at(0).contains(button == QString("btnFalhas") ? "TRADUCAO_FALHAS" : "TERMINAIS_SINAIS"))
+        EXPECT_TRUE(prompts.messages.at(0).contains(button == QString("btnFalhas") ? "TRADUCAO_FALHAS"
+                                                                                   : "TERMINAIS_SINAIS"))
             << prompts.messages.at(0).toStdString();
         EXPECT_EQ(lista(), nullptr) << button;
         prompts.messages.clear();

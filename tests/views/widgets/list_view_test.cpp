@@ -4,10 +4,10 @@
 #include "views/widgets/TfrmSinais.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QKeyEvent>
 #include <QTextEdit>
 
 namespace trevik::test {
@@ -58,16 +58,18 @@ protected:
     void type(const QString& text)
     {
         for (const QChar c : text)
-            key(grid(), c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A + (c.toLower().unicode() - 'a'), c);
+            key(grid(), c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A + (c.toLower().unicode() - 'a'),
+                c);
     }
     TfrmEsquemaDesc* esquema() const
     {
         return static_cast<TfrmEsquemaDesc*>(principal.host.view(ViewHost::kEsquemaDesc));
     }
 
-    const TListaFalhas falhas{{7, "P0300", "Falha de combustão", "Verifique as velas.¤Compare.", "falha_p0300.swf"},
-                              {5, "P0100", "Fluxo de ar", "", ""},
-                              {8, "P0105", QString::fromUtf8("Pressão (MAP)"), "Meça <b>5 V</b>", ""}};
+    const TListaFalhas falhas{
+        {7, "P0300", "Falha de combustão", "Verifique as velas.¤Compare.", "falha_p0300.swf"},
+        {5, "P0100", "Fluxo de ar", "", ""},
+        {8, "P0105", QString::fromUtf8("Pressão (MAP)"), "Meça <b>5 V</b>", ""}};
     const TListaSintomas sintomas{{"MOTOR NÃO PEGA", "Verifique a bomba."}, {"CONSUMO", ""}};
     const TListaVerificacoes verificacoes{
         {"ROTAÇÃO", "Observe o sinal.", "v2.swf", "video.swf", "Texto do vídeo", {{"a", "s1.swf"}}},
@@ -92,14 +94,42 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         QList<int> widths;
     };
     const Case cases[] = {
-        {"faults", [&](TfrmListas& l) { l.PreparaFalhas(falhas); }, TTipoInfo::Falhas, {"Código", "Descrição"},
-         {"P0300", "Falha de combustão"}, false, true, true, {150, 844}},
-        {"symptoms", [&](TfrmListas& l) { l.PreparaSintomas(sintomas); }, TTipoInfo::Sintomas, {"Descrição"},
-         {"MOTOR NÃO PEGA"}, true, false, false, {482}},
-        {"verifications", [&](TfrmListas& l) { l.PreparaVerificacoes(verificacoes); }, TTipoInfo::Verificacoes,
-         {"Descrição"}, {"ROTAÇÃO"}, false, true, true, {994}},
-        {"terminals", [&](TfrmListas& l) { l.PreparaTerminais(terminais); }, TTipoInfo::Sinais,
-         {"Terminal", "Descrição"}, {"15", "Pós-chave"}, false, true, true, {180, 814}},
+        {"faults",
+         [&](TfrmListas& l) { l.PreparaFalhas(falhas); },
+         TTipoInfo::Falhas,
+         {"Código", "Descrição"},
+         {"P0300", "Falha de combustão"},
+         false,
+         true,
+         true,
+         {150, 844}},
+        {"symptoms",
+         [&](TfrmListas& l) { l.PreparaSintomas(sintomas); },
+         TTipoInfo::Sintomas,
+         {"Descrição"},
+         {"MOTOR NÃO PEGA"},
+         true,
+         false,
+         false,
+         {482}},
+        {"verifications",
+         [&](TfrmListas& l) { l.PreparaVerificacoes(verificacoes); },
+         TTipoInfo::Verificacoes,
+         {"Descrição"},
+         {"ROTAÇÃO"},
+         false,
+         true,
+         true,
+         {994}},
+        {"terminals",
+         [&](TfrmListas& l) { l.PreparaTerminais(terminais); },
+         TTipoInfo::Sinais,
+         {"Terminal", "Descrição"},
+         {"15", "Pós-chave"},
+         false,
+         true,
+         true,
+         {180, 814}},
     };
     for (const Case& c : cases) {
         c.prepara(lista());
@@ -120,7 +150,8 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
     }
     lista().PreparaSintomas(sintomas);
     const QWidget* fundo = lista().findChild<QWidget*>("pnlFundo");
-    EXPECT_EQ(descricao()->geometry(), QRect(fundo->width() - fundo->width() / 2, 0, fundo->width() / 2, fundo->height()))
+    EXPECT_EQ(descricao()->geometry(),
+              QRect(fundo->width() - fundo->width() / 2, 0, fundo->width() / 2, fundo->height()))
         << "symptoms: the right half in landscape";
 }
 
@@ -201,7 +232,8 @@ TEST_F(ListViewTest, AFaultWithoutDrawingGivesTheTextTheWholeView)
     EXPECT_EQ(descricaoPanel->geometry(), view->rect());
     view->resize(500, 900);
     EXPECT_EQ(descricaoPanel->geometry(), view->rect()) << "no drawing: the resize leaves the layout alone";
-    EXPECT_EQ(view->findChild<QTextEdit*>("redDetalhes")->toPlainText(), "Meça <b>5 V</b>") << "text, not markup";
+    EXPECT_EQ(view->findChild<QTextEdit*>("redDetalhes")->toPlainText(), "Meça <b>5 V</b>")
+        << "text, not markup";
 }
 
 TEST_F(ListViewTest, AVerificationOpensWithItsDrawingSignalsAndVideo)
@@ -219,13 +251,18 @@ TEST_F(ListViewTest, AVerificationOpensWithItsDrawingSignalsAndVideo)
     auto* drawing = view->findChild<QWidget*>("pnlEsquema");
     EXPECT_EQ(drawing->geometry(), QRect(0, 0, 600, (900 - 128) / 2 + 64)) << "portrait: drawing at the top";
 
-    withModal([&] { view->smbSinaisClick(); return 0; }, [](QDialog* d) {
-        auto* sinais = qobject_cast<TfrmSinais*>(d);
-        ASSERT_NE(sinais, nullptr);
-        EXPECT_EQ(sinais->tipoSinal(), TTipoSinal::Lista);
-        EXPECT_EQ(sinais->width(), 406);
-        d->findChild<QPushButton*>("smbClose")->click();
-    });
+    withModal(
+        [&] {
+            view->smbSinaisClick();
+            return 0;
+        },
+        [](QDialog* d) {
+            auto* sinais = qobject_cast<TfrmSinais*>(d);
+            ASSERT_NE(sinais, nullptr);
+            EXPECT_EQ(sinais->tipoSinal(), TTipoSinal::Lista);
+            EXPECT_EQ(sinais->width(), 406);
+            d->findChild<QPushButton*>("smbClose")->click();
+        });
     view->smbVoltarClick();
     grid()->setCurrentCell(2, 0);
     detalhar()->click();
@@ -239,17 +276,23 @@ TEST_F(ListViewTest, TheTerminalDetailShowsItsSignalAlone)
 {
     lista().PreparaTerminais(terminais);
     grid()->setCurrentCell(1, 0);
-    withModal([&] { lista().smbDetalharClick(); return 0; }, [](QDialog* d) {
-        auto* sinais = qobject_cast<TfrmSinais*>(d);
-        ASSERT_NE(sinais, nullptr);
-        EXPECT_EQ(sinais->tipoSinal(), TTipoSinal::Sinal);
-        EXPECT_EQ(sinais->width(), 340);
-        EXPECT_EQ(d->findChild<QTextEdit*>("redDetalhes")->toPlainText(), QString::fromUtf8("Menos de 0,5 Ω."));
-        EXPECT_FALSE(d->findChild<QPushButton*>("smbAnterior")->isVisible());
-        EXPECT_FALSE(d->findChild<QPushButton*>("smbProximo")->isVisible());
-        EXPECT_TRUE(sinais->imagem()->currentFile().isEmpty()) << "no trace: a blank area";
-        d->findChild<QPushButton*>("smbClose")->click();
-    });
+    withModal(
+        [&] {
+            lista().smbDetalharClick();
+            return 0;
+        },
+        [](QDialog* d) {
+            auto* sinais = qobject_cast<TfrmSinais*>(d);
+            ASSERT_NE(sinais, nullptr);
+            EXPECT_EQ(sinais->tipoSinal(), TTipoSinal::Sinal);
+            EXPECT_EQ(sinais->width(), 340);
+            EXPECT_EQ(d->findChild<QTextEdit*>("redDetalhes")->toPlainText(),
+                      QString::fromUtf8("Menos de 0,5 Ω."));
+            EXPECT_FALSE(d->findChild<QPushButton*>("smbAnterior")->isVisible());
+            EXPECT_FALSE(d->findChild<QPushButton*>("smbProximo")->isVisible());
+            EXPECT_TRUE(sinais->imagem()->currentFile().isEmpty()) << "no trace: a blank area";
+            d->findChild<QPushButton*>("smbClose")->click();
+        });
 }
 
 TEST_F(ListViewTest, TheFullViewToggleAsksTheMainWindow)

@@ -12,7 +12,11 @@ class SignalViewTest : public RepairViewsTest
 protected:
     QPushButton* button(const char* name) { return view.findChild<QPushButton*>(name); }
     QString shown() const { return view.findChild<QTextEdit*>("redDetalhes")->toPlainText(); }
-    QString paging() { return QString(button("smbAnterior")->isVisible() ? "<" : "") + (button("smbProximo")->isVisible() ? ">" : ""); }
+    QString paging()
+    {
+        return QString(button("smbAnterior")->isVisible() ? "<" : "") +
+               (button("smbProximo")->isVisible() ? ">" : "");
+    }
 
     TfrmSinais view{71, dir.path() + "/", nullptr};
 };
@@ -28,7 +32,8 @@ TEST_F(SignalViewTest, ListModePagesThroughTheSignals)
     button("smbProximo")->click();
     EXPECT_EQ(shown(), "segundo");
     EXPECT_EQ(paging(), "<>");
-    EXPECT_TRUE(view.imagem()->currentFile().endsWith("swf/00005/00071/s2.swf")) << "verification traces: 00005";
+    EXPECT_TRUE(view.imagem()->currentFile().endsWith("swf/00005/00071/s2.swf"))
+        << "verification traces: 00005";
     button("smbProximo")->click();
     EXPECT_EQ(shown(), "terceiro\nlinha");
     EXPECT_EQ(paging(), "<");
