@@ -282,3 +282,9 @@ INSERT INTO TRADUCAO_UNIDADES (CODIGO_UNIDADE, CODIGO_IDIOMA, TITULO_UNIDADE) VA
     (3, 1, '°C'), (3, 2, '°C'), (3, 3, '°C'),
     (4, 1, ' '), (4, 3, 'deg'),
     (5, 1, '%'), (5, 2, '%'), (5, 3, '%');
+
+-- Fault list: a fault of the engine's group titled in Portuguese only, so the other languages list it under
+-- that title.
+INSERT INTO FALHAS (CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_FALHA_PC) VALUES (12, 16, 'P0171');
+INSERT INTO TRADUCAO_FALHAS (CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_IDIOMA, TITULO_FALHA) VALUES
+    (12, 16, 1, 'Mistura pobre - banco 1');

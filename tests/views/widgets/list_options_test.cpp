@@ -93,8 +93,8 @@ TEST_F(ListOptionsTest, FaultsListTheGenericGroupFirstBehindTheWaitMessage)
     ASSERT_NE(lista(), nullptr);
     EXPECT_EQ(waits.waits, QStringList{"Falhas|Carregando lista de falhas. Aguarde!!!"});
     EXPECT_EQ(waits.open, 0) << "the wait message is closed";
-    EXPECT_EQ(column(0),
-              QStringList({"P0100", "P0115", "P0500", "P0100", "P0105", "P0130", "P0300", "P0335", "P0420"}));
+    EXPECT_EQ(column(0), QStringList({"P0100", "P0115", "P0500", "P0100", "P0105", "P0130", "P0171", "P0300",
+                                      "P0335", "P0420"}));
     EXPECT_TRUE(highlighted("btnFalhas"));
     EXPECT_TRUE(lista()->isVisible());
     EXPECT_TRUE(control<QPushButton>("smbDetalhar")->isEnabled()) << "P0100 has a description";
@@ -107,6 +107,7 @@ TEST_F(ListOptionsTest, FaultTitlesFollowTheInterfaceLanguage)
     control("btnFalhas")->click();
     ASSERT_NE(lista(), nullptr);
     EXPECT_EQ(column(1).at(0), "Mass air flow sensor circuit - malfunction");
+    EXPECT_EQ(column(1).at(6), "Mistura pobre - banco 1") << "no English title: the Portuguese one";
     EXPECT_EQ(lista()->findChild<QTableWidget*>("stgListas")->horizontalHeaderItem(0)->text(), "Code");
     silDispatcher().setLanguage("ES");
     EXPECT_EQ(lista()->findChild<QTableWidget*>("stgListas")->horizontalHeaderItem(0)->text(),
