@@ -16,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <source_location>
 
 namespace trevik {
 namespace {
@@ -98,7 +99,6 @@ protected:
         p.setProcessEnvironment(env);
         p.start("xdotool", args);
         ASSERT_TRUE(p.waitForFinished(10000));
-        QThread::msleep(400); // the program's turn to handle the input and repaint
     }
     void click(int x, int y) { xdo({"mousemove", QString::number(x), QString::number(y), "click", "1"}); }
     void key(const QString& name) { xdo({"key", name}); }
@@ -113,6 +113,15 @@ protected:
         p.waitForFinished(20000);
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
+    // The screen once it satisfies shown (the program takes its time on a busy machine).
+    QImage waitForScreen(const std::function<bool(const QImage&)>& shown, int timeoutMs = 30000,
+                         const std::source_location where = std::source_location::current())
+    {
+        QImage s;
+        waitFor([&] { return shown(s = screen()); }, timeoutMs);
+        EXPECT_TRUE(shown(s)) << "the screen did not change as expected at line " << where.line();
+        return s;
+    }
     void saveForGallery(const QImage& picture, const char* name)
     {
         const QString gallery = qEnvironmentVariable("TREVIK_GALLERY_DIR");
@@ -120,11 +129,23 @@ protected:
             picture.save(gallery + "/" + name);
     }
 
+    // The navigator's drop-down covers the main area.
+    static bool navigatorOpen(const QImage& s) { return s.pixelColor(900, 250) == Qt::white; }
+    static bool navigatorClosed(const QImage& s) { return !navigatorOpen(s); }
+    // The signal view's grey frame, centred on the screen, as wide as its mode makes it.
+    static std::function<bool(const QImage&)> signalView(int width)
+    {
+        return [width](const QImage& s) {
+            return s.pixelColor((1024 - width) / 2 + 2, 300) == QColor(0x80, 0x80, 0x80);
+        };
+    }
     // The list's heading row in its own colour.
-    static bool listShown(const QImage& s) { return s.pixelColor(60, 146) == QColor(211, 220, 208); }
-    // Something other than white where the fault's drawing goes.
+    static bool listShown(const QImage& s) { return s.pixelColor(130, 146) == QColor(211, 220, 208); }
+    // Something other than white where the drawing goes, the list covered.
     static bool drawingShown(const QImage& s)
     {
+        if (listShown(s))
+            return false;
         for (int y = 140; y < 600; y += 4) {
             for (int x = 10; x < 500; x += 4) {
                 if (s.pixelColor(x, y) != Qt::white)
@@ -143,48 +164,55 @@ protected:
 TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
 {
     // Positions on the 1024 x 768 screen: the navigator buttons, then the list entries under them.
-    click(173, 96);  // Montadoras
-    click(60, 247);  // VOLTARA
-    click(511, 96);  // Modelos
-    click(60, 214);  // ARVO 1.6 8V
-    click(849, 96);  // Sistemas
-    click(60, 247);  // INJEÇÃO MPFI
+    const struct
+    {
+        int x, y;
+    } navigation[] = {{173, 96}, {60, 247},  // Montadoras, VOLTARA
+                      {511, 96}, {60, 214},  // Modelos, ARVO 1.6 8V
+                      {849, 96}, {60, 247}}; // Sistemas, INJEÇÃO MPFI
+    for (int i = 0; i < 6; ++i) {
+        click(navigation[i].x, navigation[i].y);
+        waitForScreen(i % 2 ? navigatorClosed : navigatorOpen);
+    }
     click(331, 718); // Falhas
-    QImage list = screen();
-    ASSERT_TRUE(listShown(list)) << "the fault list is not on the screen";
+    const QImage list = waitForScreen(listShown);
     saveForGallery(list, "list-faults.png");
 
     key("Return");
-    QImage detail;
-    EXPECT_TRUE(waitFor([&] { return drawingShown(detail = screen()); }, 60000)) << "no drawing";
-    EXPECT_FALSE(listShown(detail)) << "the drawing lies over the list";
-    saveForGallery(detail, "fault-drawing.png");
+    saveForGallery(waitForScreen(drawingShown, 60000), "fault-drawing.png");
 
     key("Escape");
-    const QImage back = screen();
-    EXPECT_TRUE(listShown(back));
+    const QImage back = waitForScreen(listShown);
     EXPECT_EQ(back.copy(0, 190, 1024, 410), list.copy(0, 190, 1024, 410)) << "the list as it was";
     EXPECT_EQ(back.pixelColor(900, 174), QColor(233, 233, 233)) << "its first row still selected";
     key("Return");
-    EXPECT_TRUE(waitFor([&] { return drawingShown(screen()); }, 30000)) << "the keys reach the list again";
+    waitForScreen(drawingShown);
     key("Escape");
+    waitForScreen(listShown);
 
     if (qEnvironmentVariableIsEmpty("TREVIK_GALLERY_DIR"))
         return;
     click(880, 693); // Verificações
-    key("Return");   // BICOS INJETORES, three signals
-    waitFor([&] { return drawingShown(screen()); }, 30000);
+    waitForScreen(listShown);
+    key("Return"); // BICOS INJETORES, three signals
+    waitForScreen(drawingShown);
     click(643, 636); // Sinais
-    QThread::msleep(2500);
+    waitForScreen(signalView(406));
+    QThread::msleep(1500); // the trace's first frame
     saveForGallery(screen(), "verification-signals.png");
     click(371, 635); // Sair
+    waitForScreen([](const QImage& s) { return !signalView(406)(s); });
     click(600, 741); // Sintomas
+    waitForScreen(listShown);
     click(200, 204);
+    QThread::msleep(300);
     saveForGallery(screen(), "list-symptoms.png");
     click(740, 741); // Sinais
+    waitForScreen(listShown);
     click(200, 234); // terminal A3
     key("Return");
-    QThread::msleep(2500);
+    waitForScreen(signalView(340));
+    QThread::msleep(1500);
     saveForGallery(screen(), "signal-view.png");
     click(404, 635); // Sair
 }

@@ -1,4 +1,5 @@
 #include "../../selection/widgets/MainWindowFixture.h"
+#include "MediaWidgetTestSupport.h"
 #include "views/widgets/ListOptions.h"
 #include "views/widgets/TfrmListas.h"
 
@@ -43,6 +44,7 @@ class ListOptionsTest : public MainWindowTest
 protected:
     void SetUp() override
     {
+        ensureMediaApplication(); // the application of this program knows where the viewer is
         MainWindowTest::SetUp();
         QFile demo(":/catalogue/demo.sql");
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
