@@ -1,6 +1,7 @@
 #include "program/widgets/OptionWiring.h"
 
 #include "app/ProgramPaths.h"
+#include "loading/widgets/DiagnosisOption.h"
 #include "program/Startup.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "selection/widgets/TfrmPrincipal.h"
@@ -23,6 +24,9 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
                              if (*startup)
                                  (*startup)->closeDown();
                          }});
+    window.setOptionHandler(QStringLiteral("btnDiagnostico"),
+                            diagnosticoHandler(window, {services.paths, services.settings, services.db,
+                                                        services.protocolo, Startup::kTitulo}));
     window.setToolsHandler([services, &window] {
         TfrmOutrasOpcoes options(services.settings, services.prompts, &window);
         options.exec();
