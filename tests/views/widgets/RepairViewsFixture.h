@@ -36,6 +36,7 @@ public:
     void DesabilitaBotoesOpcoes() override {}
     void ResetBotoesOpcao() override {}
     void DestacaOpcao(const QString&) override {}
+    void setOcupada(const QString&) override {}
 
     QWidget window;
     QWidget* pnlMain;
