@@ -3,22 +3,27 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
-#include "ui/UserPrompts.h"
 
+#include <QHash>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 namespace trevik::bench {
 
-// The main window as the list options see it: a 1024 x 768 window whose main area holds the view host.
+// The main window as the views see it, with the handlers they register: a 1024 x 768 window whose main
+// area is 1024 x 539, as on the program's window of that size.
 class BenchMainWindow : public MainWindowServices
 {
 public:
-    BenchMainWindow() : pnlMain(new QWidget(&window)), host(pnlMain)
+    BenchMainWindow()
     {
         window.resize(1024, 768);
-        pnlMain->setGeometry(0, 107, 1024, 541);
+        pnlMain = new QWidget(&window);
+        pnlMain->setGeometry(0, 129, 1024, 539);
+        host = std::make_unique<ViewHost>(pnlMain);
     }
-    ViewHost& views() override { return host; }
+    ViewHost& views() override { return *host; }
     const TSelecao& selecaoAtual() const override { return selecao; }
     QWidget* janela() override { return &window; }
     void alternaVisaoTotal() override {}
@@ -31,21 +36,9 @@ public:
 
     QWidget window;
     QWidget* pnlMain;
-    ViewHost host;
+    std::unique_ptr<ViewHost> host;
     TSelecao selecao;
-};
-
-// The wait message costs nothing here: the figures are the lists'.
-class SilentPrompts : public UserPrompts
-{
-public:
-    int MostraMensagem(const QString&, const QString&, bool, const QString&, int) override { return 0; }
-    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override
-    {
-        return 0;
-    }
-    int MostraAguarde(const QString&, const QString&) override { return 1; }
-    int FechaAguarde() override { return 1; }
+    QHash<QString, std::function<void()>> handlers;
 };
 
 } // namespace trevik::bench

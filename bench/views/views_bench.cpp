@@ -1,38 +1,42 @@
-// Times the list options on a large synthetic catalogue: from the button press to the list shown (movie
-// loads excluded), and the reading of its statements through the catalogue session beside the same
-// statements run raw on SQLite, in the same run (ratio = read / raw); then, when the movie viewer is
-// installed, a fault's detail press to its drawing's first frame with the viewer warm.
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/views_bench [DB]
-// (DB is synthesized with 20000 models when it does not exist.)
-
+// views_bench: the components, connectors, characteristics and wiring views.
+//   - From the button press to the view shown (movie loads excluded: no viewer module in this process) on a
+//      large synthetic catalogue; the views' catalogue work beside the same statements straight on SQLite.
+//   - In a second process with the viewer started, on the demo folder: the connectors view with every tab filled against a view
+//      with one movie area, its first visible drawing, and paging through 50 wiring pages.
+// Run it on a display:  xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/views_bench [DB]
+// (DB is synthesized with 20000 models when it does not exist; --no-viewer skips the viewer figures).
 #include "BenchMainWindow.h"
-#include "DemoMedia.h"
-#include "RawLists.h"
-#include "catalogue/SqliteDatabase.h"
+#include "ProcessCost.h"
+#include "RawViewStatements.h"
+
+#include "app/EventPump.h"
+#include "app/ProgramPaths.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "lib/SyntheticCatalogue.h"
-#include "ui/LanguageDispatcher.h"
-#include "views/MediaPaths.h"
-#include "views/RepairInfoLists.h"
-#include "views/widgets/ListOptions.h"
+#include "ui/TranslationTable.h"
+#include "views/CharacteristicsPage.h"
+#include "views/ComponentQuery.h"
+#include "views/ConnectorPlan.h"
+#include "views/WiringPages.h"
+#include "views/widgets/InformationViewOptions.h"
+#include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/MovieBackendLoader.h"
 #include "views/widgets/MovieView.h"
-#include "views/widgets/TfrmEsquemaDesc.h"
-#include "views/widgets/TfrmListas.h"
+#include "views/widgets/PageTabs.h"
+#include "views/widgets/TfrmConectores.h"
+#include "views/widgets/TfrmEsquemaEletrico.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QTableWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
-#include <functional>
-#include <map>
 
 using namespace trevik;
 using namespace trevik::bench;
@@ -42,29 +46,23 @@ namespace {
 constexpr int kModels = 20000;
 constexpr int kRepeats = 15;
 
-// A model and system whose fault group is used alone (2000 faults), with every group of its association.
-TSelecao readSelection(const QString& file)
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 60000)
 {
-    SqliteDatabase db = SqliteDatabase::openExisting(file);
-    SqliteStatement row(db.handle(),
-                        QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, ID_GRUPO_INFO_FALHAS, "
-                                       "ID_GRUPO_SINTOMAS, ID_GRUPO_VERIFICACOES,"
-                                       " ID_GRUPO_TERMINAIS_SINAIS FROM ASSOCIACAO_MODELO_GRUPOS WHERE "
-                                       "CODIGO_MODELO = ? AND USA_FALHAS_GENERICAS = 0"
-                                       " LIMIT 1"));
-    row.bind({kModels / 2 + 34});
-    if (!row.step())
-        throw std::runtime_error("the catalogue has no association to time");
-    TSelecao s;
-    s.Montadora = {1, QStringLiteral("MONTADORA")};
-    s.Modelo = {int(row.columnInt64(0)), QStringLiteral("MODELO")};
-    s.Sistema.Codigo = int(row.columnInt64(1));
-    s.Sistema.Nome = QStringLiteral("SISTEMA");
-    s.Sistema.id_grupo_info_falhas = int(row.columnInt64(2));
-    s.Sistema.id_grupo_sintomas = int(row.columnInt64(3));
-    s.Sistema.id_grupo_verificacoes = int(row.columnInt64(4));
-    s.Sistema.id_grupo_terminais_sinais = int(row.columnInt64(5));
-    return s;
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double median(std::vector<double> samples)
@@ -73,168 +71,275 @@ double median(std::vector<double> samples)
     return samples.empty() ? 0.0 : samples[samples.size() / 2];
 }
 
-double timeMs(const std::function<void()>& work)
+double timeMs(const std::function<void()>& action)
 {
     QElapsedTimer timer;
     timer.start();
-    work();
+    action();
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// Press to shown: the option's handler, then the events it left (the old view's release, the paint).
-std::vector<double> timePresses(const std::function<void()>& press)
+// An association whose system has every kind of information these views show, read raw.
+void chooseRichSystem(const QString& file, TSelecao& selecao)
 {
-    std::vector<double> samples;
-    press();
-    QApplication::processEvents();
-    for (int r = 0; r < kRepeats; ++r) {
-        samples.push_back(timeMs([&] {
-            press();
-            QApplication::processEvents();
-        }));
-    }
-    return samples;
+    SqliteDatabase db = SqliteDatabase::openExisting(file);
+    SqliteStatement row(db.handle(),
+                        "SELECT CODIGO_MODELO, CODIGO_SISTEMA, ID_CARACTERISTICA, ID_GRUPO_COMPONENTES, ID_GRUPO_EE, "
+                        "CODIGO_GRUPO_AJUSTES, CODIGO_GRUPO_ATUADORES, CODIGO_GRUPO_VISUALGRAPH, "
+                        "CODIGO_GRUPO_PARAMETROS, LOCAL_CONECT FROM ASSOCIACAO_MODELO_GRUPOS "
+                        "WHERE CODIGO_MODELO >= ? AND ID_GRUPO_COMPONENTES > 0 AND ID_GRUPO_EE > 0 "
+                        "AND CODIGO_GRUPO_AJUSTES > 0 AND CODIGO_GRUPO_ATUADORES > 0 "
+                        "AND CODIGO_GRUPO_VISUALGRAPH > 0 AND CODIGO_GRUPO_PARAMETROS > 0 LIMIT 1");
+    row.bind({kModels / 2});
+    if (!row.step())
+        throw std::runtime_error("the catalogue has no system with every kind of information");
+    selecao.Modelo.Codigo = int(row.columnInt64(0));
+    TSistemaRec rec;
+    rec.id_sistema = int(row.columnInt64(1));
+    rec.id_caracteristica = int(row.columnInt64(2));
+    rec.id_grupo_componentes = int(row.columnInt64(3));
+    rec.id_grupo_ee = int(row.columnInt64(4));
+    rec.codigo_grupo_ajustes = int(row.columnInt64(5));
+    rec.codigo_grupo_atuadores = int(row.columnInt64(6));
+    rec.codigo_grupo_visualgraph = int(row.columnInt64(7));
+    rec.codigo_grupo_parametros = int(row.columnInt64(8));
+    rec.local_conect = QString::fromUtf8(row.columnBytes(9));
+    selecao.Sistema.CopiaDe(rec);
 }
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs)
+void registerViews(BenchMainWindow& main, TvBdDezo& db)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
+    registerInformationViewOptions(main, db, [&main](const QString& button, std::function<void()> handler) {
+        main.handlers.insert(button, std::move(handler));
+    });
 }
 
-// The detail press of the first fault with a drawing to its first frame, the viewer warmed by one load.
-void timeDetail(BenchMainWindow& principal, const QString& programFolder, const QString& demoSwf)
+// Press to shown: the handler, then the event loop until the view is on screen.
+double press(BenchMainWindow& main, const QString& button, const QString& view)
 {
-    if (!MovieBackendLoader::instance().load()) {
-        std::printf("detail to first frame: not measured (movie viewer not installed)\n");
-        return;
-    }
-    auto* lista = static_cast<TfrmListas*>(principal.host.view(TfrmListas::kNome));
-    const TListaFalhas& falhas = lista->ListaDeFalhas();
-    const auto it =
-        std::find_if(falhas.begin(), falhas.end(), [](const TFalha& f) { return !f.Imagem.isEmpty(); });
-    if (it == falhas.end()) {
-        std::printf("detail to first frame: no fault with a drawing\n");
-        return;
-    }
-    const QString target = MediaPath(programFolder, MediaFolder::Falhas,
-                                     principal.selecao.Sistema.id_grupo_info_falhas, it->Imagem);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::copy(demoSwf, target);
-    lista->SelecionaLinha(int(it - falhas.begin()) + 1);
-    std::vector<double> samples;
-    for (int r = 0; r <= 10; ++r) {
-        bool shown = false;
-        QElapsedTimer timer;
-        timer.start();
-        lista->smbDetalharClick();
-        auto* view = static_cast<TfrmEsquemaDesc*>(principal.host.view(ViewHost::kEsquemaDesc));
-        QObject::connect(view->imagem(), &MovieView::loadFinished, view, [&](bool ok) { shown = ok; });
-        if (!waitFor([&] { return shown; }, 30000)) {
-            std::printf("detail to first frame: the drawing did not show\n");
-            return;
+    return timeMs([&] {
+        main.handlers.value(button)();
+        waitUntil([&] {
+            QWidget* shown = main.host->view(view);
+            return shown && shown->isVisible();
+        });
+    });
+}
+
+void pressFigures(const QString& file)
+{
+    QTemporaryDir folder; // an empty program folder: no media, and no viewer module, so no movie page
+    setProgramPaths(ProgramPaths(folder.path() + '/'));
+    MovieBackendLoader::instance().setViewerFolder(folder.path() + "/viewer");
+    MovieView::setMediaFolder(folder.path() + "/swf/");
+    BenchMainWindow main;
+    chooseRichSystem(file, main.selecao);
+    const TSistema& s = main.selecao.Sistema;
+    const TranslationTable texts(QStringLiteral("TfrmCarac")); // the view holds its table for its life
+    struct Row
+    {
+        const char* name;
+        const char* button;
+        const char* view;
+        std::function<qint64(RawViewStatements&)> rawRun;
+        std::function<void(TvBdDezo&)> sessionRun; // the view's catalogue part alone
+        std::vector<double> shown, session, direct;
+    } rows[] = {
+        {"components", "btnComponentes", "TfrmComponentes",
+         [&](RawViewStatements& raw) { return raw.components(s.id_grupo_componentes); },
+         [&](TvBdDezo& db) { readComponents(db, s.id_grupo_componentes); }, {}, {}, {}},
+        {"connectors", "btnConectores", "TfrmConectores",
+         [&](RawViewStatements& raw) {
+             return raw.connectors(main.selecao.Modelo.Codigo, s.Codigo, s.id_caracteristica);
+         },
+         [&](TvBdDezo& db) {
+             ConnectorPlan plan;
+             MontaForm(db, main.selecao, programPaths().programFolder(), plan);
+         }, {}, {}, {}},
+        {"characteristics", "btnCaracteristicas", "TfrmCarac",
+         [&](RawViewStatements& raw) {
+             return raw.characteristics(s.codigo_grupo_ajustes, s.codigo_grupo_atuadores, s.codigo_grupo_visualgraph,
+                                        s.codigo_grupo_parametros);
+         },
+         [&](TvBdDezo& db) {
+             TextRuns runs;
+             EscreveTextoParam(db, s, QLocale(), texts, runs);
+         }, {}, {}, {}},
+        {"wiring pages", "btnEsquema", "TfrmEsquemaEletrico",
+         [&](RawViewStatements& raw) { return raw.wiring(s.id_grupo_ee); },
+         [&](TvBdDezo& db) {
+             readWiringPages(db, s.id_grupo_ee, programPaths().programFolder(), MovieView::mediaFolder());
+         }, {}, {}, {}},
+    };
+    // The session holds the file alone: the views first, then the raw statements.
+    {
+        TvBdDezo db;
+        db.connect(file);
+        registerViews(main, db);
+        main.window.show();
+        for (Row& row : rows) {
+            press(main, row.button, row.view); // warms the page cache and the statements
+            row.sessionRun(db);
+            for (int i = 0; i < kRepeats; ++i) {
+                row.shown.push_back(press(main, row.button, row.view));
+                row.session.push_back(timeMs([&] { row.sessionRun(db); }));
+            }
         }
-        if (r > 0) // the first one warms the viewer
-            samples.push_back(double(timer.nsecsElapsed()) / 1e6);
-        view->smbVoltarClick();
-        QApplication::processEvents();
+        main.host->FechaTelas();
     }
-    std::printf("%-28s %9.1f ms (median of %zu, viewer warm; its target belongs to the viewer)\n",
-                "detail to first frame", median(samples), samples.size());
+    {
+        RawViewStatements raw(file);
+        for (Row& row : rows) {
+            row.rawRun(raw);
+            for (int i = 0; i < kRepeats; ++i)
+                row.direct.push_back(timeMs([&] { row.rawRun(raw); }));
+        }
+    }
+    std::printf("catalogue %s, model %d, system %d; median of %d presses, movie loads excluded\n",
+                qPrintable(file), main.selecao.Modelo.Codigo, s.Codigo, kRepeats);
+    std::printf("press ms: button to view shown; catalogue ms: the view's statements and records through the\n"
+                "session; raw ms: the same statements straight on SQLite. Targets: press <= 50 ms, catalogue <= 1.5 x raw\n");
+    std::printf("%-16s %10s %12s %10s %7s   %s\n", "view", "press ms", "catalogue ms", "raw ms", "ratio", "targets");
+    for (const Row& row : rows) {
+        const double a = median(row.shown), c = median(row.session), b = median(row.direct);
+        std::printf("%-16s %10.3f %12.3f %10.3f %7.2f   %s\n", row.name, a, c, b, b > 0 ? c / b : 0.0,
+                    a <= 50 && c <= 1.5 * b ? "met" : "NOT met");
+    }
+}
+
+bool loaded(MovieView* movie, const std::function<void()>& start)
+{
+    bool done = false, shown = false;
+    const auto c = QObject::connect(movie, &MovieView::loadFinished, [&](bool ok) { done = true, shown = ok; });
+    start();
+    waitUntil([&] { return done; });
+    QObject::disconnect(c);
+    return shown;
+}
+
+// Every visible tab of the connectors view shown once, each waiting for its picture; the number shown.
+int fillEveryTab(TfrmConectores& view)
+{
+    int shown = 0;
+    const auto visit = [&](PageTabs* tabs, int index, LazyMovieArea* area) {
+        if (!tabs->isTabVisible(index))
+            return;
+        tabs->setCurrentIndex(index);
+        if (MovieView* movie = area->movie())
+            shown += loaded(movie, [] {}) ? 1 : 0;
+    };
+    PageTabs* outer = view.tapConectores();
+    for (auto [page, tabs, areas] : {std::tuple{0, view.tapMA(), &view.multiAdapterAreas()},
+                                     std::tuple{1, view.tapAdap(), &view.adapterAreas()}}) {
+        if (!outer->isTabVisible(page))
+            continue;
+        outer->setCurrentIndex(page);
+        for (int k = 1; k < tabs->count(); ++k) // the first is on screen already
+            visit(tabs, k, (*areas)[k]);
+    }
+    visit(outer, 2, view.localizacao());
+    visit(outer, 3, view.conectores());
+    return shown;
+}
+
+int viewerFigures()
+{
+    QTemporaryDir folder;
+    const QString home = folder.path() + '/';
+    if (QProcess::execute(QCoreApplication::applicationDirPath() + "/trevik-catalogue", {"demo", home}) != 0) {
+        std::printf("viewer part skipped: the demo folder could not be written\n");
+        return 1;
+    }
+    setProgramPaths(ProgramPaths(home));
+    MovieView::setMediaFolder(home + "swf/");
+    if (!MovieBackendLoader::instance().load()) {
+        std::printf("viewer part skipped: %s\n", qPrintable(MovieBackendLoader::instance().error()));
+        return 1;
+    }
+    idle(5000); // the engine's spare page warms up, as it does while the program waits for a choice
+    TvBdDezo db;
+    db.connect(home + "Database/catalogo.db");
+    BenchMainWindow main;
+    registerViews(main, db);
+    main.window.show();
+    main.selecao.Modelo.Codigo = 101;
+    main.selecao.Sistema.Codigo = 1001;
+    main.selecao.Sistema.id_caracteristica = 11;
+    main.selecao.Sistema.id_grupo_ee = 31;
+
+    {   // As at a system's choice: the connectors view is the first to show, on the engine's warm page.
+        QElapsedTimer clock;
+        clock.start();
+        main.handlers.value("btnConectores")();
+        auto* view = static_cast<TfrmConectores*>(main.host->view("TfrmConectores"));
+        MovieView* first = view->multiAdapterAreas().value(0)->movie();
+        const bool drawn = first && loaded(first, [] {});
+        const double firstMs = double(clock.nsecsElapsed()) / 1e6;
+        idle(2000);
+        const double single = treePssMiB();
+        const int tabs = fillEveryTab(*view) + (drawn ? 1 : 0);
+        const int movies = int(view->findChildren<MovieView*>().size());
+        idle(2000);
+        const double filled = treePssMiB();
+        std::printf("\nviewer warm, demo folder; memory is the PSS of the program and its web engine processes\n");
+        std::printf("connectors, first drawing %8.1f ms from the press (target <= 150 ms, the viewer's load)\n",
+                    firstMs);
+        std::printf("connectors, one tab shown %8.1f MiB\n", single);
+        std::printf("connectors, %d tabs shown  %7.1f MiB   ratio %.2f (target <= 1.3); %d movie control(s)\n", tabs,
+                    filled, filled / single, movies);
+        main.host->FechaTelas();
+        idle(1500);
+    }
+
+    main.handlers.value("btnEsquema")();
+    auto* esquema = static_cast<TfrmEsquemaEletrico*>(main.host->view("TfrmEsquemaEletrico"));
+    TArrayStr pages;
+    const QStringList files = {"P01.swf", "P02.swf", "P10.swf"};
+    for (int i = 0; i < 50; ++i)
+        pages << "swf/00003/00031/" + files[i % files.size()];
+    esquema->CarregaEsquemas(pages);
+    loaded(esquema->swfEsqEletrico(), [&] { esquema->LerSwf(0); });
+    idle(2000);
+    const double before = treePssMiB();
+    int failed = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; i < pages.size(); ++i)
+        failed += !loaded(esquema->swfEsqEletrico(), [&] { esquema->LerSwf(i); });
+    const double perPage = double(clock.elapsed()) / (pages.size() - 1);
+    idle(2000);
+    const double after = treePssMiB();
+    std::printf("50 wiring pages           %8.1f ms a page, %d not shown; %+.2f MiB a page (target <= 0.5)\n",
+                perPage, failed, (after - before) / (pages.size() - 1));
+    return 0;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QString file =
-        argc > 1 ? QString::fromLocal8Bit(argv[1])
-                 : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+    setEventPump([] { QCoreApplication::processEvents(); });
+    const QStringList args = app.arguments();
+    const QStringList files = args.mid(1).filter(QRegularExpression("^[^-]"));
+    const QString file = files.isEmpty() ? QCoreApplication::applicationDirPath() + "/catalogue-bench-20000.db"
+                                         : files.first();
     try {
         if (!QFileInfo::exists(file)) {
             std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels,
                          qPrintable(file));
             SyntheticCatalogue::write(file, kModels);
         }
-        QTemporaryDir home;
-        MovieView::setMediaFolder(home.filePath(QStringLiteral("swf")));
-        MovieBackendLoader::instance().setViewerFolder(QCoreApplication::applicationDirPath() +
-                                                       QStringLiteral("/viewer"));
-        QString error;
-        writeDemoMedia(home.filePath(QStringLiteral("demo")), &error);
-
-        BenchMainWindow principal;
-        principal.selecao = readSelection(file);
-        const TSelecao& s = principal.selecao;
-        TvBdDezo db;
-        TvBdDezo* session = &db;
-        struct Row
-        {
-            const char* name;
-            const char* button;
-            std::function<qsizetype(RawLists&)> raw;
-            std::function<void()> read; // the same statements through the catalogue session
-            double rawMs = 0;
-            qsizetype count = 0;
-        };
-        Row rows[] = {
-            {"faults (2000)", "btnFalhas", [&](RawLists& r) { return r.falhas(s, 1).size(); },
-             [&] { CarregaFalhas(*session, s, 1); }},
-            {"verifications with signals", "btnVerificacoes",
-             [&](RawLists& r) { return r.verificacoes(s).size(); },
-             [&] { CarregaVerificacoes(*session, s.Sistema); }},
-            {"terminals", "btnSinais", [&](RawLists& r) { return r.terminais(s).size(); },
-             [&] { CarregaTerminais(*session, s.Sistema); }},
-            {"symptoms", "btnSintomas", [&](RawLists& r) { return r.sintomas(s).size(); },
-             [&] { CarregaSintomas(*session, s.Sistema); }},
-        };
-        {
-            // Raw first: the session then holds the file alone.
-            SqliteDatabase rawDb = SqliteDatabase::openExisting(file);
-            RawLists raw(rawDb.handle());
-            for (Row& row : rows) {
-                row.count = row.raw(raw);
-                std::vector<double> samples;
-                for (int r = 0; r < kRepeats; ++r)
-                    samples.push_back(timeMs([&] { row.raw(raw); }));
-                row.rawMs = median(samples);
-            }
-        }
-        principal.window.show();
-        SilentPrompts prompts;
-        db.connect(file);
-        std::map<QString, std::function<void()>> handlers;
-        registerListOptions(
-            {principal, db, prompts, home.path() + QLatin1Char('/')},
-            [&](const QString& button, std::function<void()> h) { handlers[button] = std::move(h); });
-        std::printf("catalogue %s, model %d, system %d; median of %d presses\n", qPrintable(file),
-                    s.Modelo.Codigo, s.Sistema.Codigo, kRepeats);
-        std::printf("%-28s %9s %9s %9s %7s %6s\n", "list", "press ms", "read ms", "raw ms", "ratio", "rows");
-        std::printf("%-28s %9s %9s %9s %7s\n", "  target", "<= 50", "", "", "<= 1.5");
-        for (const Row& row : rows) {
-            const double shown = median(timePresses(handlers.at(QLatin1String(row.button))));
-            std::vector<double> reads;
-            for (int r = 0; r < kRepeats; ++r)
-                reads.push_back(timeMs(row.read));
-            const double read = median(reads);
-            auto* lista = static_cast<TfrmListas*>(principal.host.view(TfrmListas::kNome));
-            const qsizetype listed =
-                lista ? lista->findChild<QTableWidget*>(QStringLiteral("stgListas"))->rowCount() : -1;
-            std::printf("%-28s %9.2f %9.2f %9.2f %7.2f %6lld%s\n", row.name, shown, read, row.rawMs,
-                        row.rawMs > 0 ? read / row.rawMs : 0.0, static_cast<long long>(row.count),
-                        listed == row.count ? "" : "  (the list shows a different count!)");
-        }
-        handlers.at(QStringLiteral("btnFalhas"))();
-        timeDetail(principal, home.path() + QLatin1Char('/'),
-                   home.filePath(QStringLiteral("demo/00004/01001/falha_p0100.swf")));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        if (args.contains("--viewer-part"))
+            return viewerFigures();
+        pressFigures(file);
+        std::fflush(stdout);
+        // A process of its own, where the viewer starts fresh as in the program.
+        if (!args.contains("--no-viewer"))
+            return QProcess::execute(QCoreApplication::applicationFilePath(), {"--viewer-part"});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    MovieBackendLoader::instance().release();
     return 0;
 }

@@ -2,11 +2,6 @@
 
 namespace trevik {
 
-QString textoDeArea(const QString& stored)
-{
-    return QString(stored).replace(QStringLiteral("¤"), QStringLiteral("\n"));
-}
-
 QString textoDeLinha(const QString& stored)
 {
     QString line = stored;

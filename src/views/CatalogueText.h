@@ -4,11 +4,8 @@
 
 namespace trevik {
 
-// Catalogue texts mark their line breaks with "¤"; the screens show them as plain text, never as markup.
-
-// For a text area: every "¤" a line break.
-QString textoDeArea(const QString& stored);
-// For one grid cell: line marks and line breaks become spaces, so the row keeps its height.
+// A catalogue text (its line breaks marked "¤") for one grid cell, shown as plain text: line marks and
+// line breaks become spaces, so the row keeps its height.
 QString textoDeLinha(const QString& stored);
 
 } // namespace trevik

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
+namespace trevik::movie_keys {
 
-namespace trevik {
+// The virtual key codes the catalogue's movies answer to.
+constexpr int kZoomIn = 107;  // numeric keypad "+"
+constexpr int kZoomOut = 109; // numeric keypad "-"
+constexpr int kCentreFirst = 98;  // keypad 2, then
+constexpr int kCentreSecond = 97; // keypad 1
 
-// Key commands the drawings answer themselves (virtual key codes, posted in this order).
-inline constexpr int kTeclaZoomMais = 107;                     // keypad "+"
-inline constexpr int kTeclaZoomMenos = 109;                    // keypad "-"
-inline constexpr std::array<int, 2> kTeclasCentraliza{98, 97}; // keypad 2, then keypad 1
-
-} // namespace trevik
+} // namespace trevik::movie_keys

@@ -5,6 +5,7 @@
 #include "program/Startup.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "views/widgets/InformationViewOptions.h"
 #include "views/widgets/ListOptions.h"
 
 #include <memory>
@@ -30,6 +31,9 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
     window.setToolsHandler([services, &window] {
         TfrmOutrasOpcoes options(services.settings, services.prompts, &window);
         options.exec();
+    });
+    registerInformationViewOptions(window, services.db, [&window](const QString& button, auto handler) {
+        window.setOptionHandler(button, std::move(handler));
     });
     registerListOptions({window, services.db, services.prompts, services.paths.programFolder()},
                         [&window](const QString& button, std::function<void()> handler) {

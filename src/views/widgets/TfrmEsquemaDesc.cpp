@@ -14,6 +14,7 @@
 #include "views/widgets/TfrmSinais.h"
 #include "views/widgets/TfrmVideos.h"
 #include "views/widgets/ViewButtonIcons.h"
+#include "views/widgets/ViewControls.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -39,9 +40,9 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
     pnlControles = new QWidget(pnlEsquema);
     pnlControles->setObjectName(QStringLiteral("pnlControles"));
     pnlControles->setAttribute(Qt::WA_StyledBackground);
-    smbZoomMais = viewButton(pnlControles, "smbZoomMais", QSize(52, 52));
-    smbZoomMenos = viewButton(pnlControles, "smbZoomMenos", QSize(52, 52));
-    smbCentraliza = viewButton(pnlControles, "smbCentraliza", QSize(52, 52));
+    smbZoomMais = view_controls::button(pnlControles, QStringLiteral("smbZoomMais"), 52, 52);
+    smbZoomMenos = view_controls::button(pnlControles, QStringLiteral("smbZoomMenos"), 52, 52);
+    smbCentraliza = view_controls::button(pnlControles, QStringLiteral("smbCentraliza"), 52, 52);
     smbZoomMais->setIcon(viewButtonIcon(ViewButtonIcon::ZoomMais));
     smbZoomMenos->setIcon(viewButtonIcon(ViewButtonIcon::ZoomMenos));
     smbCentraliza->setIcon(viewButtonIcon(ViewButtonIcon::Centraliza));
@@ -59,11 +60,10 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
     pnlBotoes = new QWidget(pnlDescricao);
     pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
     pnlBotoes->setAttribute(Qt::WA_StyledBackground);
-    smbSinais = viewButton(pnlBotoes, "smbSinais", QSize(125, 52));
-    smbVideos = viewButton(pnlBotoes, "smbVideos", QSize(125, 52));
-    smbVoltar = viewButton(pnlBotoes, "smbVoltar", QSize(125, 52));
-    smbZoom100 = viewButton(pnlBotoes, "smbZoom100", QSize(52, 52));
-    smbZoom100->setIcon(viewButtonIcon(ViewButtonIcon::VisaoTotal));
+    smbSinais = view_controls::button(pnlBotoes, QStringLiteral("smbSinais"), 125, 52);
+    smbVideos = view_controls::button(pnlBotoes, QStringLiteral("smbVideos"), 125, 52);
+    smbVoltar = view_controls::button(pnlBotoes, QStringLiteral("smbVoltar"), 125, 52);
+    smbZoom100 = view_controls::zoom100Button(pnlBotoes);
 
     connect(smbZoomMais, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbZoomMaisClick);
     connect(smbZoomMenos, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbZoomMenosClick);
@@ -90,7 +90,7 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         pnlEsquema->show();
         carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
                                  sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
-        redDetalhes->setPlainText(textoDeArea(vVerificacaoInfo.Texto));
+        redDetalhes->setPlainText(view_controls::catalogueText(vVerificacaoInfo.Texto));
         smbVideos->setEnabled(!vVerificacaoInfo.Video.isEmpty());
         smbSinais->setEnabled(!vVerificacaoInfo.Sinais.isEmpty());
     } else {
@@ -100,7 +100,7 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         if (!_Falha.Imagem.isEmpty())
             carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Falhas,
                                      sistema.id_grupo_info_falhas, _Falha.Imagem));
-        redDetalhes->setPlainText(textoDeArea(_Falha.Texto));
+        redDetalhes->setPlainText(view_controls::catalogueText(_Falha.Texto));
     }
     posiciona();
     redDetalhes->setFocus();
@@ -159,18 +159,18 @@ void TfrmEsquemaDesc::posiciona()
 
 void TfrmEsquemaDesc::smbZoomMaisClick()
 {
-    swfImagem->SendKey(kTeclaZoomMais);
+    swfImagem->SendKey(movie_keys::kZoomIn);
 }
 
 void TfrmEsquemaDesc::smbZoomMenosClick()
 {
-    swfImagem->SendKey(kTeclaZoomMenos);
+    swfImagem->SendKey(movie_keys::kZoomOut);
 }
 
 void TfrmEsquemaDesc::smbCentralizaClick()
 {
-    for (const int key : kTeclasCentraliza)
-        swfImagem->SendKey(key);
+    swfImagem->SendKey(movie_keys::kCentreFirst);
+    swfImagem->SendKey(movie_keys::kCentreSecond);
 }
 
 void TfrmEsquemaDesc::smbSinaisClick()

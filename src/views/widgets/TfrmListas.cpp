@@ -10,6 +10,7 @@
 #include "views/widgets/Detalhar.h"
 #include "views/widgets/TfrmSinais.h"
 #include "views/widgets/ViewButtonIcons.h"
+#include "views/widgets/ViewControls.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -91,9 +92,8 @@ TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
     pnlBotoes = new QWidget(this);
     pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
     pnlBotoes->setAttribute(Qt::WA_StyledBackground);
-    smbDetalhar = viewButton(pnlBotoes, "smbDetalhar", QSize(125, 52));
-    smbZoom100 = viewButton(pnlBotoes, "smbZoom100", QSize(52, 52));
-    smbZoom100->setIcon(viewButtonIcon(ViewButtonIcon::VisaoTotal));
+    smbDetalhar = view_controls::button(pnlBotoes, QStringLiteral("smbDetalhar"), 125, 52);
+    smbZoom100 = view_controls::zoom100Button(pnlBotoes);
     connect(smbDetalhar, &QPushButton::clicked, this, &TfrmListas::smbDetalharClick);
     connect(smbZoom100, &QPushButton::clicked, this, &TfrmListas::smbZoom100Click);
 
@@ -215,7 +215,7 @@ void TfrmListas::SelecionaLinha(int row)
         smbDetalhar->setEnabled(!FListaDeFalhas.at(e).Texto.isEmpty());
         break;
     case TTipoInfo::Sintomas:
-        redDescricao->setPlainText(textoDeArea(FListaDeSintomas.at(e).Texto));
+        redDescricao->setPlainText(view_controls::catalogueText(FListaDeSintomas.at(e).Texto));
         break;
     case TTipoInfo::Verificacoes:
         smbDetalhar->setEnabled(!FListaVerificacoes.at(e).Texto.isEmpty());

@@ -1,9 +1,9 @@
 #include "views/widgets/TfrmSinais.h"
 
-#include "views/CatalogueText.h"
 #include "views/MediaPaths.h"
 #include "views/SinaisViewLayout.h"
 #include "views/widgets/MovieView.h"
+#include "views/widgets/ViewControls.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -116,7 +116,7 @@ void TfrmSinais::MostraSinal(int index)
 {
     if (vTipoSinal == TTipoSinal::Sinal) {
         swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_grupo, vSinal.Imagem));
-        redDetalhes->setPlainText(textoDeArea(vSinal.Texto));
+        redDetalhes->setPlainText(view_controls::catalogueText(vSinal.Texto));
         smbAnterior->hide();
         smbProximo->hide();
         return;
@@ -127,7 +127,7 @@ void TfrmSinais::MostraSinal(int index)
     vIndiceSinalSelecionado = index;
     const TSinal& sinal = vListaSinais.at(index);
     swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_grupo, sinal.Imagem));
-    redDetalhes->setPlainText(textoDeArea(sinal.Texto));
+    redDetalhes->setPlainText(view_controls::catalogueText(sinal.Texto));
     smbProximo->setVisible(index < n - 1);
     smbAnterior->setVisible(index > 0);
 }

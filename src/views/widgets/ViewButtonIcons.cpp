@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 
 namespace trevik {
 
@@ -15,13 +14,6 @@ QIcon viewButtonIcon(ViewButtonIcon kind)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x12, 0x2e, 0x55), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     switch (kind) {
-    case ViewButtonIcon::VisaoTotal:
-        // Four corners pointing outwards: the view grows over the menu bars.
-        for (const QPoint corner : {QPoint(8, 8), QPoint(56, 8), QPoint(56, 56), QPoint(8, 56)}) {
-            const int dx = corner.x() < 32 ? 14 : -14, dy = corner.y() < 32 ? 14 : -14;
-            p.drawPolyline(QList<QPoint>{corner + QPoint(0, dy), corner, corner + QPoint(dx, 0)});
-        }
-        break;
     case ViewButtonIcon::ZoomMais:
     case ViewButtonIcon::ZoomMenos:
         p.drawEllipse(QPoint(26, 26), 17, 17);
@@ -39,15 +31,6 @@ QIcon viewButtonIcon(ViewButtonIcon kind)
         break;
     }
     return QIcon(picture);
-}
-
-QPushButton* viewButton(QWidget* parent, const char* name, const QSize& size)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(size);
-    button->setIconSize(size - QSize(16, 16));
-    return button;
 }
 
 } // namespace trevik
