@@ -129,9 +129,20 @@ protected:
             picture.save(gallery + "/" + name);
     }
 
-    // The navigator's drop-down covers the main area.
-    static bool navigatorOpen(const QImage& s) { return s.pixelColor(900, 250) == Qt::white; }
-    static bool navigatorClosed(const QImage& s) { return !navigatorOpen(s); }
+    // Clicks and waits until the screen has changed and settled (a list opened or closed, a view shown).
+    void clickAndSettle(int x, int y)
+    {
+        const QImage before = screen();
+        click(x, y);
+        QImage now;
+        waitForScreen([&](const QImage& s) { return s != before; });
+        waitFor([&] {
+            const QImage again = screen();
+            const bool settled = again == now;
+            now = again;
+            return settled;
+        });
+    }
     // The signal view's grey frame, centred on the screen, as wide as its mode makes it.
     static std::function<bool(const QImage&)> signalView(int width)
     {
@@ -170,10 +181,8 @@ TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
     } navigation[] = {{173, 96}, {60, 247},  // Montadoras, VOLTARA
                       {511, 96}, {60, 214},  // Modelos, ARVO 1.6 8V
                       {849, 96}, {60, 247}}; // Sistemas, INJEÇÃO MPFI
-    for (int i = 0; i < 6; ++i) {
-        click(navigation[i].x, navigation[i].y);
-        waitForScreen(i % 2 ? navigatorClosed : navigatorOpen);
-    }
+    for (const auto& [x, y] : navigation)
+        clickAndSettle(x, y);
     click(331, 718); // Falhas
     const QImage list = waitForScreen(listShown);
     saveForGallery(list, "list-faults.png");

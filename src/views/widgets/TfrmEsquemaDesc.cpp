@@ -46,6 +46,8 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
     smbZoomMais->setIcon(viewButtonIcon(ViewButtonIcon::ZoomMais));
     smbZoomMenos->setIcon(viewButtonIcon(ViewButtonIcon::ZoomMenos));
     smbCentraliza->setIcon(viewButtonIcon(ViewButtonIcon::Centraliza));
+    for (QPushButton* b : {smbZoomMais, smbZoomMenos, smbCentraliza})
+        b->setIconSize(QSize(36, 36));
 
     pnlDescricao = new QWidget(this);
     pnlDescricao->setObjectName(QStringLiteral("pnlDescricao"));

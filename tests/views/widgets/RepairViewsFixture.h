@@ -19,10 +19,10 @@
 namespace trevik::test {
 
 // The main window as the repair views see it: a 1024 x 768 window whose main area holds a real view host.
-class FakeMainWindow : public MainWindowServices
+class ListsMainWindow : public MainWindowServices
 {
 public:
-    FakeMainWindow() : pnlMain(new QWidget(&window)), host(pnlMain)
+    ListsMainWindow() : pnlMain(new QWidget(&window)), host(pnlMain)
     {
         window.resize(1024, 768);
         pnlMain->setGeometry(0, 107, 1024, 541);
@@ -79,7 +79,7 @@ protected:
         ApplicationFirst() { ensureMediaApplication(); }
     } application;
     QTemporaryDir dir;
-    FakeMainWindow principal;
+    ListsMainWindow principal;
 };
 
 } // namespace trevik::test
