@@ -178,9 +178,9 @@ TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
     const struct
     {
         int x, y;
-    } navigation[] = {{173, 96}, {60, 247},  // Montadoras, VOLTARA
+    } navigation[] = {{173, 96}, {60, 281},  // Montadoras, VOLTARA (after MARCON, ROVENZA)
                       {511, 96}, {60, 214},  // Modelos, ARVO 1.6 8V
-                      {849, 96}, {60, 247}}; // Sistemas, INJEÇÃO MPFI
+                      {849, 96}, {60, 281}}; // Sistemas, INJEÇÃO MPFI (after ABS, AIRBAG)
     for (const auto& [x, y] : navigation)
         clickAndSettle(x, y);
     click(331, 718); // Falhas
