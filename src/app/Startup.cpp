@@ -32,8 +32,10 @@ bool Startup::run()
     preparaLog();
     defineIdioma();
     defineCaptionsDialogo();
+    avisaEscolhasNaoGuardadas();
     if (m_c.settings.GetTipoEquipFlx() == TTipoEquip::NONE_EQUIP)
         SelecionaEquipamento(false, m_c.table, m_c.settings, m_c.prompts);
+    avisaEscolhasNaoGuardadas();
     if (!conectaCatalogo())
         return false;
     m_c.screen.mostraHomologacao();
@@ -79,6 +81,15 @@ void Startup::defineCaptionsDialogo()
     dialogs.CaptionSim = TraduzChave(m_c.table, QStringLiteral("mb_BtnYes"));
     dialogs.CaptionNao = TraduzChave(m_c.table, QStringLiteral("mb_BtnNo"));
     dialogs.CaptionCancela = TraduzChave(m_c.table, QStringLiteral("mb_BtnCancel"));
+}
+
+void Startup::avisaEscolhasNaoGuardadas()
+{
+    // After the language is applied, so that the notice reads in the language just chosen.
+    const QString failure = m_c.settings.takeWriteFailure();
+    if (!failure.isEmpty())
+        mostraErro(failure + QStringLiteral("¤") +
+                   TraduzChave(m_c.table, QStringLiteral("strEscolhasNaoGuardadas")));
 }
 
 bool Startup::conectaCatalogo()

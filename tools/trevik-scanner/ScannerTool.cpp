@@ -1,5 +1,6 @@
 #include "ScannerTool.h"
 
+#include "app/RegularFile.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxError.h"
 #include "loading/FlxFile.h"
@@ -103,8 +104,13 @@ bool ScannerTool::readImage(QByteArray& image)
     }
     if (m_arguments.imageFile.isEmpty())
         return true;
-    QFile file(m_arguments.imageFile);
-    if (file.open(QIODevice::ReadOnly) && (image = file.read(kFlxImageSize)).size() == kFlxImageSize)
+    QFile file;
+    QString reason;
+    if (!openRegularFile(file, m_arguments.imageFile, &reason)) {
+        m_out << "cannot open " << m_arguments.imageFile << ": " << reason << Qt::endl;
+        return false;
+    }
+    if ((image = file.read(kFlxImageSize)).size() == kFlxImageSize)
         return true;
     m_out << "cannot read " << kFlxImageSize << " bytes from " << m_arguments.imageFile << Qt::endl;
     return false;
