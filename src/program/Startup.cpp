@@ -33,10 +33,10 @@ bool Startup::run()
     preparaLog();
     defineIdioma();
     defineCaptionsDialogo();
-    avisaEscolhasNaoGuardadas();
+    reportUnsavedChoices();
     if (m_c.settings.GetTipoEquipFlx() == TTipoEquip::NONE_EQUIP)
         SelecionaEquipamento(false, m_c.table, m_c.settings, m_c.prompts);
-    avisaEscolhasNaoGuardadas();
+    reportUnsavedChoices();
     if (!conectaCatalogo())
         return false;
     m_c.screen.mostraHomologacao();
@@ -84,7 +84,7 @@ void Startup::defineCaptionsDialogo()
     dialogs.CaptionCancela = TraduzChave(m_c.table, QStringLiteral("mb_BtnCancel"));
 }
 
-void Startup::avisaEscolhasNaoGuardadas()
+void Startup::reportUnsavedChoices()
 {
     // After the language is applied, so that the notice reads in the language just chosen.
     const QString failure = m_c.settings.takeWriteFailure();

@@ -48,7 +48,7 @@ private:
     void defineIdioma();
     void defineCaptionsDialogo();
     // A settings store that refused a choice: said once, and the run goes on with the choice.
-    void avisaEscolhasNaoGuardadas();
+    void reportUnsavedChoices();
     bool conectaCatalogo();
     void mostraErro(const QString& message);
 
