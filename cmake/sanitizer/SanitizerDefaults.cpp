@@ -19,9 +19,12 @@ namespace {
 
 extern "C" {
 
+// The web engine frees some of its own objects through a sized delete of their base type; ASan cannot
+// confine that check to one library, so it is off (mismatches of malloc and delete are still caught).
 const char* __asan_default_options()
 {
-    return "detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1";
+    return "detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
+           ":new_delete_type_mismatch=0";
 }
 
 const char* __lsan_default_options()
