@@ -88,7 +88,7 @@ TEST(HostileComport, EncodingsAndPortsThatAreNoTerminal)
         ASSERT_TRUE(watch.valid());
         TSerial serial(makePlatformSerialTransport(), test::fakePorts({}));
         EXPECT_EQ(serial.Conecta(read.port, kBaud), TRespostaSerial::ERRO_SERIAL);
-        EXPECT_TRUE(serial.MotivoFalha().contains(c.reason)) << serial.MotivoFalha().toStdString();
+        EXPECT_TRUE(serial.failureReason().contains(c.reason)) << serial.failureReason().toStdString();
         EXPECT_EQ(watch.opens(), 0) << "the path was opened";
         EXPECT_TRUE(log.contains("Handle invalida " + c.port));
 
