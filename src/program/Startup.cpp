@@ -3,11 +3,11 @@
 #include "app/ComportSettings.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
-#include "selection/StartupScreen.h"
 #include "app/TLog.h"
 #include "app/TrevikError.h"
 #include "catalogue/TvBdDezo.h"
 #include "scanner/TProtocolo.h"
+#include "selection/StartupScreen.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
@@ -16,6 +16,7 @@
 #include "ui/TDezoFlx.h"
 #include "ui/TTipoEquip.h"
 #include "ui/TraduzChave.h"
+#include "ui/UnsavedChoicesNotice.h"
 #include "ui/UserPrompts.h"
 
 #include <QFile>
@@ -87,10 +88,9 @@ void Startup::defineCaptionsDialogo()
 void Startup::reportUnsavedChoices()
 {
     // After the language is applied, so that the notice reads in the language just chosen.
-    const QString failure = m_c.settings.takeWriteFailure();
-    if (!failure.isEmpty())
-        mostraErro(failure + QStringLiteral("¤") +
-                   TraduzChave(m_c.table, QStringLiteral("strEscolhasNaoGuardadas")));
+    const QString notice = unsavedChoicesNotice(m_c.settings, m_c.table);
+    if (!notice.isEmpty())
+        mostraErro(notice);
 }
 
 bool Startup::conectaCatalogo()
