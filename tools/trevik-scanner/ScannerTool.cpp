@@ -125,18 +125,16 @@ TResposta ScannerTool::load()
     setUserPrompts(&prompts);
     silDispatcher().setLanguage(QStringLiteral("EN"));
     const TranslationTable table(QStringLiteral("TfrmDownload"));
-    ExecutaCarga carga({m_protocolo, m_equipmentType, selecao.FileName(),
-                        flx.absolutePath() + QLatin1Char('/'), flxKeyFile(),
-                        scratch.filePath(QStringLiteral("conf_geral.ini")), QStringLiteral("trevik-scanner"),
-                        image, m_arguments.port},
+    ExecutaCarga carga({m_protocolo, m_equipmentType, selecao.FileName(), flx.absolutePath() + QLatin1Char('/'),
+                        flxKeyFile(), scratch.filePath(QStringLiteral("conf_geral.ini")),
+                        QStringLiteral("trevik-scanner"), image, m_arguments.port},
                        table, screen);
     const int result = carga.run(m_arguments.system.value_or(0));
     setUserPrompts(nullptr);
     if (result == ExecutaCarga::OK)
         m_out << "program loaded and started" << Qt::endl;
-    return result == ExecutaCarga::OK
-               ? TResposta::OK
-               : (carga.resposta() == TResposta::OK ? TResposta::NONE : carga.resposta());
+    return result == ExecutaCarga::OK ? TResposta::OK
+                                       : (carga.resposta() == TResposta::OK ? TResposta::NONE : carga.resposta());
 }
 
 } // namespace trevik::tool

@@ -1,10 +1,10 @@
 #include "program/widgets/TfrmOutrasOpcoes.h"
 
+#include "ui/GeneralErrorReport.h"
 #include "app/ProgramVersion.h"
-#include "program/DeviceInformation.h"
 #include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
-#include "ui/GeneralErrorReport.h"
+#include "program/DeviceInformation.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"
