@@ -1,6 +1,7 @@
 #include "SelectionCatalogue.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
+#include "ui/ScreenText.h"
 #include "selection/SelectionNavigator.h"
 #include "selection/SystemEntryText.h"
 #include "ui/LanguageDispatcher.h"
@@ -98,6 +99,15 @@ TEST_F(NavigatorTest, ListsSortByNameIgnoringCaseAndAccents)
     EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries,
               QStringList({"VOLTAR", "", QString::fromUtf8("ÁMBAR"), "PALIO", QString::fromUtf8("SÉRIE 9"),
                            QString::fromUtf8("SÉRIE 10"), "UNO"}));
+}
+
+TEST_F(NavigatorTest, AMakeNameOfMegabytesReachesTheListCutToWhatAScreenShows)
+{
+    const QString huge(3 * 1024 * 1024, u'r');
+    db.ExecutaSql(&db.ibqAux, "UPDATE MONTADORAS SET NOME_MONTADORA = ? WHERE CODIGO_MONTADORA = 2", {huge});
+    const NavigatorList& list = nav.openList(TTipoLista::Montadora);
+    ASSERT_EQ(list.count(), 5);
+    EXPECT_EQ(list.entries.at(3), QString(kScreenTextLength, u'R') + QChar(0x2026));
 }
 
 TEST_F(NavigatorTest, HomologationListsEntriesInDevelopmentWithoutTheCompanyFilter)
