@@ -46,6 +46,16 @@ QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptado
                      SubstituiPrimeira(arquivoAdaptador.toUpper(), ".JPG", ".SWF"));
 }
 
+std::optional<CatalogueFolderListing> mediaFolderListing(const QString& mediaFolder, const QString& folderPath)
+{
+    const QString base = withSlash(QDir::cleanPath(mediaFolder));
+    const QString path = QString(folderPath).replace('\\', '/');
+    // Longer than the media folder, so the folder alone decides whether a whole path starts inside it.
+    if (path.size() <= base.size() || !path.startsWith(base, Qt::CaseInsensitive))
+        return std::nullopt;
+    return CatalogueFolderListing(base, path.mid(base.size()));
+}
+
 std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath)
 {
     const QString base = withSlash(QDir::cleanPath(mediaFolder));

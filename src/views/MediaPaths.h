@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CatalogueFolderListing.h"
+
 #include <QString>
 
 #include <optional>
@@ -30,5 +32,8 @@ QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptado
 // The existing regular file that fullPath names inside mediaFolder, matched as the catalogue's names are
 // (any letter case, "\" or "/"); nothing for a path outside the folder or one that climbs out of it.
 std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath);
+// For checking many files of one folder (folderPath ends with "/"): listing->holdsFile(name) answers as
+// resolveMediaFile(mediaFolder, folderPath + name) would. Nothing when folderPath is not under mediaFolder.
+std::optional<CatalogueFolderListing> mediaFolderListing(const QString& mediaFolder, const QString& folderPath);
 
 } // namespace trevik
