@@ -71,13 +71,14 @@ bool CatalogueFolderListing::holdsFile(const QString& name) const
 {
     if (!m_plain)
         return resolvedAlone(name);
+    // The folder's own parts are resolved first, whatever the name: none resolves when they do not.
+    if (m_missing)
+        return false;
     // The part of the trimmed whole name after the folder: only its end is ever trimmed.
     const QString last = (m_folderName + withSeparators(name)).trimmed().mid(m_folderName.size());
     if (last.isEmpty() || last.contains(QLatin1Char('/')) || last == QStringLiteral(".") ||
         last == QStringLiteral(".."))
         return resolvedAlone(name);
-    if (m_missing)
-        return false;
     const QFileInfo* entry = entryFor(last);
     if (!entry)
         return false;

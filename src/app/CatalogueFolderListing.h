@@ -28,7 +28,7 @@ private:
     QString m_base;
     QString m_folderName;
     bool m_plain = false;   // folderName decides the whole name's start and ends at a separator
-    bool m_missing = false; // the folder does not resolve, so no plain name in it can
+    bool m_missing = false; // the folder does not resolve, so no name in it can
     std::optional<QString> m_folder;
     bool m_folderInside = false;
     QFileInfoList m_entries;

@@ -32,6 +32,8 @@ std::shared_ptr<const ColumnIndex> columnsOf(const SqliteStatement& statement)
 // program writes) is searched in place; only other text is upper-cased, as before.
 bool holdsSelect(const QString& sql)
 {
+    if (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        return true;
     const bool ascii = std::all_of(sql.cbegin(), sql.cend(), [](QChar c) { return c.unicode() < 0x80; });
     return ascii ? sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)
                  : sql.toUpper().contains(QLatin1String("SELECT"));
