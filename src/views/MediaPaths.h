@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/CatalogueFileResolver.h"
 #include "app/CatalogueFolderListing.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace trevik {
@@ -31,7 +31,9 @@ QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptado
 
 // The existing regular file that fullPath names inside mediaFolder, matched as the catalogue's names are
 // (any letter case, "\" or "/"); nothing for a path outside the folder or one that climbs out of it.
-std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath);
+// miss, when given, says why nothing was found.
+std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath,
+                                        FileMiss* miss = nullptr);
 // For checking many files of one folder (folderPath ends with "/"): listing->holdsFile(name) answers as
 // resolveMediaFile(mediaFolder, folderPath + name) would. Nothing when folderPath is not under mediaFolder.
 std::optional<CatalogueFolderListing> mediaFolderListing(const QString& mediaFolder, const QString& folderPath);
