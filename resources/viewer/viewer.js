@@ -63,7 +63,29 @@
     else requestAnimationFrame(() => afterFrames(count - 1, then));
   }
 
-  function report(kind, detail) { console.info("trevik:" + JSON.stringify({ kind: kind, detail: detail || "" })); }
+  // The emulator's linear memories, so that a page grown by its movies can be told to the host.
+  const memories = [];
+  for (const name of ["instantiate", "instantiateStreaming"]) {
+    const native = WebAssembly[name];
+    if (!native) continue;
+    WebAssembly[name] = function () {
+      return native.apply(WebAssembly, arguments).then((result) => {
+        const instance = result.instance || result;
+        for (const value of Object.values((instance && instance.exports) || {}))
+          if (value instanceof WebAssembly.Memory) memories.push(value);
+        return result;
+      });
+    };
+  }
+  function memoryMiB() {
+    let bytes = performance.memory ? performance.memory.usedJSHeapSize : 0;
+    for (const memory of memories) bytes += memory.buffer.byteLength;
+    return Math.round(bytes / 1048576);
+  }
+
+  function report(kind, load, detail) {
+    console.info("trevik:" + JSON.stringify({ kind: kind, load: load || 0, detail: detail || "" }));
+  }
 
   // Ruffle's own panels (errors, overlays, menus) have no setting that turns them off.
   const hiddenPanels = "#panic, #message-overlay, #splash-screen, #unmute-overlay, #context-menu-overlay, " +
@@ -93,61 +115,103 @@
   // size changes wake it. Movies with more than one frame (animation, video) keep playing.
   const settleMs = 1500;
   const maxSide = 6144; // a zoomed element larger than this draws nothing in this engine
+  // A movie whose page passes this is stopped: the emulator's memory never shrinks, so the host renews the page.
+  const hardLimitMiB = 1024;
 
   const viewer = {
-    element: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
+    element: null, player: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
+    loadId: 0, metadataFor: 0, keysReady: false, pendingKeys: [],
 
     stage: function () { return document.getElementById("stage"); },
 
-    clear: function () {
+    // keepPlayer: the next movie is Flash too and gets the same player.
+    clear: function (keepPlayer) {
       clearTimeout(this.settleTimer);
       setFrozen(false);
-      if (this.element) {
-        if (this.element.destroy) this.element.destroy();
-        this.element.remove();
+      this.keysReady = false;
+      this.pendingKeys = [];
+      if (this.element && this.element !== this.player) this.element.remove();
+      if (this.player && !keepPlayer) {
+        this.player.remove(); // the emulator ends its instance when the element leaves the page
+        this.player = null;
       }
+      if (this.player) this.player.style.visibility = "hidden"; // until the next movie's metadata
       this.element = null;
       this.kind = "blank";
       this.scale = 1;
     },
 
-    load: function (url, kind, parameters, allowFullscreen) {
-      this.clear();
+    // One emulator element per page, handed each movie in turn: making a player costs a drawing context.
+    flashPlayer: function () {
+      if (this.player) return this.player;
+      const player = window.RufflePlayer.newest().createPlayer();
+      this.watchPanels(player, () => { if (this.element === player) this.fail("panic"); });
+      player.addEventListener("loadedmetadata", () => {
+        if (this.element !== player || this.metadataFor !== this.loadId) return;
+        this.metadataFor = 0;
+        this.started(player);
+      });
+      this.player = player;
+      this.stage().appendChild(player);
+      return player;
+    },
+
+    // The first frame runs a frame period after the metadata and is drawn on the next animation frames;
+    // its script has then run, so keys reach the movie.
+    started: function (player) {
+      const load = this.loadId;
+      player.style.visibility = "";
+      const metadata = player.metadata || {};
+      this.still = !(metadata.numFrames > 1);
+      const period = 1000 / (metadata.frameRate || 12);
+      setTimeout(() => afterFrames(2, () => {
+        if (this.loadId !== load) return;
+        report("shown", load, String(memoryMiB()));
+        this.keysReady = true;
+        for (const vk of this.pendingKeys.splice(0)) this.key(vk);
+        report("keys", load);
+        this.wake();
+      }), period);
+    },
+
+    load: function (load, url, kind, parameters, allowFullscreen) {
+      this.clear(kind === "swf");
+      this.loadId = load;
       if (kind === "blank") return;
       let element;
       if (kind === "swf") {
-        element = window.RufflePlayer.newest().createPlayer();
-        this.watchPanels(element, () => { if (this.element === element) this.fail("panic"); });
-        element.addEventListener("loadedmetadata", () => {
-          this.still = !(element.metadata && element.metadata.numFrames > 1);
-          this.wake();
-          // Reported once the first frame has run its script, so that keys sent next reach it: the
-          // emulator runs it on a tick a frame period or two after the metadata.
-          const rate = (element.metadata && element.metadata.frameRate) || 12;
-          afterFrames(3, () => setTimeout(() => afterFrames(2, () => {
-            if (this.element === element) report("loaded", String(element.metadata ? element.metadata.numFrames : ""));
-          }), 2000 / rate));
-        });
+        element = this.flashPlayer();
       } else if (kind === "video") {
         element = document.createElement("video");
         Object.assign(element, { autoplay: true, loop: true, muted: false, playsInline: true });
-        element.addEventListener("loadeddata", () => report("loaded", "video"));
-        element.addEventListener("error", () => { this.clear(); report("error", "video"); });
+        element.addEventListener("loadeddata", () => report("shown", load, "video"));
+        element.addEventListener("error", () => { if (this.element === element) this.fail("video"); });
       } else {
         element = document.createElement("img");
-        element.addEventListener("load", () => report("loaded", "image"));
-        element.addEventListener("error", () => { this.clear(); report("error", "image"); });
+        element.addEventListener("load", () => report("shown", load, "image"));
+        element.addEventListener("error", () => { if (this.element === element) this.fail("image"); });
       }
       this.element = element;
       this.kind = kind;
-      this.stage().appendChild(element);
+      if (element.parentNode !== this.stage()) this.stage().appendChild(element);
       this.layout();
       if (kind === "swf") {
-        element.load({ url: url, parameters: parameters || {}, allowFullscreen: !!allowFullscreen })
-          .catch((e) => { if (this.element === element) this.fail(String(e)); });
+        this.playerLoad(() => {
+          if (this.loadId !== load) return Promise.resolve(); // a later load came meanwhile
+          this.metadataFor = load;
+          return element.load({ url: url, parameters: parameters || {}, allowFullscreen: !!allowFullscreen })
+            .catch((e) => { if (this.loadId === load) this.fail(String(e)); });
+        });
       } else {
         element.src = url;
       }
+    },
+
+    // The emulator's load is asynchronous and makes an instance each time: two at once on one player
+    // would leave the first one's drawing over the second.
+    playerQueue: Promise.resolve(),
+    playerLoad: function (start) {
+      this.playerQueue = this.playerQueue.then(start, start);
     },
 
     watchPanels: function (player, onPanic) {
@@ -163,20 +227,26 @@
 
     fail: function (detail) {
       if (!this.element) return;
+      const load = this.loadId;
+      // A player that panicked or ran out of bounds is not handed another movie.
       this.clear();
-      report("error", detail);
+      report("error", load, detail);
     },
 
-    // Compiles the emulator with an empty movie, so that the first real load does not wait for it.
+    // Compiles the emulator with an empty movie and keeps its player, frozen, for the first real load.
     warmUp: function () {
-      const player = window.RufflePlayer.newest().createPlayer();
-      this.watchPanels(player, () => player.remove());
-      Object.assign(player.style, { width: "1px", height: "1px", visibility: "hidden" });
-      document.body.appendChild(player);
+      const player = this.flashPlayer();
+      player.style.visibility = "hidden";
       const emptyMovie = new Uint8Array([0x46, 0x57, 0x53, 8, 17, 0, 0, 0, 0, 0, 12, 1, 0, 0x40, 0, 0, 0]);
-      const done = () => { player.remove(); report("warm"); };
-      player.addEventListener("loadedmetadata", done);
-      player.load({ data: emptyMovie }).catch(done);
+      let done = false;
+      const warm = () => {
+        if (done) return;
+        done = true;
+        if (!this.element) setFrozen(true);
+        report("warm");
+      };
+      player.addEventListener("loadedmetadata", warm, { once: true });
+      this.playerLoad(() => player.load({ data: emptyMovie }).catch(warm));
     },
 
     // The element is scale times the view, centred; the stage clips it.
@@ -197,9 +267,14 @@
       this.layout();
     },
 
+    // Keys sent before the movie's first frame ran wait for it.
     key: function (vk) {
       const player = this.element;
       if (!player || this.kind !== "swf") return;
+      if (!this.keysReady) {
+        this.pendingKeys.push(vk);
+        return;
+      }
       this.wake();
       const k = keyOf(vk);
       // Sent from a timer: the movie only listens once it believes it has the focus.
@@ -212,22 +287,27 @@
       }, 0);
     },
 
-    // Lets the player run for a while, then freezes it again if the movie is a still picture.
+    // Lets the player run for a while, then freezes it again if the movie is a still picture that has
+    // drawn its first frame.
     wake: function () {
       const player = this.element;
-      if (!player || this.kind !== "swf") return;
+      if (!player || this.kind !== "swf" || !this.keysReady) return;
       clearTimeout(this.settleTimer);
       setFrozen(false);
       if (!this.still) return;
       this.settleTimer = setTimeout(() => {
         if (this.element !== player) return;
         setFrozen(true);
-        report("settled");
+        report("settled", this.loadId);
       }, settleMs);
     },
   };
 
+  setInterval(() => {
+    if (viewer.kind === "swf" && memoryMiB() > hardLimitMiB) viewer.fail("memory");
+  }, 1000);
+
   window.addEventListener("resize", () => viewer.layout());
-  window.addEventListener("DOMContentLoaded", () => report("ready"));
+  window.addEventListener("DOMContentLoaded", () => report("page"));
   window.trevik = viewer;
 })();
