@@ -5,7 +5,7 @@
 #include "BenchRunners.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
-#include "catalogue/SyntheticCatalogue.h"
+#include "lib/SyntheticCatalogue.h"
 #include "catalogue/TvBdDezo.h"
 
 #include <QCoreApplication>

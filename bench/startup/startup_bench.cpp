@@ -2,7 +2,7 @@
 // catalogue), the time from starting the process to its first painted window, and their ratio; and, for
 // reference, the bare window with one text label.
 // Runs offscreen unless DISPLAY is set (run it under xvfb-run for a real X server).
-#include "catalogue/DemoProgramFolder.h"
+#include "lib/DemoProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>

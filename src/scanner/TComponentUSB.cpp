@@ -1,6 +1,6 @@
 #include "scanner/TComponentUSB.h"
 
-#include "ui/UserPrompts.h"
+#include "ui/GeneralErrorReport.h"
 
 #include <QString>
 #include <exception>
@@ -10,13 +10,8 @@ namespace {
 
 void runHandler(const std::function<void()>& handler)
 {
-    if (!handler)
-        return;
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        userPrompts().MostraMensagem(QString::fromLocal8Bit(error.what()), QString(), true, QString(), 0);
-    }
+    if (handler)
+        guardedAction(handler);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "scanner/TrataResposta.h"
 
-#include "app/ProgramPaths.h"
 #include "ui/TraduzChave.h"
-#include "ui/UserPrompts.h"
+#include "ui/GeneralErrorReport.h"
 
 namespace trevik {
 
@@ -38,9 +37,7 @@ void TrataResposta(TResposta resposta, const TranslationTable& tradutor, TContex
     const MensagemResposta mensagem = mensagemDaResposta(resposta, contexto);
     if (mensagem.chave.isEmpty())
         return;
-    userPrompts().MostraMensagem(TraduzChave(tradutor, mensagem.chave) + mensagem.sufixo,
-                                 TraduzChave(tradutor, QStringLiteral("strErro")), true,
-                                 programPaths().errorPicture(), 0);
+    reportGeneralError(TraduzChave(tradutor, mensagem.chave) + mensagem.sufixo);
 }
 
 } // namespace trevik

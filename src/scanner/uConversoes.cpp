@@ -1,7 +1,6 @@
 #include "scanner/uConversoes.h"
 
-#include "app/ProgramPaths.h"
-#include "ui/UserPrompts.h"
+#include "ui/GeneralErrorReport.h"
 
 #include <cstdint>
 
@@ -61,8 +60,7 @@ QString ZerosEsq(const QString& number, int width)
     QString digits = number;
     bool negative = false;
     if (!isDecimalInteger(number)) {
-        userPrompts().MostraMensagem(QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"),
-                                     QString(), true, programPaths().errorPicture(), 0);
+        reportGeneralError(QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"));
         digits = QStringLiteral("0");
     } else if (number.startsWith(QLatin1Char('-'))) {
         negative = true;

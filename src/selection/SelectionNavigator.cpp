@@ -21,7 +21,7 @@ QString SelectionNavigator::text(const char* key) const
     return TraduzChave(m_table, QLatin1String(key));
 }
 
-const NavigatorList& SelectionNavigator::abreLista(TTipoLista kind)
+const NavigatorList& SelectionNavigator::openList(TTipoLista kind)
 {
     const QString voltar = text("strMenuVoltar");
     switch (kind) {

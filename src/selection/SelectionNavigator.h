@@ -38,7 +38,7 @@ public:
 
     // Fills the list of that kind from the catalogue and makes it the list on display. A catalogue error
     // propagates and leaves the navigator and the selection as they were.
-    const NavigatorList& abreLista(TTipoLista kind);
+    const NavigatorList& openList(TTipoLista kind);
     const NavigatorList& list() const { return m_list; }
 
     // Applies the choice of entry index (-1: no entry) in the list on display.

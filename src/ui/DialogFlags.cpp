@@ -48,22 +48,21 @@ DialogFlags decodeDialogFlags(int flags)
 std::optional<std::vector<ButtonKind>> buttonSetKinds(int buttonSet)
 {
     using K = ButtonKind;
-    switch (buttonSet) {
-    case 0:
+    switch (static_cast<ButtonSet>(buttonSet)) {
+    case ButtonSet::OK:
         return std::vector{K::OK};
-    case 1:
+    case ButtonSet::OKCancel:
         return std::vector{K::OK, K::Cancel};
-    case 2:
+    case ButtonSet::AbortRetryIgnore:
         return std::vector{K::Abort, K::Retry, K::Ignore};
-    case 3:
+    case ButtonSet::YesNoCancel:
         return std::vector{K::Yes, K::No, K::Cancel};
-    case 4:
+    case ButtonSet::YesNo:
         return std::vector{K::Yes, K::No};
-    case 5:
+    case ButtonSet::RetryCancel:
         return std::vector{K::Retry, K::Cancel};
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 int focusedButtonIndex(int defaultButton, int count)

@@ -8,6 +8,21 @@ namespace trevik {
 // The buttons of a standard dialog; each value is the result the dialog returns when it is pressed.
 enum class ButtonKind { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
+// The button sets, the flags' last group.
+enum class ButtonSet { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+
+// The flags of a dialog with that button set and nothing else.
+constexpr int dialogFlags(ButtonSet set)
+{
+    return static_cast<int>(set);
+}
+
+// Whether a dialog's result is that button.
+constexpr bool answered(int result, ButtonKind button)
+{
+    return result == static_cast<int>(button);
+}
+
 // The system icon chosen by the flags; the value is the flag group's value.
 enum class DialogIcon { None = 0, Error = 0x10, Question = 0x20, Warning = 0x30, Information = 0x40 };
 

@@ -1,6 +1,6 @@
 // Arbitrary bytes as a catalogue CSV file: the reader either returns records or stops on an error that
 // names a line and field inside the text; it never crashes, loops or reads past the end.
-#include "catalogue/CsvReader.h"
+#include "lib/CsvReader.h"
 
 #include "FuzzCheck.h"
 

@@ -1,5 +1,7 @@
 #include "NamedCase.h"
 #include "scanner/TrataResposta.h"
+#include "ui/CustomMsgSettings.h"
+#include "app/ProgramPaths.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
 #include "ui/UserPrompts.h"
@@ -47,10 +49,16 @@ struct MessageCase
 class TrataRespostaTest : public ::testing::TestWithParam<MessageCase>
 {
 protected:
-    void SetUp() override { setUserPrompts(&prompts); }
+    void SetUp() override
+    {
+        setUserPrompts(&prompts);
+        // As the start-up leaves them: the error picture comes from the dialog settings.
+        customMsgSettings().setStartupAppearance(programPaths());
+    }
     void TearDown() override
     {
         setUserPrompts(nullptr);
+        customMsgSettings() = CustomMsgSettings();
         silDispatcher().setLanguage("PT");
     }
     RecordingPrompts prompts;

@@ -57,11 +57,11 @@ protected:
     // Makes "FIAT", model "PALIO" and the system at entry `system` of its list.
     void chooseFullSelection(int system = 2)
     {
-        nav.abreLista(TTipoLista::Montadora);
+        nav.openList(TTipoLista::Montadora);
         nav.escolhe(2);
-        nav.abreLista(TTipoLista::Modelo);
+        nav.openList(TTipoLista::Modelo);
         nav.escolhe(2);
-        nav.abreLista(TTipoLista::Sistema);
+        nav.openList(TTipoLista::Sistema);
         nav.escolhe(system);
     }
 
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(NavigatorTest, MakesListHoldsTheCompanysReleasedMakesInUpperCase)
 {
-    const NavigatorList& list = nav.abreLista(TTipoLista::Montadora);
+    const NavigatorList& list = nav.openList(TTipoLista::Montadora);
     EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Montadora);
     EXPECT_EQ(list.entries, QStringList({"VOLTAR", "", "FIAT", "RENAULT", "VOLKSWAGEN"}));
     EXPECT_EQ(list.codes, QList<int>({-1, -1, 1, 2, 3}));
@@ -85,46 +85,46 @@ TEST_F(NavigatorTest, MakesListHoldsTheCompanysReleasedMakesInUpperCase)
 TEST_F(NavigatorTest, HomologationListsEntriesInDevelopmentWithoutTheCompanyFilter)
 {
     nav.setHomologacao(true);
-    const NavigatorList& makes = nav.abreLista(TTipoLista::Montadora);
+    const NavigatorList& makes = nav.openList(TTipoLista::Montadora);
     EXPECT_EQ(makes.entries, QStringList({"VOLTAR", "", "CHERY"}));
     EXPECT_EQ(makes.codes, QList<int>({-1, -1, 5}));
 
     nav.setHomologacao(false);
-    nav.abreLista(TTipoLista::Montadora);
+    nav.openList(TTipoLista::Montadora);
     nav.escolhe(2); // FIAT
     nav.setHomologacao(true);
-    EXPECT_EQ(nav.abreLista(TTipoLista::Modelo).entries, QStringList({"VOLTAR", "", "TIPO"}));
+    EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries, QStringList({"VOLTAR", "", "TIPO"}));
 }
 
 TEST_F(NavigatorTest, ACompanyWithoutMakesGivesOnlyTheFixedEntries)
 {
     db.ExecutaSql(&db.ibqAux, "DELETE FROM assoc_empresa_montadora WHERE id_empresa = ?", {0});
-    const NavigatorList& list = nav.abreLista(TTipoLista::Montadora);
+    const NavigatorList& list = nav.openList(TTipoLista::Montadora);
     EXPECT_EQ(list.entries, QStringList({"VOLTAR", ""}));
     EXPECT_EQ(list.codes, QList<int>({-1, -1}));
 }
 
 TEST_F(NavigatorTest, ModelsListOpensOnVoltarAndHoldsReleasedModelsOnly)
 {
-    nav.abreLista(TTipoLista::Montadora);
+    nav.openList(TTipoLista::Montadora);
     nav.escolhe(2); // FIAT
-    const NavigatorList& fiat = nav.abreLista(TTipoLista::Modelo);
+    const NavigatorList& fiat = nav.openList(TTipoLista::Modelo);
     EXPECT_EQ(fiat.entries, QStringList({"VOLTAR", "", "PALIO", "UNO"}));
     EXPECT_EQ(fiat.codes, QList<int>({-1, -1, 10, 11}));
     EXPECT_EQ(fiat.selected, 0);
 
-    nav.abreLista(TTipoLista::Montadora);
+    nav.openList(TTipoLista::Montadora);
     nav.escolhe(3); // RENAULT: its only model is not released
-    EXPECT_EQ(nav.abreLista(TTipoLista::Modelo).entries, QStringList({"VOLTAR", ""}));
+    EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries, QStringList({"VOLTAR", ""}));
 }
 
 TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
 {
-    nav.abreLista(TTipoLista::Montadora);
+    nav.openList(TTipoLista::Montadora);
     nav.escolhe(2);
-    nav.abreLista(TTipoLista::Modelo);
+    nav.openList(TTipoLista::Modelo);
     nav.escolhe(2); // PALIO
-    const NavigatorList& list = nav.abreLista(TTipoLista::Sistema);
+    const NavigatorList& list = nav.openList(TTipoLista::Sistema);
     EXPECT_EQ(list.entries,
               QStringList({"VOLTAR", "", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"), "ABS (2005 - 2010)"}));
     ASSERT_EQ(list.systems.size(), 4u);
@@ -134,9 +134,9 @@ TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
     EXPECT_EQ(list.systems[3], abs);
     EXPECT_EQ(list.systems[2].id_grupo_componentes, 0) << "a null group reads as none";
 
-    nav.abreLista(TTipoLista::Modelo);
+    nav.openList(TTipoLista::Modelo);
     nav.escolhe(3); // UNO: a null start year
-    EXPECT_EQ(nav.abreLista(TTipoLista::Sistema).entries.at(2), "ABS ( - 2001)");
+    EXPECT_EQ(nav.openList(TTipoLista::Sistema).entries.at(2), "ABS ( - 2001)");
 }
 
 TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
@@ -264,7 +264,7 @@ TEST_F(NavigatorTest, EntryChoiceTable)
         SCOPED_TRACE(c.name);
         chooseFullSelection();
         ASSERT_EQ(selecao.Sistema.Codigo, 100);
-        nav.abreLista(c.list);
+        nav.openList(c.list);
         const SelectionNavigator::Choice choice = nav.escolhe(c.index);
         EXPECT_EQ(selecao.Montadora.Codigo, c.make);
         EXPECT_EQ(selecao.Modelo.Codigo, c.model);
@@ -281,7 +281,7 @@ TEST_F(NavigatorTest, NamesFollowTheirEntriesAndClearedLevelsAreEmpty)
     chooseFullSelection();
     EXPECT_EQ(selecao.Montadora.Nome, "FIAT");
     EXPECT_EQ(selecao.Modelo.Nome, "PALIO");
-    nav.abreLista(TTipoLista::Montadora);
+    nav.openList(TTipoLista::Montadora);
     nav.escolhe(4);
     EXPECT_EQ(selecao.Montadora.Nome, "VOLKSWAGEN") << "a make stored in lower case is chosen in upper case";
     EXPECT_TRUE(selecao.Modelo.Nome.isEmpty());
@@ -293,13 +293,13 @@ TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
 {
     chooseFullSelection();
     db.ExecutaSql(&db.ibqAux, "DROP TABLE ASSOCIACAO_MODELO_GRUPOS");
-    EXPECT_THROW(nav.abreLista(TTipoLista::Sistema), CatalogueError);
+    EXPECT_THROW(nav.openList(TTipoLista::Sistema), CatalogueError);
     EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
     EXPECT_EQ(nav.list().count(), 4);
     EXPECT_EQ(selecao.Sistema.Codigo, 100);
 
     db.ExecutaSql(&db.ibqAux, "DROP TABLE MONTADORAS");
-    EXPECT_THROW(nav.abreLista(TTipoLista::Montadora), CatalogueError);
+    EXPECT_THROW(nav.openList(TTipoLista::Montadora), CatalogueError);
     EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
     EXPECT_EQ(selecao.Montadora.Codigo, 1);
 }
@@ -307,7 +307,7 @@ TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
 TEST_F(NavigatorTest, EnglishCaptionsAfterALanguageSwitch)
 {
     silDispatcher().setLanguage("EN");
-    const NavigatorList& list = nav.abreLista(TTipoLista::Montadora);
+    const NavigatorList& list = nav.openList(TTipoLista::Montadora);
     const SelectionNavigator::Choice choice = nav.escolhe(0);
     silDispatcher().setLanguage("PT");
     EXPECT_EQ(list.entries.at(0), "BACK");

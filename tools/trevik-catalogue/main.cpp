@@ -4,13 +4,13 @@
 #include "ProgressBar.h"
 #include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
-#include "catalogue/CatalogueChecker.h"
-#include "catalogue/CatalogueImporter.h"
-#include "catalogue/CatalogueMediaReferences.h"
+#include "lib/CatalogueChecker.h"
+#include "lib/CatalogueImporter.h"
+#include "lib/CatalogueMediaReferences.h"
 #include "catalogue/CatalogueOpener.h"
 #include "catalogue/CatalogueSchema.h"
-#include "catalogue/DemoProgramFolder.h"
-#include "catalogue/SyntheticCatalogue.h"
+#include "lib/DemoProgramFolder.h"
+#include "lib/SyntheticCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,17 +1,16 @@
 #include "selection/widgets/TfrmPrincipal.h"
 
-#include "app/GeneralErrorReport.h"
 #include "app/ProgramPaths.h"
-#include "app/Startup.h"
+#include "ui/GeneralErrorReport.h"
 #include "selection/MainWindowLayout.h"
 #include "selection/SelectionNavigator.h"
 #include "selection/widgets/SelectionList.h"
 #include "ui/CustomMsgSettings.h"
+#include "ui/DialogFlags.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TTipoEquip.h"
 #include "ui/TraduzChave.h"
 #include "ui/UserPrompts.h"
-#include "ui/widgets/TfrmOutrasOpcoes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,8 +25,6 @@ namespace trevik {
 namespace {
 
 const QString kConectores = QStringLiteral("btnConectores");
-constexpr int kYes = 6;
-constexpr int kYesNo = 4;
 
 // The regions follow the window even when a layout pass stops at the header.
 const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
@@ -43,7 +40,7 @@ TfrmPrincipal::TfrmPrincipal(const Services& services, QWidget* parent)
     for (QToolButton* b : {m_c.smbModelo, m_c.smbSistema})
         b->setEnabled(false);
     connectControls();
-    mostraOpcoes();
+    showOptionStates();
     silTradutor.apply(this);
 }
 
@@ -51,13 +48,13 @@ TfrmPrincipal::~TfrmPrincipal() = default;
 
 void TfrmPrincipal::connectControls()
 {
-    connect(m_c.smbMontadora, &QToolButton::clicked, this, [this] { abreLista(TTipoLista::Montadora); });
-    connect(m_c.smbModelo, &QToolButton::clicked, this, [this] { abreLista(TTipoLista::Modelo); });
-    connect(m_c.smbSistema, &QToolButton::clicked, this, [this] { abreLista(TTipoLista::Sistema); });
-    connect(m_lista, &SelectionList::escolhido, this, &TfrmPrincipal::entradaEscolhida);
+    connect(m_c.smbMontadora, &QToolButton::clicked, this, [this] { openList(TTipoLista::Montadora); });
+    connect(m_c.smbModelo, &QToolButton::clicked, this, [this] { openList(TTipoLista::Modelo); });
+    connect(m_c.smbSistema, &QToolButton::clicked, this, [this] { openList(TTipoLista::Sistema); });
+    connect(m_lista, &SelectionList::escolhido, this, &TfrmPrincipal::entryChosen);
     for (const QString& name : OptionButtons::names())
         connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this,
-                [this, name] { opcaoPressionada(name); });
+                [this, name] { optionPressed(name); });
     connect(m_c.bottomButtons.value("btnTools"), &QToolButton::clicked, this, &TfrmPrincipal::btnToolsClick);
     connect(m_c.bottomButtons.value("btnClose"), &QToolButton::clicked, this,
             &TfrmPrincipal::FechaAplicativo);
@@ -69,8 +66,8 @@ void TfrmPrincipal::connectControls()
     qApp->installEventFilter(this);
 
     m_c.pmnTamanho->addAction(QStringLiteral("Desk"), this, [this] { showMaximized(); });
-    m_c.pmnTamanho->addAction(QStringLiteral("V"), this, [this] { tamanho(QSize(600, 1024)); });
-    m_c.pmnTamanho->addAction(QStringLiteral("H"), this, [this] { tamanho(QSize(1024, 600)); });
+    m_c.pmnTamanho->addAction(QStringLiteral("V"), this, [this] { resizeTo(QSize(600, 1024)); });
+    m_c.pmnTamanho->addAction(QStringLiteral("H"), this, [this] { resizeTo(QSize(1024, 600)); });
     connect(m_c.pnlMenuBottom, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_c.pmnTamanho->popup(m_c.pnlMenuBottom->mapToGlobal(at)); });
 }
@@ -107,11 +104,9 @@ void TfrmPrincipal::showEvent(QShowEvent* event)
 
 void TfrmPrincipal::runStartup()
 {
-    m_startup = std::make_unique<Startup>(Startup::Context{m_services.paths, m_services.settings, silTradutor,
-                                                           m_services.db, m_services.prompts,
-                                                           m_services.protocolo, *this});
     bool catalogueOpen = false;
-    guardedAction([&] { catalogueOpen = m_startup->run(); });
+    if (m_sequences.startup)
+        guardedAction([&] { catalogueOpen = m_sequences.startup(*this); });
     m_startupDone = true;
     Q_EMIT startupFinished(catalogueOpen);
 }
@@ -147,16 +142,17 @@ void TfrmPrincipal::setVersao(const QString& text)
     m_c.lblVersao->adjustSize();
 }
 
-bool TfrmPrincipal::confirmaSaida()
+bool TfrmPrincipal::confirmExit()
 {
-    return m_services.prompts.MostraMensagem(TraduzChave(silTradutor, QStringLiteral("strDesejaSair")),
+    const int answer = m_services.prompts.MostraMensagem(TraduzChave(silTradutor, QStringLiteral("strDesejaSair")),
                                              TraduzChave(silTradutor, QStringLiteral("strConfirma")), true,
-                                             customMsgSettings().ImagemConfirma, kYesNo) == kYes;
+                                             customMsgSettings().ImagemConfirma, dialogFlags(ButtonSet::YesNo));
+    return answered(answer, ButtonKind::Yes);
 }
 
 bool TfrmPrincipal::FechaAplicativo()
 {
-    if (!confirmaSaida())
+    if (!confirmExit())
         return false;
     m_closeApproved = true;
     FechaTelas();
@@ -168,21 +164,21 @@ void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
     // Alt+F4 and the window manager's close ask the same question as the Close button.
     if (!m_closeApproved) {
-        if (!confirmaSaida()) {
+        if (!confirmExit()) {
             event->ignore();
             return;
         }
         m_closeApproved = true;
         FechaTelas();
     }
-    fechamento();
+    closeDown();
     event->accept();
 }
 
-void TfrmPrincipal::fechamento()
+void TfrmPrincipal::closeDown()
 {
-    if (m_startup)
-        guardedAction([&] { m_startup->fechamento(); });
+    if (m_startupStarted && m_sequences.close)
+        guardedAction([&] { m_sequences.close(); });
     m_nav.reset();
     m_selecao.reset();
 }
@@ -195,7 +191,7 @@ void TfrmPrincipal::resizeEvent(QResizeEvent* event)
     ajustaLayout();
 }
 
-void TfrmPrincipal::tamanho(const QSize& size)
+void TfrmPrincipal::resizeTo(const QSize& size)
 {
     if (isFullScreen() || isMaximized())
         showNormal();
@@ -261,14 +257,14 @@ void TfrmPrincipal::ajustaLayout()
 
 // ---- navigator
 
-void TfrmPrincipal::abreLista(TTipoLista kind)
+void TfrmPrincipal::openList(TTipoLista kind)
 {
     FechaTelas();
     DesabilitaBotoesOpcoes();
     if (!m_nav)
         return;
     guardedAction([&] {
-        const NavigatorList& list = m_nav->abreLista(kind);
+        const NavigatorList& list = m_nav->openList(kind);
         m_lista->abre(list.entries, list.selected,
                       m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
                       m_c.pnlMenuTop->width());
@@ -276,7 +272,7 @@ void TfrmPrincipal::abreLista(TTipoLista kind)
     });
 }
 
-void TfrmPrincipal::entradaEscolhida(int index)
+void TfrmPrincipal::entryChosen(int index)
 {
     if (!m_nav)
         return;
@@ -292,14 +288,14 @@ void TfrmPrincipal::entradaEscolhida(int index)
         m_c.smbSistema->setEnabled(m_nav->sistemasHabilitado());
         if (choice.systemChosen) {
             ListarOpcoes();
-            opcaoPressionada(kConectores);
+            optionPressed(kConectores);
         }
     });
 }
 
 // ---- option buttons
 
-void TfrmPrincipal::mostraOpcoes()
+void TfrmPrincipal::showOptionStates()
 {
     for (const QString& name : OptionButtons::names()) {
         QToolButton* button = m_c.bottomButtons.value(name);
@@ -315,25 +311,25 @@ void TfrmPrincipal::ListarOpcoes()
 {
     if (m_selecao)
         m_opcoes.ListarOpcoes(*m_selecao);
-    mostraOpcoes();
+    showOptionStates();
 }
 
 void TfrmPrincipal::DesabilitaBotoesOpcoes()
 {
     m_opcoes.DesabilitaBotoesOpcoes();
-    mostraOpcoes();
+    showOptionStates();
 }
 
 void TfrmPrincipal::ResetBotoesOpcao()
 {
     m_opcoes.ResetBotoesOpcao();
-    mostraOpcoes();
+    showOptionStates();
 }
 
 void TfrmPrincipal::DestacaOpcao(const QString& button)
 {
     m_opcoes.Destaca(button);
-    mostraOpcoes();
+    showOptionStates();
 }
 
 void TfrmPrincipal::alternaVisaoTotal()
@@ -350,7 +346,7 @@ void TfrmPrincipal::setOptionHandler(const QString& button, std::function<void()
     m_handlers.insert(button, std::move(handler));
 }
 
-void TfrmPrincipal::opcaoPressionada(const QString& button)
+void TfrmPrincipal::optionPressed(const QString& button)
 {
     guardedAction([&] {
         if (button == kConectores)
@@ -364,10 +360,8 @@ void TfrmPrincipal::opcaoPressionada(const QString& button)
 
 void TfrmPrincipal::btnToolsClick()
 {
-    guardedAction([&] {
-        TfrmOutrasOpcoes options(m_services.settings, m_services.prompts, this);
-        options.exec();
-    });
+    if (m_tools)
+        guardedAction([&] { m_tools(); });
     // Without the service pack, unlike the start-up's text.
     setEquipamento(tipoEquipDisplayText(m_services.settings.GetTipoEquipFlx(), silTradutor));
 }

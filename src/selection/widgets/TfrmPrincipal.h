@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/StartupScreen.h"
+#include "selection/StartupScreen.h"
 #include "selection/OptionButtons.h"
+#include "selection/StartupScreen.h"
 #include "selection/TTipoLista.h"
 #include "selection/widgets/HeaderLogo.h"
 #include "selection/widgets/MainWindowControls.h"
@@ -20,9 +21,7 @@ namespace trevik {
 class ProgramPaths;
 class SelectionList;
 class SelectionNavigator;
-class Startup;
 class TDezoFlx;
-class TProtocolo;
 class TSelecao;
 class TvBdDezo;
 class UserPrompts;
@@ -47,8 +46,14 @@ public:
         const ProgramPaths& paths;
         TDezoFlx& settings;
         TvBdDezo& db;
-        TProtocolo& protocolo;
         UserPrompts& prompts;
+    };
+
+    // What the program runs on the window's first show (true when the catalogue opened) and when it closes.
+    struct Sequences
+    {
+        std::function<bool(StartupScreen& screen)> startup;
+        std::function<void()> close;
     };
 
     explicit TfrmPrincipal(const Services& services, QWidget* parent = nullptr);
@@ -68,6 +73,9 @@ public:
     void VoltaPnlInfo1() { m_views->VoltaPnlInfo1(); }
     // What an option button does after the window has set the highlight; errors reach the general report.
     void setOptionHandler(const QString& button, std::function<void()> handler);
+    // What the Tools button opens; the equipment label is renewed after it.
+    void setToolsHandler(std::function<void()> handler) { m_tools = std::move(handler); }
+    void setSequences(Sequences sequences) { m_sequences = std::move(sequences); }
 
     // nullptr until the start-up has created it.
     const TSelecao* selecao() const { return m_selecao.get(); }
@@ -102,25 +110,26 @@ private:
 
     void runStartup();
     void connectControls();
-    void abreLista(TTipoLista kind);
-    void entradaEscolhida(int index);
-    void opcaoPressionada(const QString& button);
+    void openList(TTipoLista kind);
+    void entryChosen(int index);
+    void optionPressed(const QString& button);
     void btnToolsClick();
-    void mostraOpcoes();
-    void tamanho(const QSize& size);
-    bool confirmaSaida();
-    void fechamento();
+    void showOptionStates();
+    void resizeTo(const QSize& size);
+    bool confirmExit();
+    void closeDown();
 
     Services m_services;
     TranslationTable silTradutor{QStringLiteral("TfrmPrincipal")};
     MainWindowControls m_c;
     SelectionList* m_lista;
     std::unique_ptr<ViewHost> m_views;
-    std::unique_ptr<Startup> m_startup;
     std::unique_ptr<TSelecao> m_selecao;
     std::unique_ptr<SelectionNavigator> m_nav;
     OptionButtons m_opcoes;
     QHash<QString, std::function<void()>> m_handlers;
+    std::function<void()> m_tools;
+    Sequences m_sequences;
     bool m_startupStarted = false;
     bool m_startupDone = false;
     bool m_closeApproved = false;

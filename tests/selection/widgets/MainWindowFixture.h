@@ -7,6 +7,7 @@
 #include "scanner/TProtocolo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/SelectionList.h"
+#include "program/widgets/OptionWiring.h"
 #include "selection/widgets/TfrmPrincipal.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
@@ -98,8 +99,8 @@ protected:
     {
         if (storeFirst)
             storeSettings();
-        window = std::make_unique<TfrmPrincipal>(
-            TfrmPrincipal::Services{paths, settings, db, port, windowPrompts()});
+        window = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Services{paths, settings, db, windowPrompts()});
+        wireMainWindow(*window, {paths, settings, db, port, windowPrompts()});
         windowCreated();
         bool ok = false;
         bool done = false;

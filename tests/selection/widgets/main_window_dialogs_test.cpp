@@ -2,7 +2,7 @@
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgDialog.h"
 #include "ui/widgets/CustomMsgPrompts.h"
-#include "ui/widgets/TfrmOutrasOpcoes.h"
+#include "program/widgets/TfrmOutrasOpcoes.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,9 @@
-#include "ui/DeviceInformation.h"
+#include "program/DeviceInformation.h"
 
 #include "app/TrevikError.h"
 #include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TraduzChave.h"
@@ -71,7 +72,7 @@ private:
     void show(const Outcome& outcome)
     {
         if (outcome.error)
-            m_prompts.MostraMensagem(outcome.text, text("strErro"), true, customMsgSettings().ImagemErro, 0);
+            reportError(m_prompts, outcome.text);
         else
             m_prompts.MostraMensagem(outcome.text, text("strInfo"), true, customMsgSettings().ImagemInforma,
                                      0);

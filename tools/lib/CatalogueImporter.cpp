@@ -1,8 +1,8 @@
-#include "catalogue/CatalogueImporter.h"
+#include "lib/CatalogueImporter.h"
 
 #include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueOpener.h"
-#include "catalogue/CsvReader.h"
+#include "lib/CsvReader.h"
 #include "catalogue/SqliteStatement.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/ComportSettings.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
-#include "app/Startup.h"
-#include "app/StartupScreen.h"
+#include "program/Startup.h"
+#include "selection/StartupScreen.h"
 #include "app/TLog.h"
 #include "catalogue/CatalogueTestFiles.h"
 #include "catalogue/TvBdDezo.h"
@@ -156,7 +156,7 @@ TEST_F(StartupTest, ACatalogueThatCannotOpenShowsTheErrorAndSkipsTheHeader)
     EXPECT_EQ(recorder.lastPicture, paths.errorPicture());
     EXPECT_EQ(port.PortaCom(), QString());
 
-    startup->fechamento();
+    startup->closeDown();
     EXPECT_EQ(test::readFile(paths.comportIni()), "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n")
         << "a port never restored is not written back";
 }
@@ -197,7 +197,7 @@ TEST_F(StartupTest, ThePortSurvivesStartAndClose)
         ASSERT_TRUE(run());
         EXPECT_EQ(port.PortaCom(), c.restored.port);
         EXPECT_EQ(port.TipoPortaCom(), c.restored.type);
-        startup->fechamento();
+        startup->closeDown();
         EXPECT_EQ(ComportSettings::read(paths.comportIni()), c.restored);
     }
 }
@@ -208,7 +208,7 @@ TEST_F(StartupTest, ThePortFoundDuringTheRunIsWrittenAtClose)
     settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
     ASSERT_TRUE(run());
     port.setPortaCom("/dev/ttyACM0");
-    startup->fechamento();
+    startup->closeDown();
     EXPECT_EQ(ComportSettings::read(paths.comportIni()), (ComportSettings{"/dev/ttyACM0", -1}));
 }
 

@@ -1,14 +1,15 @@
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 #include "app/ComportSettings.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
-#include "app/StartupScreen.h"
+#include "selection/StartupScreen.h"
 #include "app/TLog.h"
 #include "app/TrevikError.h"
 #include "catalogue/TvBdDezo.h"
 #include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"
@@ -94,11 +95,10 @@ bool Startup::conectaCatalogo()
 
 void Startup::mostraErro(const QString& message)
 {
-    m_c.prompts.MostraMensagem(message, TraduzChave(m_c.table, QStringLiteral("strErro")), true,
-                               customMsgSettings().ImagemErro, 0);
+    reportError(m_c.prompts, message);
 }
 
-void Startup::fechamento()
+void Startup::closeDown()
 {
     if (m_portRestored)
         ComportSettings{m_c.protocolo.PortaCom(), m_c.protocolo.TipoPortaCom()}.write(m_c.paths.comportIni());

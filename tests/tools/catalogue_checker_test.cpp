@@ -1,5 +1,5 @@
-#include "catalogue/CatalogueChecker.h"
-#include "catalogue/DemoProgramFolder.h"
+#include "lib/CatalogueChecker.h"
+#include "lib/DemoProgramFolder.h"
 #include "catalogue/SqliteDatabase.h"
 #include "support/FileHelpers.h"
 

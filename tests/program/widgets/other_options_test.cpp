@@ -6,7 +6,7 @@
 #include "ui/LanguageDispatcher.h"
 #include "ui/MockUserPrompts.h"
 #include "ui/TDezoFlx.h"
-#include "ui/widgets/TfrmOutrasOpcoes.h"
+#include "program/widgets/TfrmOutrasOpcoes.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 #include <QApplication>

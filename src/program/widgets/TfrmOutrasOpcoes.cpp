@@ -1,10 +1,10 @@
-#include "ui/widgets/TfrmOutrasOpcoes.h"
+#include "program/widgets/TfrmOutrasOpcoes.h"
 
-#include "app/GeneralErrorReport.h"
+#include "ui/GeneralErrorReport.h"
 #include "app/ProgramVersion.h"
 #include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
-#include "ui/DeviceInformation.h"
+#include "program/DeviceInformation.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"

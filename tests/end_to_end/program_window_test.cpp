@@ -1,4 +1,4 @@
-#include "catalogue/DemoProgramFolder.h"
+#include "lib/DemoProgramFolder.h"
 #include "support/FileHelpers.h"
 #include "support/ProcessHelpers.h"
 

@@ -1,5 +1,5 @@
-#include "CatalogueTestFiles.h"
-#include "catalogue/CatalogueImporter.h"
+#include "catalogue/CatalogueTestFiles.h"
+#include "lib/CatalogueImporter.h"
 #include "catalogue/TvBdDezo.h"
 #include "support/FileHelpers.h"
 

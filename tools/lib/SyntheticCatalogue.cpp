@@ -1,4 +1,4 @@
-#include "catalogue/SyntheticCatalogue.h"
+#include "lib/SyntheticCatalogue.h"
 
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/SqliteDatabase.h"

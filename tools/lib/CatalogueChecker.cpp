@@ -1,8 +1,8 @@
-#include "catalogue/CatalogueChecker.h"
+#include "lib/CatalogueChecker.h"
 
 #include "app/ProgramPaths.h"
 #include "catalogue/CatalogueError.h"
-#include "catalogue/CatalogueMediaReferences.h"
+#include "lib/CatalogueMediaReferences.h"
 #include "catalogue/CatalogueOpener.h"
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/SqliteStatement.h"

@@ -4,7 +4,7 @@
 #include "scanner/ProtocolHarness.h"
 #include "scanner/PtyPeer.h"
 #include "ui/CustomMsgSettings.h"
-#include "ui/DeviceInformation.h"
+#include "program/DeviceInformation.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/CsvReader.h"
+#include "lib/CsvReader.h"
 
 namespace trevik {
 

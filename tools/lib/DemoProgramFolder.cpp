@@ -1,4 +1,4 @@
-#include "catalogue/DemoProgramFolder.h"
+#include "lib/DemoProgramFolder.h"
 
 #include "app/ProgramPaths.h"
 #include "catalogue/CatalogueError.h"

@@ -1,4 +1,4 @@
-#include "catalogue/CatalogueMediaReferences.h"
+#include "lib/CatalogueMediaReferences.h"
 
 #include "catalogue/SqliteStatement.h"
 #include "views/MediaPaths.h"

@@ -1,10 +1,11 @@
 #include "app/EventPump.h"
-#include "app/GeneralErrorReport.h"
+#include "ui/GeneralErrorReport.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
 #include "app/SingleInstance.h"
 #include "catalogue/TvBdDezo.h"
 #include "scanner/TProtocolo.h"
+#include "program/widgets/OptionWiring.h"
 #include "selection/widgets/TfrmPrincipal.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationStore.h"
@@ -116,9 +117,10 @@ void markWhenReady(trevik::TfrmPrincipal& window)
 }
 
 // Shows the main window and runs the program until it closes.
-int runMainWindow(const std::optional<QSize>& windowed, const trevik::TfrmPrincipal::Services& services)
+int runMainWindow(const std::optional<QSize>& windowed, const trevik::ProgramServices& services)
 {
-    trevik::TfrmPrincipal window(services);
+    trevik::TfrmPrincipal window({services.paths, services.settings, services.db, services.prompts});
+    trevik::wireMainWindow(window, services);
     trevik::setDialogMainWindow(&window);
     // The movie viewer's web engine costs hundreds of megabytes: it starts when the first systems list
     // opens (the user takes a second or more to choose, and a chosen system shows its connectors) or

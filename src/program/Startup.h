@@ -41,7 +41,7 @@ public:
 
     // Writes comport.ini back, only when start-up restored it: a run that never read the file must not
     // overwrite it. Throws IniWriteError.
-    void fechamento();
+    void closeDown();
 
 private:
     void preparaLog();

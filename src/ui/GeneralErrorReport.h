@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/TrevikError.h"
+
+#include <QString>
+#include <exception>
+
+namespace trevik {
+
+class UserPrompts;
+
+// The one way to tell the user of an error: the error box with caption "Erro" in the current language, the
+// error picture and one OK button. An error that no screen handles reaches it through guardedAction, and the
+// program goes on; the action that raised it stops there.
+void reportGeneralError(const QString& message);
+// The same box through the prompts a screen was given.
+void reportError(UserPrompts& prompts, const QString& message);
+
+template <typename Action> void guardedAction(Action&& action)
+{
+    try {
+        action();
+    } catch (const TrevikError& error) {
+        reportGeneralError(error.message());
+    } catch (const std::exception& error) {
+        reportGeneralError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportGeneralError(QStringLiteral("Unexpected error"));
+    }
+}
+
+} // namespace trevik
