@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <ctime>
@@ -21,9 +22,9 @@ QStringList statFields(pid_t pid)
 }
 } // namespace
 
-QList<pid_t> processTree()
+QList<pid_t> processTree(pid_t root)
 {
-    QList<pid_t> tree{getpid()};
+    QList<pid_t> tree{root};
     QList<QPair<pid_t, pid_t>> parents;
     for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
         bool ok = false;
@@ -38,10 +39,10 @@ QList<pid_t> processTree()
     return tree;
 }
 
-double treePssMiB()
+double treePssMiB(pid_t root)
 {
     double kib = 0;
-    for (pid_t pid : processTree()) {
+    for (pid_t pid : processTree(root)) {
         QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -50,6 +51,14 @@ double treePssMiB()
                 kib += line.mid(4).trimmed().split(' ').value(0).toDouble();
     }
     return kib / 1024.0;
+}
+
+int processesNamed(pid_t root, const QString& name)
+{
+    int count = 0;
+    for (pid_t pid : processTree(root))
+        count += QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().endsWith("/" + name);
+    return count;
 }
 
 double treeCpuSeconds()

@@ -77,6 +77,25 @@
       });
     };
   }
+  // Each movie gets a new emulator instance with a new drawing context; the engine frees an old WebGL
+  // context only when its canvas is collected, so a page that loads movie after movie would pile them up.
+  const drawingContexts = [];
+  const nativeGetContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type) {
+    const context = nativeGetContext.apply(this, arguments);
+    if (context && /webgl/.test(type) && !drawingContexts.includes(context)) drawingContexts.push(context);
+    return context;
+  };
+  function releaseUnusedContexts() {
+    for (let i = drawingContexts.length - 1; i >= 0; --i) {
+      const context = drawingContexts[i];
+      if (context.canvas.isConnected) continue;
+      const lose = context.getExtension("WEBGL_lose_context");
+      if (lose) lose.loseContext();
+      drawingContexts.splice(i, 1);
+    }
+  }
+
   function memoryMiB() {
     let bytes = performance.memory ? performance.memory.usedJSHeapSize : 0;
     for (const memory of memories) bytes += memory.buffer.byteLength;
@@ -120,7 +139,7 @@
 
   const viewer = {
     element: null, player: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
-    loadId: 0, metadataFor: 0, keysReady: false, pendingKeys: [],
+    loadId: 0, loadAt: 0, playerStartedAt: 0, metadataFor: 0, keysReady: false, pendingKeys: [],
 
     stage: function () { return document.getElementById("stage"); },
 
@@ -156,27 +175,43 @@
       return player;
     },
 
-    // The first frame runs a frame period after the metadata and is drawn on the next animation frames;
-    // its script has then run, so keys reach the movie.
+    // The emulator draws the first frame on the animation frames right after the metadata; its script has
+    // run by the next tick, a frame period later: then keys reach the movie.
     started: function (player) {
       const load = this.loadId;
       player.style.visibility = "";
       const metadata = player.metadata || {};
       this.still = !(metadata.numFrames > 1);
       const period = 1000 / (metadata.frameRate || 12);
-      setTimeout(() => afterFrames(2, () => {
+      const metadataAt = performance.now();
+      let shown = false, keysDue = false;
+      const keysReady = () => {
         if (this.loadId !== load) return;
-        report("shown", load, String(memoryMiB()));
         this.keysReady = true;
         for (const vk of this.pendingKeys.splice(0)) this.key(vk);
         report("keys", load);
         this.wake();
+      };
+      afterFrames(2, () => {
+        if (this.loadId !== load) return;
+        // The page's memory, then when the player started, the metadata came and the frame was drawn
+        // (milliseconds after the load call reached the page).
+        const times = [this.playerStartedAt, metadataAt, performance.now()].map((t) => Math.round(t - this.loadAt));
+        report("shown", load, [memoryMiB()].concat(times).join(" "));
+        releaseUnusedContexts();
+        shown = true;
+        if (keysDue) keysReady();
+      });
+      setTimeout(() => afterFrames(1, () => {
+        keysDue = true;
+        if (shown) keysReady();
       }), period);
     },
 
     load: function (load, url, kind, parameters, allowFullscreen) {
       this.clear(kind === "swf");
       this.loadId = load;
+      this.loadAt = performance.now();
       if (kind === "blank") return;
       let element;
       if (kind === "swf") {
@@ -199,6 +234,7 @@
         this.playerLoad(() => {
           if (this.loadId !== load) return Promise.resolve(); // a later load came meanwhile
           this.metadataFor = load;
+          this.playerStartedAt = performance.now();
           return element.load({ url: url, parameters: parameters || {}, allowFullscreen: !!allowFullscreen })
             .catch((e) => { if (this.loadId === load) this.fail(String(e)); });
         });

@@ -210,7 +210,7 @@ void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString
     if (kind == "shown") {
         m_firstFrameBound.stop();
         m_awaitingFirstFrame = false;
-        if (detail.toInt() > kRenewPageMiB)
+        if (detail.section(' ', 0, 0).toInt() > kRenewPageMiB)
             prepareFreshPage();
         if (m_events.shown)
             m_events.shown();

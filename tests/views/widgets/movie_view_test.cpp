@@ -120,7 +120,8 @@ TEST_F(MovieViewTest, AReusedAreaShowsTheSecondMovieAndNotTheFirst)
     EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
     EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
     EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("red.swf")); }), true);
-    // Every point of the area, at once: nothing of the test card is left.
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 0, 0)));
+    // Every point of the area: nothing of the test card is left.
     const QImage image = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
     int others = 0;
     for (int y = 0; y < image.height(); y += 16)
