@@ -8,8 +8,9 @@ struct IdleProgramCost
 {
     bool ok = false;
     QString error;
-    double withViewerMiB = 0;    // the program as built, idle on its main window
-    double withoutViewerMiB = 0; // the same program copied where no viewer module is
+    double withViewerMiB = 0;    // PSS of the program as built, idle on its main window
+    double withoutViewerMiB = 0; // PSS of the same program copied where no viewer module is
+    double withViewerRssMiB = 0, withoutViewerRssMiB = 0;
     int engineProcesses = 0;     // web engine processes under the first one
 };
 

@@ -39,7 +39,8 @@ QList<pid_t> processTree(pid_t root)
     return tree;
 }
 
-double treePssMiB(pid_t root)
+namespace {
+double treeSumMiB(pid_t root, const QByteArray& field)
 {
     double kib = 0;
     for (pid_t pid : processTree(root)) {
@@ -47,10 +48,21 @@ double treePssMiB(pid_t root)
         if (!file.open(QIODevice::ReadOnly))
             continue;
         for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.startsWith("Pss:"))
-                kib += line.mid(4).trimmed().split(' ').value(0).toDouble();
+            if (line.startsWith(field))
+                kib += line.mid(field.size()).trimmed().split(' ').value(0).toDouble();
     }
     return kib / 1024.0;
+}
+} // namespace
+
+double treePssMiB(pid_t root)
+{
+    return treeSumMiB(root, "Pss:");
+}
+
+double treeRssMiB(pid_t root)
+{
+    return treeSumMiB(root, "Rss:");
 }
 
 int processesNamed(pid_t root, const QString& name)

@@ -12,6 +12,8 @@ namespace trevik::bench {
 QList<pid_t> processTree(pid_t root = getpid());
 // Proportional set size of the tree in MiB (shared pages split between the processes sharing them).
 double treePssMiB(pid_t root = getpid());
+// Resident set size of the tree in MiB (pages shared with other programs counted in full).
+double treeRssMiB(pid_t root = getpid());
 // How many processes of root's tree run the executable named name.
 int processesNamed(pid_t root, const QString& name);
 // User and system CPU seconds used so far by the tree.

@@ -26,9 +26,10 @@ int main(int argc, char* argv[])
 
     const IdleProgramCost idle = measureIdleProgram(QCoreApplication::applicationDirPath());
     if (idle.ok) {
-        out << QString::asprintf("program idle on its main window: %.0f MiB PSS, %d web engine processes\n",
-                                 idle.withViewerMiB, idle.engineProcesses);
-        out << QString::asprintf("the same program without the viewer module: %.0f MiB PSS\n", idle.withoutViewerMiB);
+        out << QString::asprintf("program idle on its main window: %.0f MiB PSS (%.0f RSS), %d web engine processes\n",
+                                 idle.withViewerMiB, idle.withViewerRssMiB, idle.engineProcesses);
+        out << QString::asprintf("the same program without the viewer module: %.0f MiB PSS (%.0f RSS)\n",
+                                 idle.withoutViewerMiB, idle.withoutViewerRssMiB);
         printFigure(out, "idle program memory, times the one without viewer", idle.withViewerMiB / idle.withoutViewerMiB,
                     "x", 1.3);
     } else {
@@ -70,7 +71,8 @@ int main(int argc, char* argv[])
         return 1;
     bench::idle(3000);
     const double one = treePssMiB();
-    out << QString::asprintf("screen with one movie area: %.0f MiB PSS\n", one);
+    out << QString::asprintf("screen with one movie area: %.0f MiB PSS, %d web engine processes\n", one,
+                             processesNamed(getpid(), "QtWebEngineProcess"));
 
     // The screen is left and a screen with eight areas opens.
     delete areas[0];
@@ -85,7 +87,8 @@ int main(int argc, char* argv[])
     const double allShown = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     bench::idle(3000);
     const double eight = treePssMiB();
-    out << QString::asprintf("screen with eight movie areas: %.0f MiB PSS\n", eight);
+    out << QString::asprintf("screen with eight movie areas: %.0f MiB PSS, %d web engine processes\n", eight,
+                             processesNamed(getpid(), "QtWebEngineProcess"));
     printFigure(out, "eight areas, times the memory of one", eight / one, "x", 1.3);
     printFigure(out, "eight areas: all eight first frames after the screen opened", allShown, "ms", 150);
     for (MovieView* area : areas)
