@@ -135,7 +135,7 @@
   const settleMs = 1500;
   const maxSide = 6144; // a zoomed element larger than this draws nothing in this engine
   // A movie whose page passes this is stopped: the emulator's memory never shrinks, so the host renews the page.
-  const hardLimitMiB = 1024;
+  const hardLimitMiB = 512;
 
   const viewer = {
     element: null, player: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
@@ -341,7 +341,7 @@
 
   setInterval(() => {
     if (viewer.kind === "swf" && memoryMiB() > hardLimitMiB) viewer.fail("memory");
-  }, 1000);
+  }, 500);
 
   window.addEventListener("resize", () => viewer.layout());
   window.addEventListener("DOMContentLoaded", () => report("page"));

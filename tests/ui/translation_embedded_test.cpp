@@ -76,6 +76,7 @@ const QHash<QString, QStringList>& requiredStrings()
         {"TfrmDetalheComponente", {}},
         {"TfrmSinais", {}},
         {"TfrmVideos", {}},
+        {"MovieView", {}},
     };
     return required;
 }

@@ -12,8 +12,9 @@
 namespace trevik::web {
 
 namespace {
-// A load that shows no first frame in this time is unplayable (a truncated stream, an endless script).
-constexpr int kFirstFrameBoundMs = 10000;
+// A load that shows no first frame in this time, or a Flash movie whose first frame's script has not ended
+// by then, is unplayable (a truncated stream, an endless script).
+constexpr int kLoadBoundMs = 10000;
 // The emulator's memory never shrinks: past this (MiB, script and emulator heaps) the page is renewed.
 constexpr int kRenewPageMiB = 160;
 
@@ -56,9 +57,9 @@ WebMovieSurface::WebMovieSurface(QWebEngineProfile* profile, ViewerSchemeHandler
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->setAcceptDrops(false);
     m_view->setFocusPolicy(Qt::NoFocus);
-    m_firstFrameBound.setSingleShot(true);
-    m_firstFrameBound.setInterval(kFirstFrameBoundMs);
-    connect(&m_firstFrameBound, &QTimer::timeout, this, &WebMovieSurface::giveUp);
+    m_loadBound.setSingleShot(true);
+    m_loadBound.setInterval(kLoadBoundMs);
+    connect(&m_loadBound, &QTimer::timeout, this, &WebMovieSurface::giveUp);
     attachPage(new ViewerPage(m_profile, this));
 }
 
@@ -88,7 +89,9 @@ void WebMovieSurface::attachPage(ViewerPage* page)
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         // Whatever the page held is gone; the next load gets a fresh one.
         m_renewBeforeNextLoad = true;
-        if (std::exchange(m_awaitingFirstFrame, false) && m_events.failed)
+        m_loadBound.stop();
+        m_awaitingFirstFrame = m_awaitingKeys = false;
+        if (!m_mediaUrl.isEmpty() && m_events.failed)
             m_events.failed();
     });
     connect(m_page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
@@ -160,8 +163,9 @@ void WebMovieSurface::load(const QString& file, const MediaSniff& type, const Mo
     m_mediaUrl.clear();
     const int load = ++m_loadId;
     m_awaitingFirstFrame = !file.isEmpty() && type.type != MediaType::Unknown;
+    m_awaitingKeys = type.type == MediaType::Flash && m_awaitingFirstFrame;
     if (!m_awaitingFirstFrame) {
-        m_firstFrameBound.stop();
+        m_loadBound.stop();
         m_page->run(QStringLiteral("trevik.load(%1, '', 'blank')").arg(load));
         return;
     }
@@ -170,7 +174,7 @@ void WebMovieSurface::load(const QString& file, const MediaSniff& type, const Mo
                     .arg(load)
                     .arg(jsString(m_mediaUrl), kindName(type.type), jsObject(variables),
                          m_fullScreenAllowed ? "true" : "false"));
-    m_firstFrameBound.start();
+    m_loadBound.start();
 }
 
 void WebMovieSurface::zoom(int factor)
@@ -193,11 +197,12 @@ void WebMovieSurface::giveUp()
 {
     // A hidden page draws nothing, so its first frame cannot be late.
     if (!m_view->isVisible()) {
-        m_firstFrameBound.start();
+        m_loadBound.start();
         return;
     }
     // The page may be stuck in the movie's script: a fresh one takes the area, blank.
     m_awaitingFirstFrame = false;
+    m_awaitingKeys = false;
     renewPage();
     if (m_events.failed)
         m_events.failed();
@@ -208,18 +213,22 @@ void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString
     if (sender() != m_page || load != m_loadId)
         return;
     if (kind == "shown") {
-        m_firstFrameBound.stop();
+        if (!m_awaitingKeys)
+            m_loadBound.stop();
         m_awaitingFirstFrame = false;
         if (detail.section(' ', 0, 0).toInt() > kRenewPageMiB)
             prepareFreshPage();
         if (m_events.shown)
             m_events.shown();
     } else if (kind == "keys") {
+        m_loadBound.stop();
+        m_awaitingKeys = false;
         if (m_events.readyForKeys)
             m_events.readyForKeys();
     } else if (kind == "error") {
-        m_firstFrameBound.stop();
+        m_loadBound.stop();
         m_awaitingFirstFrame = false;
+        m_awaitingKeys = false;
         // After a panic or a runaway movie the emulator's state is not to be trusted.
         if (detail == "panic" || detail == "memory") {
             m_renewBeforeNextLoad = true;

@@ -51,9 +51,10 @@ private:
     ViewerSchemeHandler* m_files;
     MovieSurfaceEvents m_events;
     QString m_mediaUrl;
-    QTimer m_firstFrameBound;
+    QTimer m_loadBound;
     int m_loadId = 0;
     bool m_awaitingFirstFrame = false;
+    bool m_awaitingKeys = false; // a Flash movie's first frame script has not ended yet
     bool m_renewBeforeNextLoad = false;
     bool m_fullScreenAllowed = false;
     Qt::WindowStates m_stateBeforeFullScreen;

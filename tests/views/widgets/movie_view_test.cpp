@@ -141,35 +141,40 @@ TEST_F(MovieViewTest, AKeySentRightAfterTheLoadReachesTheMovie)
 }
 
 // Bad movies of our own: each leaves the area blank and the next load in it works.
-TEST_F(MovieViewTest, AMovieThatNeverShowsAFrameLeavesTheAreaBlank)
+TEST_F(MovieViewTest, ATruncatedMovieLeavesTheAreaBlank)
 {
     QByteArray truncated = test::movies::still(qRgb(255, 0, 0), 12);
     truncated.truncate(30); // the header promises more than the file holds
+    test::writeFile(dir.filePath("truncated.swf"), truncated);
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("truncated.swf")); }), false);
+    EXPECT_TRUE(view().currentFile().isEmpty());
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 255, 255)));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+}
+
+TEST_F(MovieViewTest, ARunawayMovieIsStoppedAndTheNextLoadWorks)
+{
     const struct
     {
         const char* name;
         QByteArray movie;
-    } cases[] = {{"truncated.swf", truncated}, {"endless.swf", test::movies::endlessScript()}};
+    } cases[] = {{"endless.swf", test::movies::endlessScript()}, {"greedy.swf", test::movies::endlessAllocation()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::writeFile(dir.filePath(c.name), c.movie);
-        EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath(c.name)); }), false);
-        EXPECT_TRUE(view().currentFile().isEmpty());
+        bool ready = false;
+        const auto connection = QObject::connect(&view(), &MovieView::readyForKeys, [&] { ready = true; });
+        // Its first frame may be drawn before its script runs away; then the area goes blank.
+        EXPECT_TRUE(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath(c.name)); }).has_value());
+        EXPECT_TRUE(test::waitUntil([&] { return view().currentFile().isEmpty(); }));
         EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 255, 255)));
+        QObject::disconnect(connection);
+        if (QByteArray(c.name) == "endless.swf")
+            EXPECT_FALSE(ready) << "its first frame's script never ended";
         EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
         EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
     }
-}
-
-TEST_F(MovieViewTest, AMovieThatAllocatesWithoutEndIsStoppedAndTheNextLoadWorks)
-{
-    test::writeFile(dir.filePath("greedy.swf"), test::movies::endlessAllocation());
-    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("greedy.swf")); }), true);
-    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 255, 0)));
-    EXPECT_TRUE(test::waitUntil([&] { return view().currentFile().isEmpty(); }));
-    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 255, 255)));
-    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
-    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
 }
 
 TEST(MovieViewEngineTest, TheWebEngineStartsWithTheFirstMovieArea)
