@@ -1,11 +1,8 @@
 # Reads every #include under src/ and fails naming each one that breaks the order of areas of src/AREAS.md.
 #   cmake -DSOURCE_DIR=<repository> -DWIDGETS_INCLUDE_DIR=<QtWidgets headers> -P CheckLayering.cmake
-file(STRINGS "${SOURCE_DIR}/src/AREAS.md" area_rows REGEX "^\\| `[a-z]+/` \\|")
-set(areas)
-foreach(row IN LISTS area_rows)
-  string(REGEX REPLACE "^\\| `([a-z]+)/`.*" "\\1" area "${row}")
-  list(APPEND areas ${area})
-endforeach()
+set(TREVIK_SOURCE_ROOT "${SOURCE_DIR}")
+include("${CMAKE_CURRENT_LIST_DIR}/ReadAreas.cmake")
+set(areas ${TREVIK_AREAS})
 list(JOIN areas " -> " order_text)
 list(LENGTH areas last)
 math(EXPR last "${last} - 1")

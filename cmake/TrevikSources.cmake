@@ -2,12 +2,8 @@
 #   src/<area>/*.cpp          -> trevik_core (no widgets)
 #   src/<area>/widgets/*.cpp  -> trevik_widgets
 # The areas and the order they may include each other in are read from src/AREAS.md.
-file(STRINGS "${PROJECT_SOURCE_DIR}/src/AREAS.md" area_rows REGEX "^\\| `[a-z]+/` \\|")
-set(TREVIK_AREAS)
-foreach(row IN LISTS area_rows)
-  string(REGEX REPLACE "^\\| `([a-z]+)/`.*" "\\1" area "${row}")
-  list(APPEND TREVIK_AREAS ${area})
-endforeach()
+set(TREVIK_SOURCE_ROOT "${PROJECT_SOURCE_DIR}")
+include("${CMAKE_CURRENT_LIST_DIR}/ReadAreas.cmake")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/AREAS.md")
 
 function(trevik_collect_sources out_var subfolder)

@@ -95,7 +95,7 @@ void silentWait(PumpWatch& pump)
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
     std::printf("silent 30 s wait: %s after %.3f s, CPU %.3f s = %.3f %% of one core (target <= 1 %%), %s\n",
-                qPrintable(nomeResposta(result)), seconds, cpu, 100 * cpu / seconds, qPrintable(pump.gaps()));
+                qPrintable(respostaName(result)), seconds, cpu, 100 * cpu / seconds, qPrintable(pump.gaps()));
 }
 
 void readTimeouts(PumpWatch& pump)
@@ -125,7 +125,7 @@ void busyWait(PumpWatch& pump)
     protocolo->EnviaFrame(MontaFrame("72", ""));
     pump.start();
     const TResposta result = protocolo->AguardaResposta("72", "", 2000);
-    std::printf("busy and trickled reply: %s, %s\n", qPrintable(nomeResposta(result)),
+    std::printf("busy and trickled reply: %s, %s\n", qPrintable(respostaName(result)),
                 qPrintable(pump.gaps()));
 }
 
@@ -141,7 +141,7 @@ void imageLoad(PumpWatch& pump)
     qint64 streamStart = 0;
     qint64 streamEnd = 0;
     pump.start();
-    const TResposta result = protocolo->TransfereImagem(image, [&](int sent) {
+    const TResposta result = protocolo->transferImage(image, [&](int sent) {
         if (sent == 0)
             streaming.start();
         else if (streamStart == 0)
@@ -149,13 +149,13 @@ void imageLoad(PumpWatch& pump)
         if (sent == image.size())
             streamEnd = streaming.nsecsElapsed();
     });
-    const TResposta started = result == TResposta::OK ? protocolo->ConcluiCarga() : result;
+    const TResposta started = result == TResposta::OK ? protocolo->finishLoad() : result;
     const double received = sim.eventSeconds("image");
     std::printf(
         "image load at 57600 baud: %s / %s; the scanner took the 65536 bytes in %.3f s = %.4f x the wire "
         "time %.3f s (target <= 1.02); the program's writes took %.3f s (the port buffers the rest); "
         "%s (the pump gap includes the fixed 2 s pause, which takes no input but keeps the loop running)\n",
-        qPrintable(nomeResposta(result)), qPrintable(nomeResposta(started)), received, received / wireSeconds,
+        qPrintable(respostaName(result)), qPrintable(respostaName(started)), received, received / wireSeconds,
         wireSeconds, double(streamEnd - streamStart) / 1e9, qPrintable(pump.gaps()));
 }
 

@@ -99,7 +99,7 @@ private:
 void showDeviceInformation(const TranslationTable& table, TDezoFlx& settings, TProtocolo& protocolo,
                            UserPrompts& prompts)
 {
-    if (protocolo.OperacaoEmAndamento())
+    if (protocolo.operationRunning())
         return;
     if (settings.GetTipoEquipFlx() == TTipoEquip::NONE_EQUIP)
         SelecionaEquipamento(false, table, settings, prompts);

@@ -23,7 +23,7 @@ QString portFromFriendlyName(const QString& friendlyName)
     return com < 0 ? QString() : between(upper, com);
 }
 
-QStringList filtraPortas(const QStringList& friendlyNames, TTipo tipo)
+QStringList filterPorts(const QStringList& friendlyNames, TTipo tipo)
 {
     QStringList ports;
     for (const QString& name : friendlyNames) {

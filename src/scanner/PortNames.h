@@ -14,7 +14,7 @@ enum class TTipo { tsOLD, tsNEW };
 QString portFromFriendlyName(const QString& friendlyName);
 
 // The discovery filters applied to friendly names in enumeration order; returns the port names kept.
-QStringList filtraPortas(const QStringList& friendlyNames, TTipo tipo);
+QStringList filterPorts(const QStringList& friendlyNames, TTipo tipo);
 
 // Port number of a port name: COM12 gives 12 (the text after the first three characters, 0 when that is
 // no decimal number); a device path gives its trailing number plus one, as COMn pairs with ttyS(n-1)

@@ -30,7 +30,7 @@ TFrame MontaFrame(const QString& comando, const QString& dados)
     return frame;
 }
 
-QByteArray bytesDoFrame(const TFrame& frame)
+QByteArray frameBytes(const TFrame& frame)
 {
     QByteArray bytes;
     for (const QString* field : {&frame.QtdBytes, &frame.Comando, &frame.Dados, &frame.CKS1, &frame.CKS2})
@@ -38,7 +38,7 @@ QByteArray bytesDoFrame(const TFrame& frame)
     return bytes;
 }
 
-QString hexComEspacos(const QByteArray& bytes)
+QString spacedHex(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }

@@ -14,10 +14,6 @@ struct TFrame
     QString CKS1;
     QString CKS2;
 
-    bool vazio() const
-    {
-        return QtdBytes.isEmpty() && Comando.isEmpty() && Dados.isEmpty() && CKS1.isEmpty() && CKS2.isEmpty();
-    }
     bool operator==(const TFrame&) const = default;
 };
 
@@ -26,9 +22,9 @@ struct TFrame
 TFrame MontaFrame(const QString& comando, const QString& dados);
 
 // The wire bytes: length, command, data, checksum. Throws ConversionError on bad hex.
-QByteArray bytesDoFrame(const TFrame& frame);
+QByteArray frameBytes(const TFrame& frame);
 
 // Every byte of a frame or a byte string as "01 80 FF 7F" (logs, tools).
-QString hexComEspacos(const QByteArray& bytes);
+QString spacedHex(const QByteArray& bytes);
 
 } // namespace trevik

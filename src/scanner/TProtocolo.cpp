@@ -1,11 +1,9 @@
 #include "scanner/TProtocolo.h"
 
-#include "app/EventPump.h"
 #include "app/TLog.h"
 #include "scanner/OperationScope.h"
 #include "scanner/uConversoes.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
@@ -15,6 +13,11 @@ namespace trevik {
 namespace {
 
 constexpr int kAnnouncementWaitMs = 30000;
+
+bool isCommand(const QString& comando, ScannerCommand command)
+{
+    return comando == commandText(command);
+}
 
 // More than ms milliseconds, to the nanosecond: a read that gave up just past its time-out must count.
 bool hasPassed(const QElapsedTimer& clock, int ms)
@@ -52,8 +55,7 @@ void TProtocolo::pause(int ms)
     clock.start();
     for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
         std::this_thread::sleep_for(std::min(std::chrono::milliseconds(left), kPumpInterval));
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        vSerial->pump(PumpMode::NoUserInput);
     }
 }
 
@@ -71,8 +73,8 @@ void TProtocolo::EnviaFrame(const TFrame& frame)
 
 void TProtocolo::sendFrame(const TFrame& frame)
 {
-    const QByteArray bytes = bytesDoFrame(frame);
-    vSerial->flush();
+    const QByteArray bytes = frameBytes(frame);
+    vSerial->Purge();
     vSerial->EnviaBytes(bytes);
     FUltimoFrameEnv = frame;
     if (OnFrameEnv)
@@ -117,17 +119,27 @@ TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, in
     return waitReply(comando, dados, ignored, timeoutMs);
 }
 
+TResposta TProtocolo::waitReply(ScannerCommand reply, QString& dadosRetorno, int timeoutMs)
+{
+    return waitReply(commandText(reply), QString(), dadosRetorno, timeoutMs);
+}
+
+TResposta TProtocolo::waitAcknowledgement(ScannerCommand acknowledged, int timeoutMs)
+{
+    return waitReply(commandText(ScannerCommand::Acknowledgement), commandText(acknowledged), timeoutMs);
+}
+
 TResposta TProtocolo::waitReply(const QString& comando, const QString& dados, QString& dadosRetorno,
                                 int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        pumpEvents();
+        vSerial->pump(PumpMode::AllEvents);
         const TFrame frame = LeFrame(timeoutMs);
-        if (frame.Comando == QLatin1String("FF"))
+        if (isCommand(frame.Comando, ScannerCommand::Error))
             return TResposta::FRAME_ERROR;
-        if (frame.Comando == QLatin1String("04"))
+        if (isCommand(frame.Comando, ScannerCommand::Busy))
             continue; // busy: the scanner is still working, the wait goes on
         if (!frame.Comando.isEmpty() && frame.Comando == comando &&
             (dados.isEmpty() || frame.Dados == dados)) {
@@ -152,17 +164,18 @@ TResposta TProtocolo::waitAnnouncement(bool realizandoCarga)
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        pumpEvents();
+        vSerial->pump(PumpMode::AllEvents);
         if (!vSerial->Conectada()) {
             logInicializacao(QStringLiteral("Saiu por falta de conexão"));
             return TResposta::TIMEOUT;
         }
         const TFrame frame = LeFrame(kAnnouncementWaitMs);
-        if (frame.Comando == QLatin1String("80") || frame.Comando == QLatin1String("00")) {
+        if (isCommand(frame.Comando, ScannerCommand::Announcement) ||
+            isCommand(frame.Comando, ScannerCommand::AlternateAnnouncement)) {
             logInicializacao(QStringLiteral("Saiu por resposta"));
             return TResposta::OK;
         }
-        if (frame.Comando == QLatin1String("5A") && realizandoCarga)
+        if (isCommand(frame.Comando, ScannerCommand::ProgramRejected) && realizandoCarga)
             return TResposta::FLX_INVALIDO;
         if (hasPassed(clock, kAnnouncementWaitMs))
             return TResposta::TIMEOUT;
@@ -199,7 +212,7 @@ void TProtocolo::NotificaUsuario(const QString& msg, const QVariantList& values)
     if (!OnMsgUsuario)
         return;
     OnMsgUsuario(msg, values);
-    pumpEvents();
+    vSerial->pump(PumpMode::AllEvents);
 }
 
 namespace {
@@ -217,7 +230,7 @@ TProtocolo& Protocolo()
     return *instance();
 }
 
-void LiberaProtocolo()
+void releaseProtocolo()
 {
     delete instance();
     instance() = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scanner/ScannerCommand.h"
 #include "scanner/TComponentUSB.h"
 #include "scanner/TFrame.h"
 #include "scanner/TResposta.h"
@@ -61,21 +62,21 @@ public:
 
     // The program load exchange, after Conecta, ResetScanner and ConfiguraMA; the caller disconnects.
     // USB types: the scanner selects its stored program (B3 acknowledged within 4 s).
-    TResposta SelecionaProgramaArmazenado(int sistema);
+    TResposta selectStoredProgram(int sistema);
     // Other types: 2F acknowledged within 4 s, the fixed pause, then the image in 16-byte writes, each
     // starting where the last one ended. progress gets the bytes sent so far. A port that takes no byte
     // for the whole write time-out ends it with ERRO_AO_ENVIAR_DADOS.
-    TResposta TransfereImagem(const QByteArray& image, const std::function<void(int sent)>& progress = {});
+    TResposta transferImage(const QByteArray& image, const std::function<void(int sent)>& progress = {});
     // The loaded program starts (announcement; 5A is FLX_INVALIDO), then the closing 0F exchange.
-    TResposta ConcluiCarga();
+    TResposta finishLoad();
     // The whole exchange for the current equipment type: system code for USB types, image otherwise.
-    TResposta TrocaDeCarga(int sistema, const QByteArray& image,
-                           const std::function<void(int sent)>& progress = {});
+    TResposta loadProgram(int sistema, const QByteArray& image,
+                          const std::function<void(int sent)>& progress = {});
     // Whether the current equipment type selects stored programs instead of receiving an image.
-    bool CarregaPorCodigoDeSistema() const;
+    bool loadsBySystemCode() const;
 
     // True while an operation runs (and lets the interface run): a new one would be refused now.
-    bool OperacaoEmAndamento() const { return m_depth > 0; }
+    bool operationRunning() const { return m_depth > 0; }
 
     std::function<void(const TFrame&)> OnFrameLido;
     std::function<void(const TFrame&)> OnFrameEnv;
@@ -99,6 +100,8 @@ private:
     void sendFrame(const TFrame& frame);
     TResposta waitReply(const QString& comando, const QString& dados, QString& dadosRetorno, int timeoutMs);
     TResposta waitReply(const QString& comando, const QString& dados, int timeoutMs);
+    TResposta waitReply(ScannerCommand reply, QString& dadosRetorno, int timeoutMs);
+    TResposta waitAcknowledgement(ScannerCommand acknowledged, int timeoutMs);
     TResposta waitAnnouncement(bool realizandoCarga);
     void sendByte(const QString& value);
     int sendRaw(const char* buffer, int size);
@@ -107,16 +110,16 @@ private:
     TResposta probePresence();
     TResposta reset();
     void requestStoredProgram(int sistema);
-    TResposta selectStoredProgram(int sistema);
-    TResposta transferImage(const QByteArray& image, const std::function<void(int sent)>& progress);
-    TResposta finishLoad();
+    TResposta storedProgramExchange(int sistema);
+    TResposta imageExchange(const QByteArray& image, const std::function<void(int sent)>& progress);
+    TResposta closingExchange();
 
     TFrame LeFrame(int timeoutMs);
     void NotificaUsuario(const QString& msg, const QVariantList& values = {});
     // A fixed pause that keeps the interface painted and accepts no input.
     void pause(int ms);
-    TTipoEquip tipoEquip() const;
-    void enviaComando(const QString& comando, const QString& dados = QString());
+    TTipoEquip equipmentType() const;
+    void sendCommand(ScannerCommand command, const QString& dados = QString());
 
     std::unique_ptr<TComponentUSB> vUSB;
     TFrame FUltimoFrameEnv;
@@ -131,12 +134,12 @@ private:
 };
 
 // The discovery filter of an equipment type: only the USB types look for the scanner's own port.
-TTipo filtroDePortas(TTipoEquip tipo);
+TTipo portFilterFor(TTipoEquip tipo);
 
 // The program-wide instance, created on first use with the platform's transport, discovery and USB
 // watcher: call it at start-up, after the Qt application and before any window.
 TProtocolo& Protocolo();
 // Closes the port and frees the instance; the close sequence calls it while the log still exists.
-void LiberaProtocolo();
+void releaseProtocolo();
 
 } // namespace trevik

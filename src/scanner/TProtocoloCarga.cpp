@@ -1,5 +1,4 @@
 // The program load exchange of TProtocolo.
-#include "app/EventPump.h"
 #include "scanner/OperationScope.h"
 #include "scanner/TProtocolo.h"
 
@@ -7,36 +6,38 @@ namespace trevik {
 namespace {
 
 constexpr int kImagePiece = 16;
+constexpr int kLoadAcknowledgementWaitMs = 4000;
+constexpr int kStartupConfirmationWaitMs = 10000;
 
 } // namespace
 
-bool TProtocolo::CarregaPorCodigoDeSistema() const
+bool TProtocolo::loadsBySystemCode() const
 {
-    return filtroDePortas(tipoEquip()) == TTipo::tsNEW;
-}
-
-TResposta TProtocolo::SelecionaProgramaArmazenado(int sistema)
-{
-    const OperationScope scope(m_depth);
-    return scope.refused() ? TResposta::NONE : selectStoredProgram(sistema);
+    return portFilterFor(equipmentType()) == TTipo::tsNEW;
 }
 
 TResposta TProtocolo::selectStoredProgram(int sistema)
 {
-    requestStoredProgram(sistema);
-    return waitReply(QStringLiteral("55"), QStringLiteral("B3"), 4000);
+    const OperationScope scope(m_depth);
+    return scope.refused() ? TResposta::NONE : storedProgramExchange(sistema);
 }
 
-TResposta TProtocolo::TransfereImagem(const QByteArray& image, const std::function<void(int sent)>& progress)
+TResposta TProtocolo::storedProgramExchange(int sistema)
 {
-    const OperationScope scope(m_depth);
-    return scope.refused() ? TResposta::NONE : transferImage(image, progress);
+    requestStoredProgram(sistema);
+    return waitAcknowledgement(ScannerCommand::StoredProgram, kLoadAcknowledgementWaitMs);
 }
 
 TResposta TProtocolo::transferImage(const QByteArray& image, const std::function<void(int sent)>& progress)
 {
-    enviaComando(QStringLiteral("2F"));
-    const TResposta started = waitReply(QStringLiteral("55"), QStringLiteral("2F"), 4000);
+    const OperationScope scope(m_depth);
+    return scope.refused() ? TResposta::NONE : imageExchange(image, progress);
+}
+
+TResposta TProtocolo::imageExchange(const QByteArray& image, const std::function<void(int sent)>& progress)
+{
+    sendCommand(ScannerCommand::ImageTransfer);
+    const TResposta started = waitAcknowledgement(ScannerCommand::ImageTransfer, kLoadAcknowledgementWaitMs);
     if (started != TResposta::OK)
         return started;
     if (progress)
@@ -50,35 +51,36 @@ TResposta TProtocolo::transferImage(const QByteArray& image, const std::function
         offset += written;
         if (progress)
             progress(offset);
-        pumpEvents();
+        vSerial->pump(PumpMode::AllEvents);
     }
     return TResposta::OK;
 }
 
-TResposta TProtocolo::ConcluiCarga()
+TResposta TProtocolo::finishLoad()
 {
     const OperationScope scope(m_depth);
-    return scope.refused() ? TResposta::NONE : finishLoad();
+    return scope.refused() ? TResposta::NONE : closingExchange();
 }
 
-TResposta TProtocolo::finishLoad()
+TResposta TProtocolo::closingExchange()
 {
     const TResposta started = waitAnnouncement(true);
     if (started != TResposta::OK)
         return started;
-    enviaComando(QStringLiteral("0F"));
-    return waitReply(QStringLiteral("0F"), QString(), 10000);
+    sendCommand(ScannerCommand::StartupConfirmation);
+    QString ignored;
+    return waitReply(ScannerCommand::StartupConfirmation, ignored, kStartupConfirmationWaitMs);
 }
 
-TResposta TProtocolo::TrocaDeCarga(int sistema, const QByteArray& image,
-                                   const std::function<void(int sent)>& progress)
+TResposta TProtocolo::loadProgram(int sistema, const QByteArray& image,
+                                  const std::function<void(int sent)>& progress)
 {
     const OperationScope scope(m_depth);
     if (scope.refused())
         return TResposta::NONE;
     const TResposta loaded =
-        CarregaPorCodigoDeSistema() ? selectStoredProgram(sistema) : transferImage(image, progress);
-    return loaded == TResposta::OK ? finishLoad() : loaded;
+        loadsBySystemCode() ? storedProgramExchange(sistema) : imageExchange(image, progress);
+    return loaded == TResposta::OK ? closingExchange() : loaded;
 }
 
 } // namespace trevik

@@ -29,22 +29,29 @@ QString versionText(const QString& digits)
 }
 
 constexpr int kMaxResetProbes = 11;
+constexpr int kProbeWaitMs = 1500;
+constexpr int kTwoProbesWaitMs = 5000;
+constexpr int kSerialNumberWaitMs = 1500;
+constexpr int kFirmwareWaitMs = 2000;
+constexpr int kMultiAdapterWaitMs = 10000;
+// The stored program's file name as the scanner takes it: "01234.flx", the whole name up to code 99999.
+constexpr int kStoredProgramNameLength = 9;
 
 } // namespace
 
-TTipo filtroDePortas(TTipoEquip tipo)
+TTipo portFilterFor(TTipoEquip tipo)
 {
     return tipo == TTipoEquip::MIRBELUSB || tipo == TTipoEquip::WEXLORSCAN ? TTipo::tsNEW : TTipo::tsOLD;
 }
 
-TTipoEquip TProtocolo::tipoEquip() const
+TTipoEquip TProtocolo::equipmentType() const
 {
     return m_settings ? m_settings->GetTipoEquipFlx() : TTipoEquip::NONE_EQUIP;
 }
 
-void TProtocolo::enviaComando(const QString& comando, const QString& dados)
+void TProtocolo::sendCommand(ScannerCommand command, const QString& dados)
 {
-    sendFrame(MontaFrame(comando, dados));
+    sendFrame(MontaFrame(commandText(command), dados));
 }
 
 int TProtocolo::ComNumber() const
@@ -70,7 +77,7 @@ TResposta TProtocolo::LocalizaEquipamento()
 
 TResposta TProtocolo::locate()
 {
-    vSerial->setTipo(filtroDePortas(tipoEquip()));
+    vSerial->setTipo(portFilterFor(equipmentType()));
     vSerial->BuscaPortasDisponiveis();
     const QStringList ports = vSerial->PortasDisp();
     if (!FPortaCom.isEmpty() && ports.contains(FPortaCom, Qt::CaseInsensitive) &&
@@ -91,17 +98,17 @@ TResposta TProtocolo::locate()
 
 TResposta TProtocolo::probePresence()
 {
-    if (answersTwoProbes(tipoEquip())) {
-        enviaComando(QStringLiteral("80"));
-        waitReply(QStringLiteral("55"), QStringLiteral("80"), 5000);
-        enviaComando(QStringLiteral("6A"));
-        return waitReply(QStringLiteral("55"), QStringLiteral("6A"), 5000);
+    if (answersTwoProbes(equipmentType())) {
+        sendCommand(ScannerCommand::Probe);
+        waitAcknowledgement(ScannerCommand::Probe, kTwoProbesWaitMs);
+        sendCommand(ScannerCommand::SecondProbe);
+        return waitAcknowledgement(ScannerCommand::SecondProbe, kTwoProbesWaitMs);
     }
-    sendByte(QStringLiteral("AA"));
+    sendByte(commandText(ScannerCommand::WakeUp));
     pause(m_pauses.wakeUpMs);
     waitAnnouncement(false);
-    enviaComando(QStringLiteral("80"));
-    return waitReply(QStringLiteral("55"), QStringLiteral("80"), 1500);
+    sendCommand(ScannerCommand::Probe);
+    return waitAcknowledgement(ScannerCommand::Probe, kProbeWaitMs);
 }
 
 TResposta TProtocolo::TestaComunicacao(const QString& porta)
@@ -136,18 +143,18 @@ TResposta TProtocolo::ResetScanner()
 TResposta TProtocolo::reset()
 {
     NotificaUsuario(QStringLiteral("strResetEquip"));
-    if (hasVersionlessFirmware(tipoEquip())) {
-        sendByte(QStringLiteral("AA"));
+    if (hasVersionlessFirmware(equipmentType())) {
+        sendByte(commandText(ScannerCommand::WakeUp));
         const TResposta announced = waitAnnouncement(false);
         if (announced != TResposta::OK)
             return announced;
     } else {
-        enviaComando(QStringLiteral("74"));
+        sendCommand(ScannerCommand::Restart);
     }
     // Only the first ten probes count; the eleventh ends the loop whatever its answer.
     for (int attempt = 1;; ++attempt) {
-        enviaComando(QStringLiteral("80"));
-        const TResposta answer = waitReply(QStringLiteral("55"), QStringLiteral("80"), 1500);
+        sendCommand(ScannerCommand::Probe);
+        const TResposta answer = waitAcknowledgement(ScannerCommand::Probe, kProbeWaitMs);
         if (attempt == kMaxResetProbes)
             return TResposta::TIMEOUT;
         if (answer == TResposta::OK)
@@ -160,17 +167,19 @@ TResposta TProtocolo::GetNrSerie(int& NrSerie)
     const OperationScope scope(m_depth);
     if (scope.refused())
         return TResposta::NONE;
-    const QString command = hasVersionlessFirmware(tipoEquip()) ? QStringLiteral("5D") : QStringLiteral("69");
+    const ScannerCommand command = hasVersionlessFirmware(equipmentType())
+                                       ? ScannerCommand::SerialNumberWakeUpTypes
+                                       : ScannerCommand::SerialNumber;
     QString data;
     vSerial->Purge();
-    enviaComando(command);
-    TResposta result = waitReply(command, QString(), data, 1500);
+    sendCommand(command);
+    TResposta result = waitReply(command, data, kSerialNumberWaitMs);
     if (result == TResposta::FRAME_ERROR) {
         result = reset();
         if (result != TResposta::OK)
             return result;
-        enviaComando(command);
-        result = waitReply(command, QString(), data, 1500);
+        sendCommand(command);
+        result = waitReply(command, data, kSerialNumberWaitMs);
     }
     if (result != TResposta::OK)
         return result;
@@ -185,12 +194,12 @@ TResposta TProtocolo::GetVersaoFirmware(QString& versao)
     const OperationScope scope(m_depth);
     if (scope.refused())
         return TResposta::NONE;
-    if (hasVersionlessFirmware(tipoEquip()))
+    if (hasVersionlessFirmware(equipmentType()))
         return TResposta::OK;
     versao.clear();
     QString data;
-    enviaComando(QStringLiteral("72"));
-    const TResposta result = waitReply(QStringLiteral("72"), QString(), data, 2000);
+    sendCommand(ScannerCommand::FirmwareVersion);
+    const TResposta result = waitReply(ScannerCommand::FirmwareVersion, data, kFirmwareWaitMs);
     if (result == TResposta::OK)
         versao = versionText(data);
     return result;
@@ -201,11 +210,11 @@ TResposta TProtocolo::ConfiguraMA(const QString& progMA)
     const OperationScope scope(m_depth);
     if (scope.refused())
         return TResposta::NONE;
-    if (progMA == QLatin1String("FFFFFFFF"))
+    if (progMA == QLatin1String(kNoMultiAdapter))
         return TResposta::OK;
     NotificaUsuario(QStringLiteral("strConfigurandoMA"));
-    enviaComando(QStringLiteral("60"), progMA);
-    const TResposta result = waitReply(QStringLiteral("55"), QStringLiteral("60"), 10000);
+    sendCommand(ScannerCommand::MultiAdapter, progMA);
+    const TResposta result = waitAcknowledgement(ScannerCommand::MultiAdapter, kMultiAdapterWaitMs);
     return result == TResposta::FRAME_ERROR ? TResposta::NOK : result;
 }
 
@@ -222,11 +231,11 @@ void TProtocolo::requestStoredProgram(int sistema)
 {
     const auto code = static_cast<unsigned>(sistema);
     QString data = ByteParaHex(std::uint8_t(code % 256)) + ByteParaHex(std::uint8_t(code / 256 % 256));
-    const QByteArray name = QString::asprintf("%.05d.flx", sistema).left(9).toLatin1();
+    const QByteArray name = QString::asprintf("%.05d.flx", sistema).left(kStoredProgramNameLength).toLatin1();
     for (const char c : name)
         data += ByteParaHex(std::uint8_t(c));
     data += ByteParaHex(0);
-    enviaComando(QStringLiteral("B3"), data);
+    sendCommand(ScannerCommand::StoredProgram, data);
 }
 
 } // namespace trevik

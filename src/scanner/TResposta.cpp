@@ -2,7 +2,7 @@
 
 namespace trevik {
 
-QString nomeResposta(TResposta resposta)
+QString respostaName(TResposta resposta)
 {
     switch (resposta) {
     case TResposta::NONE:

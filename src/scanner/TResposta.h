@@ -18,6 +18,6 @@ enum class TResposta {
 };
 
 // The member's name ("FRAME_ERROR").
-QString nomeResposta(TResposta resposta);
+QString respostaName(TResposta resposta);
 
 } // namespace trevik

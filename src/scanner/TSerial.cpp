@@ -4,6 +4,7 @@
 #include "app/TLog.h"
 #include "scanner/uConversoes.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
@@ -28,10 +29,18 @@ void logConecta(const QString& text, std::uintptr_t handle, const QString& reaso
     TLog::GetInstance().AdicionaLog(fields, values);
 }
 
+void defaultPump(PumpMode mode)
+{
+    if (mode == PumpMode::AllEvents)
+        pumpEvents();
+    else if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
 TSerial::TSerial(std::unique_ptr<SerialTransport> transport, std::unique_ptr<PortEnumerator> enumerator)
-    : m_transport(std::move(transport)), m_enumerator(std::move(enumerator)), m_pump(&pumpEvents)
+    : m_transport(std::move(transport)), m_enumerator(std::move(enumerator)), m_pump(&defaultPump)
 {
 }
 
@@ -89,7 +98,7 @@ void TSerial::pumpIfDue()
     if (now - m_lastPump < kPumpInterval)
         return;
     m_lastPump = now;
-    m_pump();
+    m_pump(PumpMode::AllEvents);
 }
 
 std::chrono::nanoseconds TSerial::sliceUntil(std::chrono::nanoseconds left) const
@@ -167,7 +176,7 @@ void TSerial::BuscaPortasDisponiveis()
     QStringList names;
     for (const SerialPortInfo& info : std::as_const(m_found))
         names.append(info.friendlyName);
-    FPortasDisp = filtraPortas(names, fTipo);
+    FPortasDisp = filterPorts(names, fTipo);
 }
 
 } // namespace trevik

@@ -20,6 +20,10 @@ inline constexpr std::chrono::milliseconds kPumpInterval{30};
 
 enum class TRespostaSerial { NONE_SERIAL, NENHUMA_PORTA_SERIAL, OK_SERIAL, ERRO_SERIAL };
 
+// What the interface may do while a scanner operation waits: everything, or paint without taking input
+// (the fixed pauses, which the user must not interrupt).
+enum class PumpMode { AllEvents, NoUserInput };
+
 // One serial port: open, configure, read with an overall time-out, write, purge, and port discovery.
 // Every wait runs in slices with the pump called at least every 30 ms, so the interface stays alive
 // and a USB removal handled by the pump can close the port in the middle of a read.
@@ -32,7 +36,6 @@ public:
     TRespostaSerial Conecta(const QString& NomePorta, std::uint32_t baudRate);
     void Desconecta();
     void Purge();
-    void flush() { Purge(); }
     // Exactly qtdBytes bytes as upper-case hex text, or empty on time-out (what arrived is dropped).
     // A port that is lost or closed ends the read at once: nothing can arrive any more.
     QString LerBytes(std::uint32_t qtdBytes, int timeoutMs);
@@ -43,7 +46,7 @@ public:
 
     const QStringList& PortasDisp() const { return FPortasDisp; }
     // Every port the last discovery saw, before filtering (for the technician's tool).
-    const QList<SerialPortInfo>& PortasEncontradas() const { return m_found; }
+    const QList<SerialPortInfo>& portsSeen() const { return m_found; }
     const QString& PortaConectada() const { return FPortaConectada; }
     bool Conectada() const { return FConectada; }
     // Whether a port is open; unlike Handle, false after a failed open.
@@ -53,10 +56,12 @@ public:
     TTipo Tipo() const { return fTipo; }
     void setTipo(TTipo tipo) { fTipo = tipo; }
     // Why the last Conecta failed, in words; empty after a success.
-    const QString& MotivoFalha() const { return m_failureReason; }
+    const QString& failureReason() const { return m_failureReason; }
 
-    // Called between wait slices; the default is the program's event pump.
-    void setPump(std::function<void()> pump) { m_pump = std::move(pump); }
+    // The one pump of every scanner wait, called between wait slices and by the protocol's waits. The
+    // default runs the program's event pump, and Qt's events without input for NoUserInput.
+    void setPump(std::function<void(PumpMode)> pump) { m_pump = std::move(pump); }
+    void pump(PumpMode mode) { m_pump(mode); }
 
 private:
     std::uint32_t write(const QByteArray& buffer);
@@ -67,7 +72,7 @@ private:
 
     std::unique_ptr<SerialTransport> m_transport;
     std::unique_ptr<PortEnumerator> m_enumerator;
-    std::function<void()> m_pump;
+    std::function<void(PumpMode)> m_pump;
     std::chrono::steady_clock::time_point m_lastPump{};
     std::uintptr_t FHandle = 0;
     QStringList FPortasDisp;

@@ -4,8 +4,16 @@
 #include "ui/GeneralErrorReport.h"
 
 namespace trevik {
+namespace {
 
-MensagemResposta mensagemDaResposta(TResposta resposta, TContextoResposta contexto)
+// The translation key and untranslated suffix of a result's message; an empty key for OK.
+struct ResultMessage
+{
+    QString key;
+    QString suffix;
+};
+
+ResultMessage resultMessage(TResposta resposta, TContextoResposta contexto)
 {
     switch (resposta) {
     case TResposta::OK:
@@ -32,12 +40,14 @@ MensagemResposta mensagemDaResposta(TResposta resposta, TContextoResposta contex
     return {QStringLiteral("strErroNaoEsperado"), {}};
 }
 
+} // namespace
+
 void TrataResposta(TResposta resposta, const TranslationTable& tradutor, TContextoResposta contexto)
 {
-    const MensagemResposta mensagem = mensagemDaResposta(resposta, contexto);
-    if (mensagem.chave.isEmpty())
+    const ResultMessage message = resultMessage(resposta, contexto);
+    if (message.key.isEmpty())
         return;
-    reportGeneralError(TraduzChave(tradutor, mensagem.chave) + mensagem.sufixo);
+    reportGeneralError(TraduzChave(tradutor, message.key) + message.suffix);
 }
 
 } // namespace trevik

@@ -11,14 +11,6 @@ class TranslationTable;
 // Which operation a result comes from; only changes the text for NOK.
 enum class TContextoResposta { crGeral, crCargaFlx };
 
-// The translation key and untranslated suffix of a result's message; an empty key for OK.
-struct MensagemResposta
-{
-    QString chave;
-    QString sufixo;
-};
-MensagemResposta mensagemDaResposta(TResposta resposta, TContextoResposta contexto);
-
 // Shows a result other than OK to the user as an error dialog, with the caller's translation table.
 void TrataResposta(TResposta resposta, const TranslationTable& tradutor, TContextoResposta contexto);
 

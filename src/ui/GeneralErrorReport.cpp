@@ -15,6 +15,12 @@ void reportError(UserPrompts& prompts, const QString& message)
                            customMsgSettings().ImagemErro, dialogFlags(ButtonSet::OK));
 }
 
+void reportUnexpectedError()
+{
+    reportGeneralError(TraduzChave(TranslationTable(QStringLiteral("TfrmPrincipal")),
+                                   QStringLiteral("strErroNaoEsperado")));
+}
+
 void reportGeneralError(const QString& message)
 {
     reportError(userPrompts(), message);

@@ -13,6 +13,8 @@ class UserPrompts;
 // error picture and one OK button. An error that no screen handles reaches it through guardedAction, and the
 // program goes on; the action that raised it stops there.
 void reportGeneralError(const QString& message);
+// The same box saying "Erro não esperado." in the current language: for what is not an error object.
+void reportUnexpectedError();
 // The same box through the prompts a screen was given.
 void reportError(UserPrompts& prompts, const QString& message);
 
@@ -25,7 +27,7 @@ template <typename Action> void guardedAction(Action&& action)
     } catch (const std::exception& error) {
         reportGeneralError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        reportGeneralError(QStringLiteral("Unexpected error"));
+        reportUnexpectedError();
     }
 }
 

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         protocolo.ResetScanner();
         break;
     default:
-        protocolo.ConcluiCarga();
+        protocolo.finishLoad();
         break;
     }
     return 0;

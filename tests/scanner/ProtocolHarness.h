@@ -3,6 +3,7 @@
 #include "ScannerFakes.h"
 #include "ScannerSimProcess.h"
 #include "scanner/TProtocolo.h"
+#include "support/ScriptedTransport.h"
 #include "ui/TDezoFlx.h"
 
 #include <QTemporaryDir>
@@ -10,24 +11,25 @@
 
 namespace trevik::test {
 
-// A protocol over the real transport with a chosen list of ports, a fake USB watcher, a scratch settings
-// store and the fixed pauses shortened (the simulator answers at once).
+// A protocol over the real transport (or a scripted one) with a chosen list of ports, a fake USB
+// watcher, a scratch settings store and the fixed pauses shortened (the simulator answers at once).
 class ProtocolHarness
 {
     QTemporaryDir m_dir;
     TDezoFlx m_settings;
     FakeUsbWatcher* m_usb = nullptr;
+    ScriptedTransport* m_scripted = nullptr;
 
-public:
-    explicit ProtocolHarness(TTipoEquip tipo, const QList<SerialPortInfo>& ports = {})
-        : m_settings(m_dir.filePath(QStringLiteral("settings.ini")))
+    ProtocolHarness(TTipoEquip tipo, const QList<SerialPortInfo>& ports,
+                    std::unique_ptr<SerialTransport> transport)
+        : m_settings(m_dir.filePath(QStringLiteral("settings.ini"))),
+          m_scripted(dynamic_cast<ScriptedTransport*>(transport.get()))
     {
         m_settings.SalvaTipoEquip(tipo);
         auto usb = std::make_unique<FakeUsbWatcher>();
         m_usb = usb.get();
         protocolo = std::make_unique<TProtocolo>(
-            std::make_unique<TSerial>(makePlatformSerialTransport(),
-                                      std::make_unique<FakePortEnumerator>(ports)),
+            std::make_unique<TSerial>(std::move(transport), std::make_unique<FakePortEnumerator>(ports)),
             std::move(usb));
         protocolo->setSettingsStore(&m_settings);
         protocolo->setFixedPauses({0, 0});
@@ -41,6 +43,22 @@ public:
         protocolo->OnByteEnv = [note](const QString&) { note(); };
     }
 
+public:
+    explicit ProtocolHarness(TTipoEquip tipo, const QList<SerialPortInfo>& ports = {})
+        : ProtocolHarness(tipo, ports, makePlatformSerialTransport())
+    {
+    }
+
+    // On a scripted port (port()), open as a successful locate leaves it.
+    struct Scripted
+    {
+    };
+    ProtocolHarness(TTipoEquip tipo, Scripted)
+        : ProtocolHarness(tipo, {}, std::make_unique<ScriptedTransport>())
+    {
+        EXPECT_EQ(protocolo->serial().Conecta(QStringLiteral("scripted"), 57600), TRespostaSerial::OK_SERIAL);
+    }
+
     // Opens the simulator's port directly, as a successful locate leaves it.
     void open(const ScannerSimProcess& sim)
     {
@@ -49,6 +67,7 @@ public:
 
     TDezoFlx& settings() { return m_settings; }
     FakeUsbWatcher& usb() { return *m_usb; }
+    ScriptedTransport& port() { return *m_scripted; }
 
     std::unique_ptr<TProtocolo> protocolo;
     QStringList portsUsed;

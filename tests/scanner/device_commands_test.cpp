@@ -10,6 +10,7 @@ namespace {
 using test::framesTaken;
 using test::ProtocolHarness;
 using test::ScannerSimProcess;
+using Reply = std::vector<test::ScriptedTransport::Piece>;
 
 const QString kProbe = "01 80 FF 7F";
 const QString kSecondProbe = "01 6A FF 95";
@@ -133,28 +134,36 @@ TEST(GetNrSerie, AnErrorFrameRestartsTheScannerAndAsksOnceMore)
     EXPECT_EQ(taken.count("01 69 FF 96"), 2);
 }
 
+// A reply frame's bytes as hex text.
+QByteArray reply(const QString& comando, const QString& dados = {})
+{
+    return frameBytes(MontaFrame(comando, dados)).toHex();
+}
+
+const QByteArray kErrorFrame = "01ffff00";
+
 TEST(GetNrSerie, ReadsTheReplyAsOneNumber)
 {
     const struct
     {
-        QStringList options;
+        QByteArray reply; // empty: silence
         TResposta expected;
         int serial;
     } cases[] = {
-        {{"--serial", "00002A"}, TResposta::OK, 42},
-        {{"--serial", "01E240"}, TResposta::OK, 123456},
-        {{"--serial", "0102030405"}, TResposta::OK, 0x02030405},
-        {{"--serial", ""}, TResposta::NOK, -1},
-        {{"--silent"}, TResposta::TIMEOUT, -1},
+        {reply("69", "00002A"), TResposta::OK, 42},
+        {reply("69", "01E240"), TResposta::OK, 123456},
+        {reply("69", "0102030405"), TResposta::OK, 0x02030405},
+        {reply("69"), TResposta::NOK, -1},
+        {{}, TResposta::TIMEOUT, -1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.options.join(' ').toStdString());
-        ScannerSimProcess sim(c.options);
-        ProtocolHarness h(TTipoEquip::TANU);
-        h.open(sim);
+        SCOPED_TRACE(c.reply.toStdString());
+        ProtocolHarness h(TTipoEquip::TANU, ProtocolHarness::Scripted{});
+        h.port().answer("0169ff96", c.reply.isEmpty() ? Reply{} : Reply{{0, c.reply}});
         int serial = -1;
         EXPECT_EQ(h.protocolo->GetNrSerie(serial), c.expected);
         EXPECT_EQ(serial, c.serial);
+        EXPECT_EQ(h.port().written(), QByteArray::fromHex("0169ff96"));
     }
 }
 
@@ -162,22 +171,18 @@ TEST(GetVersaoFirmware, ShowsTheTwoReplyBytesAsAVersion)
 {
     const struct
     {
-        QStringList options;
+        QByteArray reply; // empty: silence
         TResposta expected;
         QString version;
     } cases[] = {
-        {{"--firmware", "0123"}, TResposta::OK, "1.23"},
-        {{"--firmware", "1005"}, TResposta::OK, "10.05"},
-        {{"--firmware", "1205"}, TResposta::OK, "12.05"},
-        {{"--firmware", "07"}, TResposta::OK, "07"},
-        {{"--error-first", "72"}, TResposta::FRAME_ERROR, ""},
-        {{"--silent"}, TResposta::TIMEOUT, ""},
+        {reply("72", "0123"), TResposta::OK, "1.23"},  {reply("72", "1005"), TResposta::OK, "10.05"},
+        {reply("72", "1205"), TResposta::OK, "12.05"}, {reply("72", "07"), TResposta::OK, "07"},
+        {kErrorFrame, TResposta::FRAME_ERROR, ""},     {{}, TResposta::TIMEOUT, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.options.join(' ').toStdString());
-        ScannerSimProcess sim(c.options);
-        ProtocolHarness h(TTipoEquip::SOLEN);
-        h.open(sim);
+        SCOPED_TRACE(c.reply.toStdString());
+        ProtocolHarness h(TTipoEquip::SOLEN, ProtocolHarness::Scripted{});
+        h.port().answer("0172ff8d", c.reply.isEmpty() ? Reply{} : Reply{{0, c.reply}});
         QString version = "old";
         EXPECT_EQ(h.protocolo->GetVersaoFirmware(version), c.expected);
         EXPECT_EQ(version, c.version);
@@ -188,25 +193,24 @@ TEST(ConfiguraMA, ProgramsTheMultiAdapterOrReportsItAbsent)
 {
     const struct
     {
-        QStringList options;
         QString program;
+        QByteArray reply;
         TResposta expected;
-        QStringList taken;
+        QByteArray written;
     } cases[] = {
-        {{}, "FFFFFFFF", TResposta::OK, {}},
-        {{}, "12345678", TResposta::OK, {"05 60 12 34 56 78 FE 87"}},
-        {{"--no-ma"}, "12345678", TResposta::NOK, {"05 60 12 34 56 78 FE 87"}},
+        {"FFFFFFFF", {}, TResposta::OK, {}},
+        {"12345678", reply("55", "60"), TResposta::OK, "056012345678fe87"},
+        {"12345678", kErrorFrame, TResposta::NOK, "056012345678fe87"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.program.toStdString());
-        ScannerSimProcess sim(c.options);
-        ProtocolHarness h(TTipoEquip::TANU);
-        h.open(sim);
+        SCOPED_TRACE(c.program.toStdString() + " " + c.reply.toStdString());
+        ProtocolHarness h(TTipoEquip::TANU, ProtocolHarness::Scripted{});
+        h.port().answer("056012345678fe87", {{0, c.reply}});
         QStringList messages;
         h.protocolo->OnMsgUsuario = [&](const QString& key, const QVariantList&) { messages.append(key); };
         EXPECT_EQ(h.protocolo->ConfiguraMA(c.program), c.expected);
-        EXPECT_EQ(framesTaken(sim), c.taken);
-        EXPECT_EQ(messages.size(), c.taken.size());
+        EXPECT_EQ(h.port().written(), QByteArray::fromHex(c.written));
+        EXPECT_EQ(messages, c.written.isEmpty() ? QStringList() : QStringList{"strConfigurandoMA"});
     }
 }
 
@@ -217,12 +221,14 @@ TEST(ProgramLoad, AUsbScannerSelectsItsStoredProgram)
     h.open(sim);
     EXPECT_EQ(h.protocolo->CargaFlxMirbel(1234), TResposta::OK);
     EXPECT_EQ(h.protocolo->AguardaResposta("55", "B3", 4000), TResposta::OK);
-    EXPECT_EQ(h.protocolo->ConcluiCarga(), TResposta::OK);
+    EXPECT_EQ(h.protocolo->finishLoad(), TResposta::OK);
     EXPECT_EQ(framesTaken(sim),
               QStringList({"0D B3 D2 04 30 31 32 33 34 2E 66 6C 78 00 FB F8", "01 0F FF F0"}));
 
-    EXPECT_EQ(h.protocolo->TrocaDeCarga(99999, {}), TResposta::FRAME_ERROR);
+    EXPECT_EQ(h.protocolo->loadProgram(99999, {}), TResposta::FRAME_ERROR);
     EXPECT_EQ(framesTaken(sim).last(), "0D B3 9F 86 39 39 39 39 39 2E 66 6C 78 00 FB 86");
+    EXPECT_EQ(h.protocolo->selectStoredProgram(1234), TResposta::OK);
+    EXPECT_EQ(framesTaken(sim).last(), "0D B3 D2 04 30 31 32 33 34 2E 66 6C 78 00 FB F8");
 }
 
 QByteArray programImage()
@@ -245,7 +251,7 @@ TEST(ProgramLoad, AnImageGoesOverWholeAndTheScannerStartsIt)
     h.open(sim);
     const QByteArray image = programImage();
     int lastProgress = -1;
-    EXPECT_EQ(h.protocolo->TrocaDeCarga(0, image, [&](int sent) { lastProgress = sent; }), TResposta::OK);
+    EXPECT_EQ(h.protocolo->loadProgram(0, image, [&](int sent) { lastProgress = sent; }), TResposta::OK);
     EXPECT_EQ(lastProgress, 65536);
     EXPECT_EQ(test::readFile(saved), image);
     EXPECT_EQ(framesTaken(sim), QStringList({"01 2F FF D0", "01 0F FF F0"}));
@@ -256,7 +262,7 @@ TEST(ProgramLoad, ARejectedImageIsAnInvalidProgram)
     ScannerSimProcess sim({"--reject-image"});
     ProtocolHarness h(TTipoEquip::TANU);
     h.open(sim);
-    EXPECT_EQ(h.protocolo->TrocaDeCarga(0, programImage()), TResposta::FLX_INVALIDO);
+    EXPECT_EQ(h.protocolo->loadProgram(0, programImage()), TResposta::FLX_INVALIDO);
 }
 
 TEST(ProgramLoad, AnImageThatCannotBeWrittenEndsTheLoad)
@@ -265,7 +271,7 @@ TEST(ProgramLoad, AnImageThatCannotBeWrittenEndsTheLoad)
     ProtocolHarness h(TTipoEquip::TANU);
     h.open(sim);
     h.protocolo->setFixedPauses({0, 2000});
-    EXPECT_EQ(h.protocolo->TransfereImagem(programImage()), TResposta::ERRO_AO_ENVIAR_DADOS);
+    EXPECT_EQ(h.protocolo->transferImage(programImage()), TResposta::ERRO_AO_ENVIAR_DADOS);
     EXPECT_FALSE(h.protocolo->serial().Conectada());
 }
 

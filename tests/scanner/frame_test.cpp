@@ -23,7 +23,7 @@ TEST(MontaFrame, BuildsTheWorkedFramesByteForByte)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.comando.toStdString());
         const TFrame frame = MontaFrame(c.comando, c.dados);
-        EXPECT_EQ(bytesDoFrame(frame), QByteArray::fromHex(c.wire));
+        EXPECT_EQ(frameBytes(frame), QByteArray::fromHex(c.wire));
         EXPECT_EQ(frame.Comando, c.comando);
         EXPECT_EQ(frame.Dados, c.dados);
     }
@@ -36,7 +36,7 @@ TEST(MontaFrame, CountsTheTrimmedTextButKeepsTheCommandAsPassed)
     EXPECT_EQ(frame.CKS1, "FF");
     EXPECT_EQ(frame.CKS2, "7F");
     EXPECT_EQ(frame.Comando, " 80 ");
-    EXPECT_EQ(bytesDoFrame(frame), QByteArray::fromHex("0180ff7f"));
+    EXPECT_EQ(frameBytes(frame), QByteArray::fromHex("0180ff7f"));
 }
 
 TEST(MontaFrame, RejectsTextThatIsNoHex)
@@ -45,11 +45,9 @@ TEST(MontaFrame, RejectsTextThatIsNoHex)
     EXPECT_THROW(MontaFrame("60", "12ZZ"), ConversionError);
 }
 
-TEST(TFrame, AllEmptyMeansNothingReceived)
+TEST(TFrame, SpacedHexShowsEveryByte)
 {
-    EXPECT_TRUE(TFrame().vazio());
-    EXPECT_FALSE(MontaFrame("80", "").vazio());
-    EXPECT_EQ(hexComEspacos(QByteArray::fromHex("0180ff7f")), "01 80 FF 7F");
+    EXPECT_EQ(spacedHex(QByteArray::fromHex("0180ff7f")), "01 80 FF 7F");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ const QString kBluetooth = "Standard Serial over Bluetooth link (COM9)";
 const QString kPlain = "Communications Port (COM1)";
 const QString kPrinter = "ECP Printer Port (LPT1)";
 
-TEST(FiltraPortas, AppliesTheOldAndNewFiltersInEnumerationOrder)
+TEST(FilterPorts, AppliesTheOldAndNewFiltersInEnumerationOrder)
 {
     const struct
     {
@@ -41,7 +41,7 @@ TEST(FiltraPortas, AppliesTheOldAndNewFiltersInEnumerationOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(filtraPortas(c.friendlyNames, c.tipo), c.expected);
+        EXPECT_EQ(filterPorts(c.friendlyNames, c.tipo), c.expected);
     }
 }
 
@@ -77,7 +77,7 @@ TEST(BuscaPortasDisponiveis, FiltersDiscoveredAndExtraPortsWithoutOpeningThem)
                        {"/dev/ttyS0", "Communications Port (/dev/ttyS0)"}}));
     serial.BuscaPortasDisponiveis();
     EXPECT_EQ(serial.PortasDisp(), QStringList({"/dev/rfcomm0", "/dev/ttyS0", "/nonexistent/sim"}));
-    EXPECT_EQ(serial.PortasEncontradas().size(), 3);
+    EXPECT_EQ(serial.portsSeen().size(), 3);
     serial.setTipo(TTipo::tsNEW);
     serial.BuscaPortasDisponiveis();
     EXPECT_EQ(serial.PortasDisp(), QStringList({"/nonexistent/sim"}));

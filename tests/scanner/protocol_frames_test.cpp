@@ -13,11 +13,14 @@ namespace {
 using test::ProtocolHarness;
 using test::ScannerSimProcess;
 
+using Reply = std::vector<test::ScriptedTransport::Piece>;
+
 TEST(FrameLayer, TheWorkedFramesGoOutByteForByteAndTheirRepliesMatch)
 {
-    ScannerSimProcess sim;
-    ProtocolHarness h(TTipoEquip::NONE_EQUIP);
-    h.open(sim);
+    ProtocolHarness h(TTipoEquip::NONE_EQUIP, ProtocolHarness::Scripted{});
+    h.port().answer("0180ff7f", {{0, "025580ff29"}});
+    h.port().answer("056012345678fe87", {{0, "025560ff49"}});
+    h.port().answer("0172ff8d", {{0, "03720123ff67"}});
     QList<TFrame> read;
     h.protocolo->OnFrameLido = [&](const TFrame& frame) { read.append(frame); };
 
@@ -30,18 +33,40 @@ TEST(FrameLayer, TheWorkedFramesGoOutByteForByteAndTheirRepliesMatch)
     EXPECT_EQ(h.protocolo->AguardaResposta("72", "", data, 1500), TResposta::OK);
     EXPECT_EQ(data, "0123");
 
-    EXPECT_EQ(sim.frames("RX"), QStringList({"01 80 FF 7F", "05 60 12 34 56 78 FE 87", "01 72 FF 8D"}));
-    EXPECT_EQ(sim.frames("TX"), QStringList({"02 55 80 FF 29", "02 55 60 FF 49", "03 72 01 23 FF 67"}));
+    EXPECT_EQ(h.port().written(), QByteArray::fromHex("0180ff7f 056012345678fe87 0172ff8d"));
+    EXPECT_EQ(h.port().purges(), 3); // before every frame
     EXPECT_EQ(h.protocolo->UltimoFrameEnv().Comando, "72");
     ASSERT_EQ(read.size(), 3);
     EXPECT_EQ(read[0], (TFrame{"02", "55", "80", "FF", "29"}));
 }
 
+// The bytes of a reply one by one, ms apart.
+Reply trickled(const QByteArray& hex, int ms)
+{
+    Reply pieces;
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2)
+        pieces.push_back({int(i / 2) * ms, hex.mid(i, 2)});
+    return pieces;
+}
+
+// Busy frames every ms, then the reply (or nothing when it is empty).
+Reply busy(int frames, int ms, const QByteArray& reply = {})
+{
+    Reply pieces;
+    for (int i = 0; i < frames; ++i)
+        pieces.push_back({i * ms, "0104fffb"});
+    if (!reply.isEmpty())
+        pieces.push_back({frames * ms, reply});
+    return pieces;
+}
+
+const QByteArray kSerialReply = "046901e240fe70";
+
 struct WaitCase
 {
     const char* name;
-    QStringList simOptions;
-    QString send;
+    QByteArray request;
+    Reply reply;
     QString replyCommand;
     QString replyData;
     int timeoutMs;
@@ -56,10 +81,10 @@ class AguardaRespostaTest : public ::testing::TestWithParam<WaitCase>
 TEST_P(AguardaRespostaTest, EndsAsTheScannersAnswerDecides)
 {
     const WaitCase& c = GetParam();
-    ScannerSimProcess sim(c.simOptions);
-    ProtocolHarness h(TTipoEquip::NONE_EQUIP);
-    h.open(sim);
-    h.protocolo->EnviaFrame(MontaFrame(c.send, ""));
+    ProtocolHarness h(TTipoEquip::NONE_EQUIP, ProtocolHarness::Scripted{});
+    const TFrame request = MontaFrame(c.request, "");
+    h.port().answer(frameBytes(request).toHex(), c.reply);
+    h.protocolo->EnviaFrame(request);
     QString data = "unchanged";
     EXPECT_EQ(h.protocolo->AguardaResposta(c.replyCommand, c.replyData, data, c.timeoutMs), c.expected);
     EXPECT_EQ(data, c.expected == TResposta::OK ? c.expectedData : "unchanged");
@@ -68,45 +93,57 @@ TEST_P(AguardaRespostaTest, EndsAsTheScannersAnswerDecides)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AguardaRespostaTest,
     ::testing::Values(
-        WaitCase{"Acknowledgement", {}, "80", "55", "80", 1500, TResposta::OK, "80"},
-        WaitCase{"AnotherAcknowledgementIsNoMatch", {}, "6A", "55", "80", 500, TResposta::TIMEOUT, ""},
-        WaitCase{"WrongChecksumIsAccepted", {"--bad-checksum"}, "80", "55", "80", 1500, TResposta::OK, "80"},
+        WaitCase{"Acknowledgement", "80", {{0, "025580ff29"}}, "55", "80", 1500, TResposta::OK, "80"},
+        WaitCase{"AnotherAcknowledgementIsNoMatch",
+                 "6A",
+                 {{0, "02556aff3f"}},
+                 "55",
+                 "80",
+                 500,
+                 TResposta::TIMEOUT,
+                 ""},
+        WaitCase{"WrongChecksumIsAccepted", "80", {{0, "025580ff73"}}, "55", "80", 1500, TResposta::OK, "80"},
         WaitCase{"ZeroLengthFrameCountsAsNothing",
-                 {"--zero-frame"},
                  "69",
+                 {{0, "0069ff97" + kSerialReply}},
                  "69",
                  "",
                  1500,
                  TResposta::OK,
                  "01E240"},
-        WaitCase{"ErrorFrame", {"--error-first", "72"}, "72", "72", "", 1500, TResposta::FRAME_ERROR, ""},
-        WaitCase{"BusyFramesOutlastTheTimeout",
-                 {"--busy", "5", "--busy-interval", "500"},
-                 "72",
-                 "72",
-                 "",
-                 2000,
-                 TResposta::OK,
-                 "0123"},
-        WaitCase{"BusyThenSilence",
-                 {"--busy", "2", "--busy-interval", "200", "--busy-then-silent"},
-                 "72",
-                 "72",
-                 "",
-                 1000,
-                 TResposta::TIMEOUT,
-                 ""},
-        WaitCase{"TrickledBytes", {"--trickle", "40"}, "69", "69", "", 1500, TResposta::OK, "01E240"},
-        WaitCase{"Silence", {"--silent"}, "80", "55", "80", 500, TResposta::TIMEOUT, ""},
+        WaitCase{"ErrorFrame", "72", {{0, "01ffff00"}}, "72", "", 1500, TResposta::FRAME_ERROR, ""},
+        WaitCase{"BusyFramesOutlastTheTimeout", "72", busy(5, 500, "03720123ff67"), "72", "", 2000,
+                 TResposta::OK, "0123"},
+        WaitCase{"BusyThenSilence", "72", busy(2, 200), "72", "", 1000, TResposta::TIMEOUT, ""},
+        WaitCase{"TrickledBytes", "69", trickled(kSerialReply, 40), "69", "", 1500, TResposta::OK, "01E240"},
+        WaitCase{"Silence", "80", {}, "55", "80", 500, TResposta::TIMEOUT, ""},
         WaitCase{"GarbageDesynchronisesTheReading",
-                 {"--garbage", "07"},
                  "80",
+                 {{0, "07025580ff29"}},
                  "55",
                  "80",
                  800,
                  TResposta::TIMEOUT,
                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AguardaResposta, APortLostInTheMiddleOfAFrameEndsTheWaitAtOnce)
+{
+    ProtocolHarness h(TTipoEquip::NONE_EQUIP, ProtocolHarness::Scripted{});
+    h.port().answer("0172ff8d", {{0, "037201"}});
+    h.port().loseAfterReading(3);
+    QList<TFrame> read;
+    h.protocolo->OnFrameLido = [&](const TFrame& frame) { read.append(frame); };
+    h.protocolo->EnviaFrame(MontaFrame("72", ""));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(h.protocolo->AguardaResposta("72", "", 20000), TResposta::TIMEOUT);
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_FALSE(h.protocolo->serial().Conectada());
+    // The half frame is dropped: the reader reports an all-empty frame, as for nothing received.
+    ASSERT_FALSE(read.isEmpty());
+    EXPECT_EQ(read.last(), TFrame());
+}
 
 TEST(AguardaInicializacao, TakesEitherAnnouncementAndTheRejectionOnlyDuringALoad)
 {
@@ -126,21 +163,11 @@ TEST(AguardaInicializacao, TakesEitherAnnouncementAndTheRejectionOnlyDuringALoad
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::ScannerLogFile log;
-        test::PtyPeer peer;
-        ProtocolHarness h(TTipoEquip::NONE_EQUIP);
-        ASSERT_EQ(h.protocolo->serial().Conecta(peer.path(), 57600), TRespostaSerial::OK_SERIAL);
-        peer.send(c.first);
-        QElapsedTimer clock;
-        clock.start();
-        bool sent = c.later.isEmpty();
-        setEventPump([&] {
-            if (!sent && clock.elapsed() > 200) {
-                sent = true;
-                peer.send(c.later);
-            }
-        });
+        ProtocolHarness h(TTipoEquip::NONE_EQUIP, ProtocolHarness::Scripted{});
+        h.port().send(c.first);
+        if (!c.later.isEmpty())
+            h.port().send(c.later, 200);
         EXPECT_EQ(h.protocolo->AguardaInicializacao(c.loading), c.expected);
-        setEventPump({});
         EXPECT_TRUE(log.contains("Entrou"));
         EXPECT_EQ(log.contains("Saiu por resposta"), c.expected == TResposta::OK);
     }
@@ -163,7 +190,7 @@ TEST(AguardaInicializacao, AnUnplugInTheMiddleEndsItWithTimeoutAtOnce)
         QElapsedTimer clock;
         clock.start();
         bool unplugged = !c.byUsbNotice;
-        setEventPump([&] {
+        h.protocolo->serial().setPump([&](PumpMode) {
             if (!unplugged && clock.elapsed() > 300) {
                 unplugged = true;
                 h.usb().unplug();
@@ -171,11 +198,34 @@ TEST(AguardaInicializacao, AnUnplugInTheMiddleEndsItWithTimeoutAtOnce)
         });
         h.protocolo->EnviaByte("AA");
         EXPECT_EQ(h.protocolo->AguardaInicializacao(false), TResposta::TIMEOUT);
-        setEventPump({});
         EXPECT_LT(clock.elapsed(), 20000);
         EXPECT_FALSE(h.protocolo->serial().Conectada());
         EXPECT_TRUE(log.contains("Saiu por falta de conex"));
     }
+}
+
+// Every pump of an operation goes through the transport's pump: the fixed pause after the wake-up byte
+// lets no input run, the waits after it let everything run, and the program-wide pump is not called.
+TEST(TProtocolo, PumpsOnlyThroughItsTransportAndTakesNoInputDuringAPause)
+{
+    ProtocolHarness h(TTipoEquip::NONE_EQUIP, ProtocolHarness::Scripted{});
+    h.protocolo->setFixedPauses({300, 0});
+    h.port().answer("aa", {{0, "0180ff7f"}});
+    h.port().answer("0180ff7f", {{0, "025580ff29"}});
+    QList<PumpMode> modes;
+    h.protocolo->serial().setPump([&](PumpMode mode) { modes.append(mode); });
+    int globalPumps = 0;
+    setEventPump([&] { ++globalPumps; });
+    EXPECT_EQ(h.protocolo->TestaComunicacao("scripted"), TResposta::OK);
+    setEventPump({});
+    EXPECT_EQ(globalPumps, 0);
+    // One unbroken run of input-free pumps (the pause), then the waits' full pumps.
+    const qsizetype first = modes.indexOf(PumpMode::NoUserInput);
+    const qsizetype last = modes.lastIndexOf(PumpMode::NoUserInput);
+    ASSERT_GE(first, 0);
+    EXPECT_GT(last, first);
+    EXPECT_EQ(modes.count(PumpMode::NoUserInput), last - first + 1);
+    EXPECT_TRUE(modes.mid(last + 1).contains(PumpMode::AllEvents));
 }
 
 TEST(TProtocolo, AnOperationStartedFromInsideAWaitIsRefused)
@@ -185,8 +235,8 @@ TEST(TProtocolo, AnOperationStartedFromInsideAWaitIsRefused)
     h.open(sim);
     QList<TResposta> refused;
     bool busySeen = false;
-    setEventPump([&] {
-        busySeen = busySeen || h.protocolo->OperacaoEmAndamento();
+    h.protocolo->serial().setPump([&](PumpMode) {
+        busySeen = busySeen || h.protocolo->operationRunning();
         if (refused.isEmpty()) {
             int serial = 0;
             refused.append(h.protocolo->GetNrSerie(serial));
@@ -196,12 +246,11 @@ TEST(TProtocolo, AnOperationStartedFromInsideAWaitIsRefused)
     });
     int serial = 0;
     EXPECT_EQ(h.protocolo->GetNrSerie(serial), TResposta::OK);
-    setEventPump({});
     EXPECT_EQ(serial, 123456);
     EXPECT_TRUE(busySeen);
     EXPECT_EQ(refused, QList<TResposta>({TResposta::NONE, TResposta::NONE, TResposta::NONE}));
     EXPECT_EQ(sim.frames("RX"), QStringList{"01 69 FF 96"});
-    EXPECT_FALSE(h.protocolo->OperacaoEmAndamento());
+    EXPECT_FALSE(h.protocolo->operationRunning());
 }
 
 TEST(TProtocolo, ComNumberAndTheClosingOfAnOpenPort)

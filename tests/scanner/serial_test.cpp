@@ -3,6 +3,7 @@
 #include "ScannerFakes.h"
 #include "ScannerLogFile.h"
 #include "scanner/TSerial.h"
+#include "support/ScriptedTransport.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -20,10 +21,18 @@ std::unique_ptr<TSerial> makeSerial()
     return std::make_unique<TSerial>(makePlatformSerialTransport(), test::fakePorts({}));
 }
 
-struct Piece
+// A serial port on a scripted far end, open; the script stays reachable through port.
+struct ScriptedSerial
 {
-    int afterMs;
-    QByteArray hex;
+    ScriptedSerial()
+    {
+        auto transport = std::make_unique<test::ScriptedTransport>();
+        port = transport.get();
+        serial = std::make_unique<TSerial>(std::move(transport), test::fakePorts({}));
+        EXPECT_EQ(serial->Conecta("scripted", kBaud), TRespostaSerial::OK_SERIAL);
+    }
+    test::ScriptedTransport* port;
+    std::unique_ptr<TSerial> serial;
 };
 
 struct ReadCase
@@ -31,7 +40,7 @@ struct ReadCase
     const char* name;
     std::uint32_t count;
     int timeoutMs;
-    std::vector<Piece> pieces;
+    std::vector<test::ScriptedTransport::Piece> pieces;
     QString expected;
 };
 
@@ -42,20 +51,14 @@ class LerBytesTest : public ::testing::TestWithParam<ReadCase>
 TEST_P(LerBytesTest, ReadsExactlyTheCountOrGivesUpAfterTheTimeout)
 {
     const ReadCase& c = GetParam();
-    PtyPeer peer;
-    auto serial = makeSerial();
-    ASSERT_EQ(serial->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
-    QElapsedTimer clock;
-    std::size_t next = 0;
+    ScriptedSerial s;
+    for (const auto& piece : c.pieces)
+        s.port->send(piece.hex, piece.afterMs);
     int pumps = 0;
-    // The far end speaks from inside the wait, as a USB notice would arrive.
-    serial->setPump([&] {
-        ++pumps;
-        while (next < c.pieces.size() && clock.elapsed() >= c.pieces[next].afterMs)
-            peer.send(c.pieces[next++].hex);
-    });
+    s.serial->setPump([&](PumpMode) { ++pumps; });
+    QElapsedTimer clock;
     clock.start();
-    const QString got = serial->LerBytes(c.count, c.timeoutMs);
+    const QString got = s.serial->LerBytes(c.count, c.timeoutMs);
     const qint64 elapsed = clock.elapsed();
     EXPECT_EQ(got, c.expected);
     EXPECT_GT(pumps, 0);
@@ -73,6 +76,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"OneByteEndsALongWait", 1, 30000, {{100, "55"}}, "55"},
                       ReadCase{"NothingAtAll", 1, 300, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SerialTest, BytesHandedOverInSlicesAreReadInArrivalOrder)
+{
+    ScriptedSerial s;
+    s.port->setReadSlice(1);
+    s.port->send("0372 0123 ff67");
+    EXPECT_EQ(s.serial->LerBytes(6, 1000), "03720123FF67");
+}
+
+TEST(SerialTest, PartialWritesGoOutWhole)
+{
+    ScriptedSerial s;
+    s.port->setWriteSlice(3);
+    EXPECT_EQ(s.serial->EnviaByte(QByteArray::fromHex("056012345678fe87")), 8u);
+    EXPECT_EQ(s.port->written(), QByteArray::fromHex("056012345678fe87"));
+}
+
+// The write time-out is 10 s plus 1 ms a byte; the window keeps its events all along.
+TEST(SerialTest, AStalledWriteGivesUpAfterItsTimeoutWithTheCountTaken)
+{
+    ScriptedSerial s;
+    s.port->stallWritesAfter(2);
+    int pumps = 0;
+    s.serial->setPump([&](PumpMode) { ++pumps; });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(s.serial->EnviaByte(QByteArray::fromHex("0180ff7f")), 2u);
+    EXPECT_GE(clock.elapsed(), 10004);
+    EXPECT_GT(pumps, 10);
+    EXPECT_TRUE(s.serial->Conectada());
+}
+
+TEST(SerialTest, APortLostInTheMiddleOfAFrameEndsTheReadAndCloses)
+{
+    ScriptedSerial s;
+    s.port->send("037201");
+    s.port->loseAfterReading(3);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(s.serial->LerBytes(6, 20000), "");
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_FALSE(s.serial->Conectada());
+    EXPECT_FALSE(s.serial->PortaAberta());
+}
 
 TEST(SerialTest, ConnectAndDisconnectSetTheStateAndLog)
 {
@@ -103,8 +150,8 @@ TEST(SerialTest, APortIsExclusiveUntilClosedAndOpensAgainAfterwards)
     auto second = makeSerial();
     ASSERT_EQ(first->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
     EXPECT_EQ(second->Conecta(peer.path(), kBaud), TRespostaSerial::ERRO_SERIAL);
-    EXPECT_TRUE(second->MotivoFalha().contains("in use by another program"))
-        << second->MotivoFalha().toStdString();
+    EXPECT_TRUE(second->failureReason().contains("in use by another program"))
+        << second->failureReason().toStdString();
     first->Desconecta();
     EXPECT_EQ(second->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
 }
@@ -130,7 +177,7 @@ TEST(SerialTest, OpenFailuresSayWhyAndLeaveThePortClosed)
         SCOPED_TRACE(c.port.toStdString());
         auto serial = makeSerial();
         EXPECT_EQ(serial->Conecta(c.port, kBaud), TRespostaSerial::ERRO_SERIAL);
-        EXPECT_TRUE(serial->MotivoFalha().contains(c.reason)) << serial->MotivoFalha().toStdString();
+        EXPECT_TRUE(serial->failureReason().contains(c.reason)) << serial->failureReason().toStdString();
         EXPECT_FALSE(serial->Conectada());
         EXPECT_FALSE(serial->PortaAberta());
         EXPECT_NE(serial->Handle(), 0u); // the platform's invalid handle, as after a failed open
@@ -171,7 +218,7 @@ TEST(SerialTest, AHangUpInTheMiddleOfAReadClosesThePortAtOnce)
     PtyPeer peer;
     auto serial = makeSerial();
     ASSERT_EQ(serial->Conecta(peer.path(), kBaud), TRespostaSerial::OK_SERIAL);
-    serial->setPump([&] { peer.hangUp(); });
+    serial->setPump([&](PumpMode) { peer.hangUp(); });
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(serial->LerBytes(1, 20000), "");

@@ -1,6 +1,7 @@
 #include "ScannerFakes.h"
 #include "app/TrevikError.h"
 #include "scanner/UsbEvent.h"
+#include "ui/CustomMsgSettings.h"
 #include "ui/UserPrompts.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,11 @@ TEST(UsbEventFrom, ReportsOnlyTheScannersOwnDevice)
 class RecordingPrompts final : public UserPrompts
 {
 public:
-    int MostraMensagem(const QString& text, const QString&, bool, const QString&, int) override
+    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture, int) override
     {
         messages.append(text);
+        captions.append(caption);
+        pictures.append(picture);
         return 1;
     }
     int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override
@@ -57,20 +60,31 @@ public:
     int MostraAguarde(const QString&, const QString&) override { return 0; }
     int FechaAguarde() override { return 0; }
     QStringList messages;
+    QStringList captions;
+    QStringList pictures;
 };
 
 TEST(TComponentUSB, AnErrorInAHandlerGoesToTheErrorReportAndNotToTheWatcher)
 {
     RecordingPrompts prompts;
     setUserPrompts(&prompts);
+    customMsgSettings().ImagemErro = QStringLiteral("glyph/erro_48.bmp");
     test::FakeUsbWatcher watcher;
     int arrivals = 0;
-    watcher.OnUSBArrival = [&] { ++arrivals; };
+    watcher.OnUSBArrival = [&] {
+        if (++arrivals == 2)
+            throw 42; // not an exception class: must not escape the watcher either
+    };
     watcher.OnUSBRemove = [] { throw TrevikError("port busy"); };
     watcher.plug();
     EXPECT_NO_THROW(watcher.unplug());
-    EXPECT_EQ(arrivals, 1);
-    EXPECT_EQ(prompts.messages, QStringList{"port busy"});
+    EXPECT_NO_THROW(watcher.plug());
+    EXPECT_EQ(arrivals, 2);
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages[0], "port busy");
+    EXPECT_EQ(prompts.captions, QStringList({"Erro", "Erro"})) << "the one error report, not an empty caption";
+    EXPECT_EQ(prompts.pictures, QStringList({"glyph/erro_48.bmp", "glyph/erro_48.bmp"}));
+    customMsgSettings() = CustomMsgSettings();
     setUserPrompts(nullptr);
 }
 

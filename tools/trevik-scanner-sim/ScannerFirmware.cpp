@@ -10,10 +10,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr quint8 kWakeUp = 0xAA;
-constexpr quint8 kBusy = 0x04;
-constexpr quint8 kError = 0xFF;
-constexpr quint8 kRejected = 0x5A;
+// Flipped into the last checksum byte of every frame sent when a wrong checksum is asked for.
+constexpr quint8 kChecksumDamage = 0x5A;
 // A frame whose rest does not follow within this time is dropped, as the firmware's receiver does.
 constexpr auto kFrameGap = 500ms;
 
@@ -33,12 +31,12 @@ ScannerFirmware::ScannerFirmware(const SimOptions& options, SimLog& log, OutputQ
 {
 }
 
-QByteArray ScannerFirmware::frame(quint8 command, const QByteArray& data) const
+QByteArray ScannerFirmware::frame(ScannerCommand command, const QByteArray& data) const
 {
     QByteArray bytes =
-        bytesDoFrame(MontaFrame(ByteParaHex(command), QString::fromLatin1(data.toHex().toUpper())));
+        frameBytes(MontaFrame(commandText(command), QString::fromLatin1(data.toHex().toUpper())));
     if (m_options.badChecksum)
-        bytes[bytes.size() - 1] = char(quint8(bytes.back()) ^ 0x5A);
+        bytes[bytes.size() - 1] = char(quint8(bytes.back()) ^ kChecksumDamage);
     return bytes;
 }
 
@@ -48,19 +46,19 @@ void ScannerFirmware::send(const QByteArray& bytes, Clock::time_point due)
         m_output.push_back({due, bytes});
 }
 
-void ScannerFirmware::reply(quint8 command, const QByteArray& data, Clock::time_point now)
+void ScannerFirmware::reply(ScannerCommand command, const QByteArray& data, Clock::time_point now)
 {
     Clock::time_point due = now;
     const auto interval = std::chrono::milliseconds(m_options.busyIntervalMs);
     for (int i = 0; i < m_options.busyFrames; ++i, due += interval)
-        send(frame(kBusy), due);
+        send(frame(ScannerCommand::Busy), due);
     if (m_options.busyThenSilent)
         return;
     if (!m_options.garbage.isEmpty())
         send(m_options.garbage, due);
     if (m_options.zeroFrame) {
         QByteArray empty{"\x00", 1};
-        empty.append(char(command));
+        empty.append(char(static_cast<quint8>(command)));
         const quint16 check = checksumOf(empty);
         send(empty + char(check >> 8) + char(check & 0xFF), due);
     }
@@ -132,7 +130,7 @@ void ScannerFirmware::receiveImage(Clock::time_point now)
             m_log.event(QStringLiteral("could not save the image to ") + m_options.imagePath);
     }
     if (m_options.rejectImage)
-        send(frame(kRejected), now);
+        send(frame(ScannerCommand::ProgramRejected), now);
     else
         restart(now);
 }
@@ -141,7 +139,7 @@ void ScannerFirmware::parseFrames(Clock::time_point now)
 {
     while (!m_input.isEmpty() && !m_receivingImage && !m_booting) {
         const auto first = quint8(m_input[0]);
-        if (first == kWakeUp) {
+        if (first == static_cast<quint8>(ScannerCommand::WakeUp)) {
             m_log.rx(m_input.left(1), QStringLiteral("wake-up"));
             restart(now);
             return;
@@ -163,50 +161,50 @@ void ScannerFirmware::handleFrame(const QByteArray& received, Clock::time_point 
     const quint16 carried = quint16(quint8(received[body]) * 256 + quint8(received[body + 1]));
     if (received[0] == 0 || checksumOf(received.left(body)) != carried) {
         m_log.rx(received, QStringLiteral("bad frame"));
-        reply(kError, {}, now);
+        reply(ScannerCommand::Error, {}, now);
         return;
     }
     m_log.rx(received);
     handleCommand(quint8(received[1]), received.mid(2, quint8(received[0]) - 1), now);
 }
 
-void ScannerFirmware::handleCommand(quint8 command, const QByteArray& data, Clock::time_point now)
+void ScannerFirmware::handleCommand(quint8 code, const QByteArray& data, Clock::time_point now)
 {
-    if (m_options.errorFirst.contains(command) && !m_errorsSent.contains(command)) {
-        m_errorsSent.insert(command);
-        reply(kError, {}, now);
+    if (m_options.errorFirst.contains(code) && !m_errorsSent.contains(code)) {
+        m_errorsSent.insert(code);
+        reply(ScannerCommand::Error, {}, now);
         return;
     }
-    if (command == 0x80) {
-        if (m_options.answerProbe == 0 || ++m_probes == m_options.answerProbe)
+    const auto command = static_cast<ScannerCommand>(code);
+    switch (command) {
+    case ScannerCommand::Probe:
+        if (m_options.answerProbe == SimOptions::kEveryProbe || ++m_probes == m_options.answerProbe)
             acknowledge(command, now);
         return; // any other probe stays unanswered
-    }
-    switch (command) {
-    case 0x6A:
+    case ScannerCommand::SecondProbe:
         acknowledge(command, now);
         return;
-    case 0x74:
+    case ScannerCommand::Restart:
         restart(now);
         return;
-    case 0x5D:
-    case 0x69:
+    case ScannerCommand::SerialNumberWakeUpTypes:
+    case ScannerCommand::SerialNumber:
         reply(command, m_options.serialData, now);
         return;
-    case 0x72:
+    case ScannerCommand::FirmwareVersion:
         reply(command, m_options.firmwareData, now);
         return;
-    case 0x60:
+    case ScannerCommand::MultiAdapter:
         if (m_options.noMultiAdapter)
-            reply(kError, {}, now);
+            reply(ScannerCommand::Error, {}, now);
         else
             acknowledge(command, now);
         return;
-    case 0xB3: {
+    case ScannerCommand::StoredProgram: {
         const int system = data.size() >= 2 ? quint8(data[0]) + 256 * quint8(data[1]) : -1;
         if (!m_options.systems.contains(system)) {
             m_log.event(QStringLiteral("no program for system %1").arg(system));
-            reply(kError, {}, now);
+            reply(ScannerCommand::Error, {}, now);
             return;
         }
         acknowledge(command, now);
@@ -217,16 +215,16 @@ void ScannerFirmware::handleCommand(quint8 command, const QByteArray& data, Cloc
         m_log.event(QStringLiteral("loading program of system %1").arg(system));
         return;
     }
-    case 0x2F:
+    case ScannerCommand::ImageTransfer:
         acknowledge(command, now);
         m_receivingImage = true;
         m_image.clear();
         return;
-    case 0x0F:
+    case ScannerCommand::StartupConfirmation:
         reply(command, {}, now);
         return;
     default:
-        reply(kError, {}, now);
+        reply(ScannerCommand::Error, {}, now);
         return;
     }
 }

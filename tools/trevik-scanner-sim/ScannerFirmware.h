@@ -3,6 +3,7 @@
 #include "OutputQueue.h"
 #include "SimLog.h"
 #include "SimOptions.h"
+#include "scanner/ScannerCommand.h"
 
 #include <QSet>
 
@@ -25,15 +26,15 @@ private:
 
     void parseFrames(Clock::time_point now);
     void handleFrame(const QByteArray& frame, Clock::time_point now);
-    void handleCommand(quint8 command, const QByteArray& data, Clock::time_point now);
+    void handleCommand(quint8 code, const QByteArray& data, Clock::time_point now);
     void receiveImage(Clock::time_point now);
     void restart(Clock::time_point now);
-    QByteArray frame(quint8 command, const QByteArray& data = QByteArray()) const;
+    QByteArray frame(ScannerCommand command, const QByteArray& data = QByteArray()) const;
     // A reply, with the busy frames, garbage and zero-length frame the options ask for.
-    void reply(quint8 command, const QByteArray& data, Clock::time_point now);
-    void acknowledge(quint8 command, Clock::time_point now)
+    void reply(ScannerCommand command, const QByteArray& data, Clock::time_point now);
+    void acknowledge(ScannerCommand command, Clock::time_point now)
     {
-        reply(0x55, QByteArray(1, char(command)), now);
+        reply(ScannerCommand::Acknowledgement, QByteArray(1, char(static_cast<quint8>(command))), now);
     }
     void send(const QByteArray& bytes, Clock::time_point due);
 

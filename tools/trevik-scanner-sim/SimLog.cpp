@@ -34,13 +34,12 @@ void SimLog::line(const char* kind, const QString& text)
 
 void SimLog::rx(const QByteArray& bytes, const QString& note)
 {
-    line("RX",
-         note.isEmpty() ? hexComEspacos(bytes) : hexComEspacos(bytes) + QStringLiteral(" (") + note + ')');
+    line("RX", note.isEmpty() ? spacedHex(bytes) : spacedHex(bytes) + QStringLiteral(" (") + note + ')');
 }
 
 void SimLog::tx(const QByteArray& bytes)
 {
-    line("TX", hexComEspacos(bytes));
+    line("TX", spacedHex(bytes));
 }
 
 void SimLog::event(const QString& text)

@@ -116,8 +116,8 @@ void SimLoop::run()
             const ssize_t got = ::read(m_port.master(), buffer, std::min(allowance, sizeof buffer));
             if (got > 0) {
                 const Clock::time_point arrived = Clock::now();
-                if (!unplugAt && m_options.unplugAfterMs >= 0)
-                    unplugAt = arrived + std::chrono::milliseconds(m_options.unplugAfterMs);
+                if (!unplugAt && m_options.unplugAfterMs)
+                    unplugAt = arrived + std::chrono::milliseconds(*m_options.unplugAfterMs);
                 m_readCredit -= double(got);
                 m_firmware.receive(QByteArray(reinterpret_cast<const char*>(buffer), got), arrived);
             }

@@ -94,9 +94,13 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString&
         {QStringLiteral("--announce"),
          [&](const QString& v) {
              QByteArray code;
-             if (!parseHex(v, code) || code.size() != 1 || (quint8(code[0]) != 0x80 && code[0] != 0))
+             if (!parseHex(v, code) || code.size() != 1)
                  return false;
-             options.announcement = quint8(code[0]);
+             const auto announcement = static_cast<ScannerCommand>(code[0]);
+             if (announcement != ScannerCommand::Announcement &&
+                 announcement != ScannerCommand::AlternateAnnouncement)
+                 return false;
+             options.announcement = announcement;
              return true;
          }},
         {QStringLiteral("--error-first"),
@@ -116,7 +120,13 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString&
         {QStringLiteral("--garbage"), [&](const QString& v) { return parseHex(v, options.garbage); }},
         {QStringLiteral("--baud"), [&](const QString& v) { return parseInt(v, options.baud, 10); }},
         {QStringLiteral("--unplug-after"),
-         [&](const QString& v) { return parseInt(v, options.unplugAfterMs, 0); }},
+         [&](const QString& v) {
+             int ms = 0;
+             if (!parseInt(v, ms, 0))
+                 return false;
+             options.unplugAfterMs = ms;
+             return true;
+         }},
         {QStringLiteral("--answer-probe"),
          [&](const QString& v) { return parseInt(v, options.answerProbe, 1); }},
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scanner/ScannerCommand.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -19,7 +21,7 @@ struct SimOptions
     bool noMultiAdapter = false;
     QSet<int> systems{1234};
     int bootMs = 1000;
-    quint8 announcement = 0x80;
+    ScannerCommand announcement = ScannerCommand::Announcement;
     bool silent = false;
     QSet<quint8> errorFirst; // commands whose first request gets the error frame
     int busyFrames = 0;
@@ -29,9 +31,10 @@ struct SimOptions
     bool badChecksum = false;
     bool zeroFrame = false;
     QByteArray garbage;
-    int baud = 0; // 0: as fast as the pseudo-terminal goes
-    int unplugAfterMs = -1;
-    int answerProbe = 0; // 0: every probe
+    int baud = 0;                     // 0: as fast as the pseudo-terminal goes
+    std::optional<int> unplugAfterMs; // vanish this long after the first byte received
+    static constexpr int kEveryProbe = 0;
+    int answerProbe = kEveryProbe;
     bool rejectImage = false;
     bool stdinLifeline = false;
 };

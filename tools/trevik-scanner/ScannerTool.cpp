@@ -12,14 +12,14 @@ namespace trevik::tool {
 
 ScannerTool::ScannerTool(const ToolArguments& arguments, TProtocolo& protocolo, TTipoEquip tipo,
                          QTextStream& out)
-    : m_arguments(arguments), m_protocolo(protocolo), m_tipo(tipo), m_out(out),
+    : m_arguments(arguments), m_protocolo(protocolo), m_equipmentType(tipo), m_out(out),
       m_terminal(::isatty(STDOUT_FILENO))
 {
 }
 
 TResposta ScannerTool::run()
 {
-    m_out << "equipment: " << tipoEquipName(m_tipo) << Qt::endl;
+    m_out << "equipment: " << tipoEquipName(m_equipmentType) << Qt::endl;
     if (m_arguments.command == "ports")
         return listPorts();
     if (m_arguments.command == "load")
@@ -40,9 +40,9 @@ TResposta ScannerTool::run()
 TResposta ScannerTool::listPorts()
 {
     TSerial& serial = m_protocolo.serial();
-    serial.setTipo(filtroDePortas(m_tipo));
+    serial.setTipo(portFilterFor(m_equipmentType));
     serial.BuscaPortasDisponiveis();
-    for (const SerialPortInfo& info : serial.PortasEncontradas()) {
+    for (const SerialPortInfo& info : serial.portsSeen()) {
         const bool kept = serial.PortasDisp().contains(portFromFriendlyName(info.friendlyName));
         m_out << info.port << '\t' << info.friendlyName << '\t' << (kept ? "kept" : "filtered out")
               << Qt::endl;
@@ -58,7 +58,7 @@ TResposta ScannerTool::connect()
         m_out << "scanner found on " << m_protocolo.PortaCom() << Qt::endl;
     else if (result == TResposta::NONE)
         m_out << "cannot open " << (single ? m_arguments.port : QStringLiteral("the port")) << ": "
-              << m_protocolo.serial().MotivoFalha() << Qt::endl;
+              << m_protocolo.serial().failureReason() << Qt::endl;
     else if (result == TResposta::NENHUMA_PORTA)
         m_out << "no serial port found" << Qt::endl;
     else
@@ -119,15 +119,15 @@ TResposta ScannerTool::load()
     if (result == TResposta::OK)
         result = m_protocolo.ResetScanner();
     if (result == TResposta::OK) {
-        if (m_protocolo.CarregaPorCodigoDeSistema() != m_arguments.system.has_value()) {
+        if (m_protocolo.loadsBySystemCode() != m_arguments.system.has_value()) {
             m_out << (m_arguments.system ? "this equipment type receives an image: use --image or --flx"
                                          : "this equipment type loads by system code: use --system")
                   << Qt::endl;
             m_protocolo.Desconecta();
             return TResposta::NONE;
         }
-        result = m_protocolo.TrocaDeCarga(m_arguments.system.value_or(0), image,
-                                          [this](int sent) { showProgress(sent, kFlxImageSize); });
+        result = m_protocolo.loadProgram(m_arguments.system.value_or(0), image,
+                                         [this](int sent) { showProgress(sent, kFlxImageSize); });
         if (m_terminal && !m_arguments.system)
             m_out << Qt::endl;
         if (result == TResposta::OK)

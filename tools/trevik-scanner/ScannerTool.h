@@ -27,7 +27,7 @@ private:
 
     const ToolArguments& m_arguments;
     TProtocolo& m_protocolo;
-    TTipoEquip m_tipo;
+    TTipoEquip m_equipmentType;
     QTextStream& m_out;
     bool m_terminal;
 };

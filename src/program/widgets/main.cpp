@@ -194,7 +194,7 @@ int main(int argc, char* argv[])
         runMainWindow(windowed, {trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
     // The window and its movie views are gone; the viewer's web profile goes while the application exists.
     trevik::MovieBackendLoader::instance().release();
-    trevik::LiberaProtocolo();
+    trevik::releaseProtocolo();
     trevik::setEventPump({});
     return result;
 }

@@ -87,7 +87,7 @@ TEST_F(OtherOptionsTest, DeviceInformationReadsTheScannerThroughTheProgramsProto
     }
     screen.botao("smbNrSerie")->click();
     qunsetenv("TREVIK_EXTRA_PORTS");
-    LiberaProtocolo();
+    releaseProtocolo();
 }
 
 TEST_F(OtherOptionsTest, AboutShowsTheVersion)

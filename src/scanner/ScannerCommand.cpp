@@ -1,0 +1,12 @@
+#include "scanner/ScannerCommand.h"
+
+#include "scanner/uConversoes.h"
+
+namespace trevik {
+
+QString commandText(ScannerCommand command)
+{
+    return ByteParaHex(static_cast<std::uint8_t>(command));
+}
+
+} // namespace trevik
