@@ -56,6 +56,8 @@
     menu: false, showSwfDownload: false, warnOnUnsupportedContent: false, letterbox: "off", scale: "showAll",
     quality: "high", allowNetworking: "none", openUrlMode: "deny", allowFullscreen: false,
     preferredRenderer: "webgl", logLevel: "error", backgroundColor: null,
+    // A script running longer holds every picture area (they share one renderer): the emulator ends it.
+    maxExecutionDuration: 4,
   };
 
   function afterFrames(count, then) {
@@ -185,15 +187,16 @@
       const period = 1000 / (metadata.frameRate || 12);
       const metadataAt = performance.now();
       let shown = false, keysDue = false;
+      const current = () => this.loadId === load && this.element === player;
       const keysReady = () => {
-        if (this.loadId !== load) return;
+        if (!current()) return;
         this.keysReady = true;
         for (const vk of this.pendingKeys.splice(0)) this.key(vk);
         report("keys", load);
         this.wake();
       };
       afterFrames(2, () => {
-        if (this.loadId !== load) return;
+        if (!current()) return;
         // The page's memory, then when the player started, the metadata came and the frame was drawn
         // (milliseconds after the load call reached the page).
         const times = [this.playerStartedAt, metadataAt, performance.now()].map((t) => Math.round(t - this.loadAt));
@@ -257,7 +260,7 @@
       style.textContent = hiddenPanels;
       root.appendChild(style);
       new MutationObserver(() => {
-        if (root.querySelector("#panic")) onPanic();
+        if (root.querySelector("#panic")) onPanic("panic");
       }).observe(root, { childList: true, subtree: true });
     },
 

@@ -42,6 +42,11 @@ void ViewerPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const Q
     static const bool logAll = qEnvironmentVariableIsSet("TREVIK_VIEWER_LOG");
     if (logAll)
         qInfo("viewer: %s (%s:%d)", qPrintable(message), qPrintable(source), line);
+    // The emulator ends a script that runs too long, says so in its log and goes on with the movie.
+    if (message.contains(QLatin1String("has taken too long to execute"))) {
+        Q_EMIT viewerEvent(QStringLiteral("scriptEnded"), 0, {});
+        return;
+    }
     if (!message.startsWith(prefix))
         return;
     const QJsonObject event = QJsonDocument::fromJson(message.mid(prefix.size()).toUtf8()).object();

@@ -210,7 +210,13 @@ void WebMovieSurface::giveUp()
 
 void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString& detail)
 {
-    if (sender() != m_page || load != m_loadId)
+    if (sender() != m_page)
+        return;
+    if (kind == "scriptEnded") {
+        m_page->run("trevik.fail('script')"); // the movie is stopped rather than shown without its script
+        return;
+    }
+    if (load != m_loadId)
         return;
     if (kind == "shown") {
         if (!m_awaitingKeys)

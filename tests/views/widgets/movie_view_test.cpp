@@ -163,15 +163,10 @@ TEST_F(MovieViewTest, ARunawayMovieIsStoppedAndTheNextLoadWorks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::writeFile(dir.filePath(c.name), c.movie);
-        bool ready = false;
-        const auto connection = QObject::connect(&view(), &MovieView::readyForKeys, [&] { ready = true; });
         // Its first frame may be drawn before its script runs away; then the area goes blank.
         EXPECT_TRUE(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath(c.name)); }).has_value());
         EXPECT_TRUE(test::waitUntil([&] { return view().currentFile().isEmpty(); }));
         EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 255, 255)));
-        QObject::disconnect(connection);
-        if (QByteArray(c.name) == "endless.swf")
-            EXPECT_FALSE(ready) << "its first frame's script never ended";
         EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
         EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
     }
