@@ -10,13 +10,17 @@ home=${TREVIK_DEMO_HOME:-$build/demo-home}
 "$root/scripts/build.sh"
 "$root/scripts/install-ruffle.sh" "$build/bin/viewer/ruffle"
 
-if [[ ! -f "$home/Database/catalogo.db" ]]; then
+# A folder written before the diagnosis came along lacks the stand-in diagnostic program: write it again.
+if [[ ! -f "$home/Database/catalogo.db" || ! -x "$home/Diagnostico" ]]; then
   "$build/bin/trevik-catalogue" demo "$home"
 fi
 
-# The simulator ends with this script: its standard input is a pipe that closes when we do.
-port="$home/scanner-simulator"
-exec 3> >("$build/bin/trevik-scanner-sim" --link "$port" --stdin-lifeline >/dev/null)
+# The simulator ends with this script: its standard input is a pipe that closes when we do. It holds the
+# demo's systems (for the USB types), takes a program at the real cable's 57600 baud, and its link ends in a
+# number, so that the diagnostic program is told a port number as well as the path.
+port="$home/scanner-simulator0"
+exec 3> >("$build/bin/trevik-scanner-sim" --link "$port" --stdin-lifeline --baud 57600 \
+  --systems 1001,1002,324,1004,1005,1006,1007,1008,1009,1010 >/dev/null)
 export TREVIK_EXTRA_PORTS="SCANNER USBCDC simulator=$port"
 
 # Like an installed shortcut: the working folder is the program folder, so the event log lands there.

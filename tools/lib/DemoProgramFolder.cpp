@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueOpener.h"
 #include "catalogue/CatalogueSchema.h"
+#include "lib/DemoFlxFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -79,6 +80,8 @@ void DemoProgramFolder::write(const QString& programFolder)
     // The edition file is read by the Windows programs too, hence CRLF.
     writeText(paths.softwareIni(), QByteArrayLiteral("[software]\r\nfabricante=Quelvar\r\n"));
     writePictures(paths.programFolder());
+    // The scanner programs of the demo's systems, with the key setting that unscrambles them.
+    writeDemoFlxFiles(paths.programFolder());
 }
 
 } // namespace trevik

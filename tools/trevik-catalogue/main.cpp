@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QTextStream>
@@ -116,6 +117,24 @@ int synth(const QStringList& args)
     return 0;
 }
 
+// The stand-in diagnostic program built beside this tool, so that Diagnóstico runs on the demo.
+bool copyStandin(const QString& programFolder)
+{
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("Diagnostico.exe");
+#else
+    const QString name = QStringLiteral("Diagnostico");
+#endif
+    const QString source = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    const QString target = ProgramPaths(programFolder).programFolder() + name;
+    QFile::remove(target);
+    if (!QFile::copy(source, target)) {
+        print(stderr, QStringLiteral("cannot copy the stand-in diagnostic program %1 to %2\n").arg(source, target));
+        return false;
+    }
+    return true;
+}
+
 int run(const QStringList& args)
 {
     const QString command = args.value(0);
@@ -132,6 +151,8 @@ int run(const QStringList& args)
             print(stderr, QStringLiteral("cannot write the demo media: %1\n").arg(error));
             return 1;
         }
+        if (!copyStandin(args.at(1)))
+            return 1;
         print(stdout, QStringLiteral("wrote the demo program folder %1\n").arg(args.at(1)));
         return 0;
     }

@@ -18,6 +18,12 @@ public:
     void receive(const QByteArray& bytes, Clock::time_point now);
     // Ends a start-up, drops a frame that stopped half-way.
     void advance(Clock::time_point now);
+    // Whether it has stopped reading in the middle of an image (the stall failure mode).
+    bool stalled() const
+    {
+        return m_receivingImage && m_options.stallImageAfter >= 0 &&
+               m_image.size() + m_input.size() >= m_options.stallImageAfter;
+    }
     // When advance has something to do; Clock::time_point::max() when nothing is pending.
     Clock::time_point nextEvent() const;
 

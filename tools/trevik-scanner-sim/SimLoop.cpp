@@ -98,10 +98,11 @@ void SimLoop::run()
         Clock::time_point next = std::min(writeDue(now, blocked), m_firmware.nextEvent());
         if (unplugAt)
             next = std::min(next, *unplugAt);
-        const std::size_t allowance = readAllowance(now);
+        const bool stalled = m_firmware.stalled();
+        const std::size_t allowance = stalled ? 0 : readAllowance(now);
         if (allowance == 0)
-            next = std::min(next, now + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(10.0 / m_options.baud)));
+            next = std::min(next, now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                            stalled ? 0.05 : 10.0 / m_options.baud)));
         pollfd fds[2] = {{m_port.master(), short((allowance ? POLLIN : 0) | (blocked ? POLLOUT : 0)), 0},
                          {STDIN_FILENO, POLLIN, 0}};
         const int ready = ::poll(fds, m_options.stdinLifeline ? 2 : 1, pollTimeoutMs(now, next));

@@ -54,6 +54,7 @@ QString simUsage()
         "  --unplug-after MS      vanish MS after the first byte received\n"
         "  --answer-probe N       answer only the N-th presence probe 80\n"
         "  --reject-image         answer a program image with 5A (rejected)\n"
+        "  --stall-image N        stop reading after N bytes of a program image\n"
         "  --stdin-lifeline       end when standard input closes\n");
 }
 
@@ -127,6 +128,8 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString&
              options.unplugAfterMs = ms;
              return true;
          }},
+        {QStringLiteral("--stall-image"),
+         [&](const QString& v) { return parseInt(v, options.stallImageAfter, 0); }},
         {QStringLiteral("--answer-probe"),
          [&](const QString& v) { return parseInt(v, options.answerProbe, 1); }},
     };

@@ -36,6 +36,7 @@ struct SimOptions
     static constexpr int kEveryProbe = 0;
     int answerProbe = kEveryProbe;
     bool rejectImage = false;
+    int stallImageAfter = -1; // stop reading once this many image bytes have come; -1: never
     bool stdinLifeline = false;
 };
 

@@ -1,11 +1,16 @@
 #include "ScannerTool.h"
 
+#include "ConsoleDownload.h"
+#include "app/TNewIniFile.h"
 #include "loading/DecodificaFlx.h"
-#include "loading/FlxError.h"
-#include "loading/FlxFile.h"
+#include "loading/ExecutaCarga.h"
 #include "loading/FlxKey.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/TranslationTable.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <unistd.h>
 
 namespace trevik::tool {
@@ -80,27 +85,8 @@ TResposta ScannerTool::info()
     return serial != TResposta::OK ? serial : firmware;
 }
 
-void ScannerTool::showProgress(int sent, int total)
-{
-    if (!m_terminal)
-        return;
-    constexpr int width = 40;
-    const int filled = int(qint64(sent) * width / total);
-    m_out << "\r[" << QString(filled, '#') << QString(width - filled, '.') << "] " << sent << '/' << total;
-    m_out.flush();
-}
-
 bool ScannerTool::readImage(QByteArray& image)
 {
-    if (!m_arguments.flxFile.isEmpty()) {
-        try {
-            image = readFlxImage(m_arguments.flxFile, readFlxKey(flxKeyFile()));
-            return true;
-        } catch (const FlxError& failure) {
-            m_out << failure.message() << Qt::endl;
-            return false;
-        }
-    }
     if (m_arguments.imageFile.isEmpty())
         return true;
     QFile file(m_arguments.imageFile);
@@ -112,29 +98,37 @@ bool ScannerTool::readImage(QByteArray& image)
 
 TResposta ScannerTool::load()
 {
+    if (carregaPorCodigo(m_equipmentType) != m_arguments.system.has_value()) {
+        m_out << (m_arguments.system ? "this equipment type receives an image: use --image or --flx"
+                                     : "this equipment type loads by system code: use --system")
+              << Qt::endl;
+        return TResposta::NONE;
+    }
     QByteArray image;
     if (!readImage(image))
         return TResposta::NONE;
-    TResposta result = connect();
-    if (result == TResposta::OK)
-        result = m_protocolo.ResetScanner();
-    if (result == TResposta::OK) {
-        if (m_protocolo.loadsBySystemCode() != m_arguments.system.has_value()) {
-            m_out << (m_arguments.system ? "this equipment type receives an image: use --image or --flx"
-                                         : "this equipment type loads by system code: use --system")
-                  << Qt::endl;
-            m_protocolo.Desconecta();
-            return TResposta::NONE;
-        }
-        result = m_protocolo.loadProgram(m_arguments.system.value_or(0), image,
-                                         [this](int sent) { showProgress(sent, kFlxImageSize); });
-        if (m_terminal && !m_arguments.system)
-            m_out << Qt::endl;
-        if (result == TResposta::OK)
-            m_out << "program loaded and started" << Qt::endl;
-    }
-    m_protocolo.Desconecta();
-    return result;
+    // The program's own download sequence, handed its selection through a scratch file; the hand-over
+    // for the diagnostic program goes there too, not beside the program folder.
+    QTemporaryDir scratch;
+    const QFileInfo flx(m_arguments.flxFile);
+    TNewIniFile selecao(scratch.filePath(QStringLiteral("selecao.ini")));
+    selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("ma"), QStringLiteral("FFFFFFFF"));
+    selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("flx"), flx.fileName());
+    ConsoleDownloadScreen screen(m_out, m_terminal);
+    ConsolePrompts prompts(m_out);
+    setUserPrompts(&prompts);
+    silDispatcher().setLanguage(QStringLiteral("EN"));
+    const TranslationTable table(QStringLiteral("TfrmDownload"));
+    ExecutaCarga carga({m_protocolo, m_equipmentType, selecao.FileName(), flx.absolutePath() + QLatin1Char('/'),
+                        flxKeyFile(), scratch.filePath(QStringLiteral("conf_geral.ini")),
+                        QStringLiteral("trevik-scanner"), image, m_arguments.port},
+                       table, screen);
+    const int result = carga.run(m_arguments.system.value_or(0));
+    setUserPrompts(nullptr);
+    if (result == ExecutaCarga::OK)
+        m_out << "program loaded and started" << Qt::endl;
+    return result == ExecutaCarga::OK ? TResposta::OK
+                                       : (carga.resposta() == TResposta::OK ? TResposta::NONE : carga.resposta());
 }
 
 } // namespace trevik::tool

@@ -19,11 +19,10 @@ private:
     // Finds the scanner (or tests --port alone) and says where, or why not.
     TResposta connect();
     TResposta info();
-    // The image of --image or --flx, none for --system; false after saying why it cannot be read. Both
-    // are read before the scanner is touched.
+    // The image of --image, read before the scanner is touched; false after saying why it cannot be.
     bool readImage(QByteArray& image);
+    // The program's download sequence, with --flx, --image or --system.
     TResposta load();
-    void showProgress(int sent, int total);
 
     const ToolArguments& m_arguments;
     TProtocolo& m_protocolo;

@@ -1,8 +1,10 @@
 #include "program/widgets/OptionWiring.h"
 
+#include "loading/widgets/DiagnosisOption.h"
 #include "program/Startup.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "views/widgets/InformationViewOptions.h"
 
 #include <memory>
 
@@ -21,9 +23,15 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
                              if (*startup)
                                  (*startup)->closeDown();
                          }});
+    window.setOptionHandler(QStringLiteral("btnDiagnostico"),
+                            diagnosticoHandler(window, {services.paths, services.settings, services.db,
+                                                        services.protocolo, Startup::kTitulo}));
     window.setToolsHandler([services, &window] {
         TfrmOutrasOpcoes options(services.settings, services.prompts, &window);
         options.exec();
+    });
+    registerInformationViewOptions(window, services.db, [&window](const QString& button, auto handler) {
+        window.setOptionHandler(button, std::move(handler));
     });
 }
 

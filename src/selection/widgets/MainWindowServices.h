@@ -37,6 +37,10 @@ public:
     virtual void ResetBotoesOpcao() = 0;
     // ResetBotoesOpcao, then the button highlighted (never the connectors button).
     virtual void DestacaOpcao(const QString& button) = 0;
+
+    // While another program works for this one (the diagnosis): the window keeps painting, refuses clicks,
+    // keys and closing, and shows aviso over its main area. An empty aviso gives the window back.
+    virtual void setOcupada(const QString& aviso) = 0;
 };
 
 } // namespace trevik

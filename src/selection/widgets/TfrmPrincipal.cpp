@@ -160,8 +160,47 @@ bool TfrmPrincipal::FechaAplicativo()
     return true;
 }
 
+void TfrmPrincipal::setOcupada(const QString& aviso)
+{
+    const bool ocupada = !aviso.isEmpty();
+    m_ocupada = ocupada;
+    if (!m_aviso) {
+        m_aviso = new QLabel(this);
+        m_aviso->setObjectName(QStringLiteral("lblOcupada"));
+        m_aviso->setAlignment(Qt::AlignCenter);
+        m_aviso->setTextFormat(Qt::PlainText);
+        m_aviso->setWordWrap(true);
+        m_aviso->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_aviso->setLineWidth(2);
+        m_aviso->setAutoFillBackground(true);
+        QFont font = m_aviso->font();
+        font.setPixelSize(20);
+        font.setBold(true);
+        m_aviso->setFont(font);
+    }
+    // Each part of the window, not the window itself: the notice must not be greyed with the rest.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != m_aviso)
+            child->setEnabled(!ocupada);
+    m_aviso->setText(QString(aviso).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    m_aviso->setGeometry(QRect(QPoint(0, 0), QSize(qMin(width() - 40, 640), 120)).translated(
+        (width() - qMin(width() - 40, 640)) / 2, (height() - 120) / 2));
+    m_aviso->setVisible(ocupada);
+    if (ocupada) {
+        m_aviso->raise();
+    } else {
+        // Back from the other program: the user's next dialog centres on this window again.
+        raise();
+        activateWindow();
+    }
+}
+
 void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
+    if (ocupada()) {
+        event->ignore();
+        return;
+    }
     // Alt+F4 and the window manager's close ask the same question as the Close button.
     if (!m_closeApproved) {
         if (!confirmExit()) {

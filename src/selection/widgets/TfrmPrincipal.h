@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
+
 namespace trevik {
 
 class ProgramPaths;
@@ -64,6 +66,8 @@ public:
     void DesabilitaBotoesOpcoes() override;
     void ResetBotoesOpcao() override;
     void DestacaOpcao(const QString& button) override;
+    void setOcupada(const QString& aviso) override;
+    bool ocupada() const { return m_ocupada; }
     ViewHost& views() override { return *m_views; }
     const TSelecao& selecaoAtual() const override { return *m_selecao; }
     QWidget* janela() override { return this; }
@@ -135,6 +139,8 @@ private:
     bool m_closeApproved = false;
     HeaderLogo m_logo;
     bool m_logoErrorShown = false;
+    QLabel* m_aviso = nullptr;
+    bool m_ocupada = false;
 };
 
 } // namespace trevik

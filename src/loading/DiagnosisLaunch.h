@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace trevik {
+
+class ProgramPaths;
+class TDezoFlx;
+class TNewIniFile;
+class TSelecao;
+class TranslationTable;
+class TvBdDezo;
+
+// A multi-adapter programming of the selected system.
+struct TMA
+{
+    QString Prog; // the command, hexadecimal text
+    QString Nome; // the adapter's name, trimmed
+};
+
+// What Diagnóstico does: the questions, the hand-over in selecao.ini, the download, then the diagnostic
+// program with the catalogue closed. Everything it needs of the window comes in as functions, so the
+// whole launch runs in tests with fakes.
+class DiagnosisLaunch
+{
+public:
+    struct Servicos
+    {
+        const ProgramPaths& paths;
+        TDezoFlx& settings;           // the equipment type
+        TvBdDezo& db;
+        const TranslationTable& tradutor; // the main window's
+        // The download screen, shown modally for the selection: 1 when the program was loaded.
+        std::function<int(const TSelecao&)> download;
+        // Runs the diagnostic program with the language code and waits: ExecutaPrograma.
+        std::function<int(const QString& file, const QString& idioma, const QString& folder)> executa;
+        // The current language code, "PT", "EN" or "ES".
+        std::function<QString()> idioma;
+        // The program's normal shutdown, after the codes 1, 2, 4 and 5.
+        std::function<void()> encerra;
+        // While the diagnostic program runs the main window refuses clicks: true, then false.
+        std::function<void(bool)> ocupada;
+    };
+
+    explicit DiagnosisLaunch(const Servicos& servicos) : m_s(servicos) {}
+
+    // btnDiagnosticoClick, after the window has highlighted the button.
+    void btnDiagnosticoClick(const TSelecao& selecao);
+
+    // The diagnostic program: Diagnostico plus the platform's executable suffix, in the program folder.
+    static QString programaDiagnostico(const ProgramPaths& paths);
+
+private:
+    void executa(const TSelecao& selecao);
+    bool confirmaAirbag(int sistema);
+    bool disponivel(const TSelecao& selecao);
+    QList<TMA> programacoes(const TSelecao& selecao);
+    // The command written as "ma"; nothing when the choice dialog failed.
+    std::optional<QString> escolheMA(const QList<TMA>& lista);
+    void rodaDiagnostico();
+    [[noreturn]] void falhaBusca(int codigo);
+    QString texto(const char* key) const;
+    int mensagem(const char* key, const char* caption, const QString& picture, int flags);
+
+    Servicos m_s;
+};
+
+} // namespace trevik

@@ -1,0 +1,96 @@
+#include "loading/widgets/TfrmDownload.h"
+
+#include "loading/DecodificaFlx.h"
+#include "selection/TSelecao.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace trevik {
+TfrmDownload::TfrmDownload(const ExecutaCarga::Contexto& contexto, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("TfrmDownload"));
+    // Never translated.
+    setWindowTitle(QStringLiteral("Download"));
+    setFixedSize(559, 105);
+
+    lblMsgUsuario = new QLabel(this);
+    lblMsgUsuario->setObjectName(QStringLiteral("lblMsgUsuario"));
+    lblMsgUsuario->setGeometry(10, 10, 539, 55);
+    lblMsgUsuario->setAlignment(Qt::AlignCenter);
+    lblMsgUsuario->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(21);
+    font.setBold(true);
+    lblMsgUsuario->setFont(font);
+
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setGeometry(10, 71, 538, 17);
+    ProgressBar->setRange(0, kFlxImageSize);
+    ProgressBar->setTextVisible(false);
+
+    tmrDownload.setObjectName(QStringLiteral("tmrDownload"));
+    tmrDownload.setSingleShot(true);
+    tmrDownload.setInterval(500);
+    tmrClose.setObjectName(QStringLiteral("tmrClose"));
+    tmrClose.setSingleShot(true);
+    tmrClose.setInterval(1500);
+
+    DownloadScreen& screen = *this;
+    m_carga = std::make_unique<ExecutaCarga>(contexto, silTradutor, screen);
+    connect(&tmrDownload, &QTimer::timeout, this, [this] { m_carga->start(m_sistema); });
+    m_carga->onFinished = [this](int resultado) {
+        setResult(resultado);
+        tmrClose.start();
+    };
+    connect(&tmrClose, &QTimer::timeout, this, [this] {
+        m_fechando = true;
+        done(m_carga->resultado());
+    });
+}
+
+TfrmDownload::~TfrmDownload() = default;
+
+int TfrmDownload::ShowModal(const TSelecao& selecao)
+{
+    m_sistema = selecao.Sistema.Codigo;
+    lblMsgUsuario->clear();
+    ProgressBar->setValue(0);
+    m_fechando = false;
+    if (parentWidget()) {
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.center() - rect().center());
+    }
+    tmrDownload.start();
+    return exec();
+}
+
+void TfrmDownload::closeEvent(QCloseEvent* event)
+{
+    if (m_fechando)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmDownload::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would reject the dialog in the middle of the download.
+    event->accept();
+}
+
+void TfrmDownload::mostraMensagem(const QString& text)
+{
+    lblMsgUsuario->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void TfrmDownload::mostraProgresso(int value)
+{
+    ProgressBar->setValue(value);
+}
+
+} // namespace trevik

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "loading/DownloadScreen.h"
+#include "loading/ExecutaCarga.h"
+#include "ui/TranslationTable.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+
+namespace trevik {
+
+class TSelecao;
+
+// The program download window: a step message and a progress bar over the core's download sequence.
+// It has no button and refuses to be closed; it closes itself once the sequence has ended.
+class TfrmDownload : public QDialog, private DownloadScreen
+{
+public:
+    TfrmDownload(const ExecutaCarga::Contexto& contexto, QWidget* owner);
+    ~TfrmDownload() override;
+
+    // Shows the window modally and runs the download; 1 when the program was loaded, 2 otherwise.
+    int ShowModal(const TSelecao& selecao);
+    void setPausas(const ExecutaCarga::Pausas& pausas) { m_carga->setPausas(pausas); }
+    const TranslationTable& tradutor() const { return silTradutor; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void mostraMensagem(const QString& text) override;
+    void mostraProgresso(int value) override;
+
+    TranslationTable silTradutor{QStringLiteral("TfrmDownload")};
+    QLabel* lblMsgUsuario;
+    QProgressBar* ProgressBar;
+    QTimer tmrDownload;
+    QTimer tmrClose;
+    std::unique_ptr<ExecutaCarga> m_carga;
+    bool m_fechando = false;
+    int m_sistema = 0;
+};
+
+} // namespace trevik

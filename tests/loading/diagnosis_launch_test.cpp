@@ -1,0 +1,285 @@
+#include "LoadingFakes.h"
+#include "app/ProgramPaths.h"
+#include "app/TNewIniFile.h"
+#include "catalogue/TvBdDezo.h"
+#include "lib/DemoProgramFolder.h"
+#include "loading/DiagnosisLaunch.h"
+#include "loading/ExecutaPrograma.h"
+#include "selection/TSelecao.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/TDezoFlx.h"
+#include "ui/TraduzChave.h"
+#include "ui/TranslationTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace trevik {
+namespace {
+
+constexpr int kYes = 6;
+constexpr int kNo = 7;
+
+QString text(const QString& key)
+{
+    static const TranslationTable table(QStringLiteral("TfrmPrincipal"));
+    return TraduzChave(table, key);
+}
+
+QString dialog(const QString& caption, const QString& key)
+{
+    return text(caption) + QStringLiteral(": ") + text(key);
+}
+
+TSelecao selecao(int modelo, int sistema)
+{
+    TSelecao s;
+    s.Montadora.Codigo = 1;
+    s.Modelo.Codigo = modelo;
+    s.Sistema.Codigo = sistema;
+    s.Sistema.Nome = QStringLiteral("SISTEMA %1").arg(sistema);
+    return s;
+}
+
+// The demo catalogue, a settings store of its own, and fakes for the download screen and the program.
+class DiagnosisLaunchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ensureCoreApplication();
+        DemoProgramFolder::write(m_dir.path());
+        db.connect(paths.catalogueFile());
+        settings.SalvaTipoEquip(TTipoEquip::TANU);
+    }
+
+    void click(const TSelecao& s, QList<int> answers = {})
+    {
+        test::ScriptedPrompts prompts(std::move(answers));
+        DiagnosisLaunch launch({paths, settings, db, table,
+                                [this](const TSelecao& chosen) {
+                                    downloads << chosen.Sistema.Codigo;
+                                    catalogueOpenAtDownload = db.connected();
+                                    return downloadResult;
+                                },
+                                [this](const QString& file, const QString& idioma, const QString& folder) {
+                                    runs << QStringList{file, idioma, folder};
+                                    catalogueOpenWhileRunning = db.connected();
+                                    return runProgram ? ExecutaPrograma("open", file, idioma, true, 1, folder) : 0;
+                                },
+                                [] { return silDispatcher().language(); }, [this] { ++shutdowns; },
+                                [this](bool busy) { busyStates << busy; }});
+        launch.btnDiagnosticoClick(s);
+        dialogs = prompts.shown;
+        lastDefaultButton = prompts.lastDefaultButton;
+    }
+
+    QString handedOver(const char* section, const char* key) const
+    {
+        return TNewIniFile(paths.selecaoIni()).ReadString(section, key, QStringLiteral("(none)"));
+    }
+
+    // Removes catalogue rows for one test, committed as a catalogue update would be.
+    void sql(const QString& statement)
+    {
+        db.ExecutaSql(&db.ibqAux, statement);
+        db.CommitRetaining();
+    }
+
+    QTemporaryDir m_dir;
+    ProgramPaths paths{m_dir.path()};
+    TDezoFlx settings{m_dir.filePath(QStringLiteral("settings.ini"))};
+    TvBdDezo db;
+    TranslationTable table{QStringLiteral("TfrmPrincipal")};
+    int downloadResult = 1;
+    bool runProgram = false;
+    QList<int> downloads;
+    QList<QStringList> runs;
+    QList<bool> busyStates;
+    QStringList dialogs;
+    int lastDefaultButton = -1;
+    int shutdowns = 0;
+    bool catalogueOpenAtDownload = false;
+    bool catalogueOpenWhileRunning = true;
+};
+
+TEST_F(DiagnosisLaunchTest, HandsTheSelectionOverDownloadsAndRunsTheProgramWithTheCatalogueClosed)
+{
+    silDispatcher().setLanguage(QStringLiteral("EN"));
+    click(selecao(101, 1001), {12});
+    silDispatcher().setLanguage(QStringLiteral("PT"));
+
+    EXPECT_EQ(handedOver("modelo", "cod_mont"), "1");
+    EXPECT_EQ(handedOver("modelo", "cod"), "101");
+    EXPECT_EQ(handedOver("modelo", "cod_dezo"), "5101");
+    EXPECT_EQ(handedOver("sistema", "nome"), "SISTEMA 1001");
+    EXPECT_EQ(handedOver("sistema", "cod"), "1001");
+    EXPECT_EQ(handedOver("assoc", "flx"), "MPFI_2.FLX");
+    EXPECT_EQ(downloads, QList<int>{1001});
+    EXPECT_TRUE(catalogueOpenAtDownload);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs.first(), QStringList({paths.programFolder() + "Diagnostico", "EN", paths.programFolder()}));
+    EXPECT_FALSE(catalogueOpenWhileRunning);
+    EXPECT_TRUE(db.connected());
+    EXPECT_EQ(busyStates, QList<bool>({true, false}));
+    // The fault texts stored for the diagnostic program survived the close and reopen.
+    db.ExecutaSql(&db.ibqAux, "SELECT COUNT(*) AS N FROM INFO_FALHAS WHERE ID_GRUPO_INFO IS NULL AND CODIGO_SISTEMA = 1001");
+    EXPECT_EQ(db.ibqAux.FieldByName("N").AsInteger(), 5);
+}
+
+TEST_F(DiagnosisLaunchTest, TheAirbagQuestionAnsweredNoWritesNothing)
+{
+    click(selecao(101, 324), {kNo});
+    EXPECT_EQ(dialogs, QStringList{dialog("strConfirma", "strMsgAirbag")});
+    EXPECT_FALSE(QFile::exists(paths.selecaoIni()));
+    EXPECT_TRUE(downloads.isEmpty());
+}
+
+struct ChoiceCase
+{
+    const char* name;
+    int modelo;
+    int sistema;
+    QList<int> answers;
+    QString question;   // the choice dialog's text key, empty for none
+    QString options;    // its options
+    QString ma;         // what is handed over
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MultiAdapterChoiceTest : public DiagnosisLaunchTest, public ::testing::WithParamInterface<ChoiceCase>
+{
+};
+
+TEST_P(MultiAdapterChoiceTest, OffersTheAdaptersOfTheCatalogueAndHandsTheChosenCommandOver)
+{
+    const ChoiceCase& c = GetParam();
+    click(selecao(c.modelo, c.sistema), c.answers);
+    const QStringList choices = dialogs.filter(text("strConfirma") + ": " + (c.question.isEmpty() ? "\x01" : text(c.question)));
+    if (c.question.isEmpty()) {
+        EXPECT_TRUE(choices.isEmpty()) << dialogs.join('\n').toStdString();
+    } else {
+        ASSERT_EQ(choices.size(), 1) << dialogs.join('\n').toStdString();
+        EXPECT_TRUE(choices.first().endsWith(" [" + c.options + "]")) << choices.first().toStdString();
+        EXPECT_EQ(lastDefaultButton, 5);
+    }
+    EXPECT_EQ(handedOver("assoc", "ma"), c.ma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MultiAdapterChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"none_for_the_system", 103, 1005, {}, {}, {}, "FFFFFFFF"},
+        ChoiceCase{"one_programming", 201, 1006, {}, {}, {}, "31000001"},
+        ChoiceCase{"can_in_small_letters", 101, 1001, {12}, "strSelecioneCan",
+                   "MA can3 ALTA VELOCIDADE|MA CAN4 BAIXA VELOCIDADE", "0A1B2C3E"},
+        ChoiceCase{"two_without_can_none_chosen", 101, 1002, {11}, "strSelecioneMA",
+                   "Sem Multi Adaptador|MA DIAGNOSE PADRÃO|MA AIRBAG FRONTAL", "FFFFFFFF"},
+        ChoiceCase{"three_programmings", 101, 324, {kYes, 14}, "strSelecioneMA",
+                   "Sem Multi Adaptador|MA AIRBAG FRONTAL|MA AIRBAG LATERAL|MA AIRBAG CORTINA", "11223366"},
+        ChoiceCase{"a_failed_dialog_leaves_ma_unwritten", 101, 1002, {0}, "strSelecioneMA",
+                   "Sem Multi Adaptador|MA DIAGNOSE PADRÃO|MA AIRBAG FRONTAL", "(none)"}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DiagnosisLaunchTest, FourOrMoreProgrammingsOfferEveryAdapter)
+{
+    sql("INSERT INTO PROGRAMACAO_MODELO_SISTEMA (CODIGO_MODELO, CODIGO_SISTEMA, PROGRAMACAO) VALUES (101, 324, 8)");
+    click(selecao(101, 324), {kYes, 15});
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_TRUE(dialogs.last().endsWith("|MA AIRBAG CORTINA|MA UNIVERSAL 16 PINOS]")) << dialogs.last().toStdString();
+    EXPECT_EQ(handedOver("assoc", "ma"), "21000001");
+}
+
+TEST_F(DiagnosisLaunchTest, OlderScannersAskForTheResetOrRefuseNewerPrograms)
+{
+    settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    // Model 102's engine program is version 17.
+    click(selecao(102, 1001));
+    EXPECT_EQ(dialogs, QStringList{dialog("strInfo", "strSistemaNaoDisponivel")});
+    EXPECT_FALSE(QFile::exists(paths.selecaoIni()));
+    EXPECT_TRUE(downloads.isEmpty());
+    // Model 101's first block is version 16.
+    click(selecao(101, 1001), {1, 11});
+    ASSERT_FALSE(dialogs.isEmpty());
+    EXPECT_EQ(dialogs.first(), dialog("strInfo", "strPressioneReset"));
+    EXPECT_EQ(downloads, QList<int>{1001});
+    // A TANU is asked neither.
+    settings.SalvaTipoEquip(TTipoEquip::TANU);
+    click(selecao(102, 1001));
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('\n').toStdString();
+}
+
+struct MissingRowCase
+{
+    const char* name;
+    const char* statement;
+    int code;
+};
+
+void PrintTo(const MissingRowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MissingRowTest : public DiagnosisLaunchTest, public ::testing::WithParamInterface<MissingRowCase>
+{
+};
+
+TEST_P(MissingRowTest, ShowsTheCodeAndEndsTheProgram)
+{
+    sql(GetParam().statement);
+    click(selecao(101, 1001), {12});
+    EXPECT_EQ(dialogs, QStringList{text("strErro") + ": " + text("strFalhaBuscarInfo") + " " +
+                                   QString::number(GetParam().code)});
+    EXPECT_EQ(shutdowns, 1);
+    EXPECT_TRUE(downloads.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, MissingRowTest,
+    ::testing::Values(
+        MissingRowCase{"association", "DELETE FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_MODELO = 101", 1},
+        MissingRowCase{"program_file", "DELETE FROM INFO_FLX WHERE CODIGO_FLX = 1", 2},
+        MissingRowCase{"command", "DELETE FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = 3", 4},
+        MissingRowCase{"adapter", "DELETE FROM ADAPTADORES WHERE CODIGO_ADAPTADOR = 4", 5}),
+    [](const ::testing::TestParamInfo<MissingRowCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DiagnosisLaunchTest, ACancelledDownloadEndsTheLaunch)
+{
+    downloadResult = 2;
+    click(selecao(101, 1001), {11});
+    EXPECT_EQ(downloads.size(), 1);
+    EXPECT_TRUE(runs.isEmpty());
+    EXPECT_TRUE(dialogs.filter(text("strErro")).isEmpty());
+}
+
+TEST_F(DiagnosisLaunchTest, AMissingDiagnosticProgramIsNamedWithTheCatalogueOpenAgain)
+{
+    runProgram = true;
+    click(selecao(101, 1001), {11});
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(db.connected());
+    EXPECT_EQ(busyStates, QList<bool>({true, false}));
+    ASSERT_FALSE(dialogs.isEmpty());
+    EXPECT_EQ(dialogs.last(), text("strErro") + ": " + text("strFalhaCarga") + " " +
+                                  text("strProgramaAusente").replace("%s", paths.programFolder() + "Diagnostico"));
+}
+
+TEST_F(DiagnosisLaunchTest, AHandOverFileThatCannotBeWrittenStopsTheLaunchNamingIt)
+{
+    QDir().mkpath(paths.selecaoIni());
+    click(selecao(101, 1001), {11});
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.first().startsWith(text("strErro") + ": " + text("strFalhaCarga") + " "));
+    EXPECT_TRUE(dialogs.first().contains(paths.selecaoIni())) << dialogs.first().toStdString();
+    EXPECT_TRUE(downloads.isEmpty());
+}
+
+} // namespace
+} // namespace trevik

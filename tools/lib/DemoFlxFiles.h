@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace trevik {
+
+// Gives a demo program folder its FLX key setting (data/comum/flx.ini, a key for demonstrations only)
+// and one FLX file in flx/ for every program its catalogue names, each with an image of its own.
+// Throws TrevikError naming the file it cannot write.
+void writeDemoFlxFiles(const QString& programFolder);
+
+} // namespace trevik
