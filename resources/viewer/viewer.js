@@ -41,9 +41,19 @@
     };
     window.AudioContext.prototype = NativeAudioContext.prototype;
   }
+  // A movie whose page passes hardLimitMiB is stopped; a frozen still drawing runs nothing that could
+  // allocate, so its page is not woken to look.
+  let memoryWatch = 0;
+  function watchMemory(on) {
+    clearInterval(memoryWatch);
+    memoryWatch = on ? setInterval(() => {
+      if (viewer.kind === "swf" && memoryMiB() > hardLimitMiB) viewer.fail("memory");
+    }, 500) : 0;
+  }
   function setFrozen(on) {
     if (frozen === on) return;
     frozen = on;
+    watchMemory(!on);
     for (const context of audioContexts) {
       if (context.state !== "closed") (on ? context.suspend() : context.resume()).catch(() => {});
     }
@@ -342,10 +352,8 @@
     },
   };
 
-  setInterval(() => {
-    if (viewer.kind === "swf" && memoryMiB() > hardLimitMiB) viewer.fail("memory");
-  }, 500);
 
+  watchMemory(true);
   window.addEventListener("resize", () => viewer.layout());
   window.addEventListener("DOMContentLoaded", () => report("page"));
   window.trevik = viewer;
