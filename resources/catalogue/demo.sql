@@ -282,3 +282,15 @@ INSERT INTO TRADUCAO_UNIDADES (CODIGO_UNIDADE, CODIGO_IDIOMA, TITULO_UNIDADE) VA
     (3, 1, '°C'), (3, 2, '°C'), (3, 3, '°C'),
     (4, 1, ' '), (4, 3, 'deg'),
     (5, 1, '%'), (5, 2, '%'), (5, 3, '%');
+
+-- Connectors and wiring views: an electric steering with four multi-adapter programmings (each gets its
+-- own tab), and a wiring page of the ABS without a file (a blank page in its place, before abs_p01).
+INSERT INTO PROGRAMACAO_MODELO_SISTEMA (CODIGO_MODELO, CODIGO_SISTEMA, PROGRAMACAO) VALUES
+    (102, 1009, 5), (102, 1009, 6), (102, 1009, 7), (102, 1009, 8);
+INSERT INTO ESQUEMA_ELETRICO (CODIGO_GRUPO, ARQUIVO_ESQ_ELETRICO) VALUES (32, '');
+
+-- Fault list: a fault of the engine's group titled in Portuguese only, so the other languages list it under
+-- that title.
+INSERT INTO FALHAS (CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_FALHA_PC) VALUES (12, 16, 'P0171');
+INSERT INTO TRADUCAO_FALHAS (CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_IDIOMA, TITULO_FALHA) VALUES
+    (12, 16, 1, 'Mistura pobre - banco 1');

@@ -21,8 +21,8 @@ std::optional<QString> matchComponent(const QString& folder, const QString& comp
     const QString exact = folder + QLatin1Char('/') + component;
     if (QFileInfo::exists(exact))
         return exact;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(component, Qt::CaseInsensitive) == 0)
             return folder + QLatin1Char('/') + entry;
@@ -38,27 +38,44 @@ bool isInside(const QString& canonicalBase, const QString& path)
 
 } // namespace
 
-std::optional<QString> resolveCatalogueFile(const QString& baseFolder, const QString& catalogueName)
+std::optional<QString> resolveCatalogueFile(const QString& baseFolder, const QString& catalogueName,
+                                            FileMiss* miss)
 {
+    FileMiss ignored;
+    FileMiss& why = miss ? *miss : ignored;
+    why = FileMiss::NotFound;
     const QString trimmed = catalogueName.trimmed();
-    if (trimmed.isEmpty() || looksAbsolute(trimmed))
+    if (trimmed.isEmpty())
         return std::nullopt;
+    why = FileMiss::LeavesFolder;
+    if (looksAbsolute(trimmed))
+        return std::nullopt;
+    why = FileMiss::NotFound;
     const QString canonicalBase = QFileInfo(baseFolder).canonicalFilePath();
     if (canonicalBase.isEmpty())
         return std::nullopt;
 
     QString current = canonicalBase;
-    const QStringList components = QString(trimmed).replace(QLatin1Char('\\'), QLatin1Char('/'))
+    const QStringList components = QString(trimmed)
+                                       .replace(QLatin1Char('\\'), QLatin1Char('/'))
                                        .split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& component : components) {
         if (component == QStringLiteral("."))
             continue;
-        if (component == QStringLiteral(".."))
+        if (component == QStringLiteral("..")) {
+            why = FileMiss::LeavesFolder;
             return std::nullopt;
+        }
         const std::optional<QString> next = matchComponent(current, component);
-        // Checked at every step so that a link leading out is never even listed.
-        if (!next || !isInside(canonicalBase, *next))
+        if (!next)
             return std::nullopt;
+        // Checked at every step so that a link leading out is never even listed.
+        if (!isInside(canonicalBase, *next)) {
+            // A dangling link has no canonical path either; only one that resolves somewhere leads out.
+            if (QFileInfo::exists(*next))
+                why = FileMiss::LeavesFolder;
+            return std::nullopt;
+        }
         current = *next;
     }
     if (current == canonicalBase)

@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 constexpr char kUtf16LeBom[] = "\xFF\xFE";
+constexpr char kUtf16BeBom[] = "\xFE\xFF";
 
 // 0x80..0x9F; the rest of the code page is Latin-1.
 constexpr std::array<char16_t, 32> kHighControls = {
@@ -25,15 +26,35 @@ char windows1252Byte(char16_t unit)
     return '?';
 }
 
+// True when every byte at an even (odd) offset is zero: ASCII text stored as UTF-16 without its mark.
+bool zeroAtEveryOther(QByteArrayView bytes, qsizetype first)
+{
+    if (bytes.size() < 2 || bytes.size() % 2 != 0)
+        return false;
+    for (qsizetype i = first; i < bytes.size(); i += 2) {
+        if (bytes[i] != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IniCodePage detectIniCodePage(QByteArrayView fileBytes)
 {
     if (fileBytes.startsWith(QByteArrayView(kUtf16LeBom)))
         return IniCodePage::Utf16LeBom;
+    if (fileBytes.startsWith(QByteArrayView(kUtf16BeBom)))
+        return IniCodePage::Utf16BeBom;
     if (fileBytes.startsWith(QByteArrayView(kUtf8Bom)))
         return IniCodePage::Utf8Bom;
-    return IniCodePage::Windows1252;
+    if (!fileBytes.contains('\0'))
+        return IniCodePage::Windows1252;
+    if (zeroAtEveryOther(fileBytes, 1))
+        return IniCodePage::Utf16Le;
+    if (zeroAtEveryOther(fileBytes, 0))
+        return IniCodePage::Utf16Be;
+    return IniCodePage::Unrecognised;
 }
 
 QByteArray byteOrderMark(IniCodePage codePage)
@@ -43,7 +64,9 @@ QByteArray byteOrderMark(IniCodePage codePage)
         return kUtf8Bom;
     case IniCodePage::Utf16LeBom:
         return kUtf16LeBom;
-    case IniCodePage::Windows1252:
+    case IniCodePage::Utf16BeBom:
+        return kUtf16BeBom;
+    default:
         break;
     }
     return {};
@@ -51,48 +74,53 @@ QByteArray byteOrderMark(IniCodePage codePage)
 
 int codeUnitSize(IniCodePage codePage)
 {
-    return codePage == IniCodePage::Utf16LeBom ? 2 : 1;
+    switch (codePage) {
+    case IniCodePage::Utf16LeBom:
+    case IniCodePage::Utf16Le:
+    case IniCodePage::Utf16BeBom:
+    case IniCodePage::Utf16Be:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+bool isBigEndian(IniCodePage codePage)
+{
+    return codePage == IniCodePage::Utf16BeBom || codePage == IniCodePage::Utf16Be;
 }
 
 QString decodeIniText(QByteArrayView bytes, IniCodePage codePage)
 {
-    switch (codePage) {
-    case IniCodePage::Utf8Bom:
+    if (codePage == IniCodePage::Utf8Bom)
         return QString::fromUtf8(bytes);
-    case IniCodePage::Utf16LeBom: {
-        // Decoded unit by unit so that lone surrogates stay as they are; a dangling odd byte is no character.
-        QString text(bytes.size() / 2, Qt::Uninitialized);
-        QChar* out = text.data();
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = QChar(static_cast<char16_t>(static_cast<uchar>(bytes[2 * i]) |
-                                                 static_cast<uchar>(bytes[2 * i + 1]) << 8));
-        return text;
-    }
-    case IniCodePage::Windows1252:
-        break;
-    }
-    return fromWindows1252(bytes);
+    if (codeUnitSize(codePage) == 1)
+        return fromWindows1252(bytes);
+    // Decoded unit by unit so that lone surrogates stay as they are; a dangling odd byte is no character.
+    const int low = isBigEndian(codePage) ? 1 : 0;
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = QChar(static_cast<char16_t>(static_cast<uchar>(bytes[2 * i + low]) |
+                                             static_cast<uchar>(bytes[2 * i + 1 - low]) << 8));
+    return text;
 }
 
 QByteArray encodeIniText(QStringView text, IniCodePage codePage)
 {
-    switch (codePage) {
-    case IniCodePage::Utf8Bom:
+    if (codePage == IniCodePage::Utf8Bom)
         return text.toUtf8();
-    case IniCodePage::Utf16LeBom: {
-        QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-        char* out = bytes.data();
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t unit = text[i].unicode();
-            out[2 * i] = static_cast<char>(unit & 0xFF);
-            out[2 * i + 1] = static_cast<char>(unit >> 8);
-        }
-        return bytes;
+    if (codeUnitSize(codePage) == 1)
+        return toWindows1252(text);
+    const int low = isBigEndian(codePage) ? 1 : 0;
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        out[2 * i + low] = static_cast<char>(unit & 0xFF);
+        out[2 * i + 1 - low] = static_cast<char>(unit >> 8);
     }
-    case IniCodePage::Windows1252:
-        break;
-    }
-    return toWindows1252(text);
+    return bytes;
 }
 
 QString fromWindows1252(QByteArrayView bytes)

@@ -76,7 +76,7 @@ QStringView unquoted(QStringView value)
 
 IniDocument::IniDocument(QByteArray fileBytes)
     : m_bytes(std::move(fileBytes)), m_codePage(detectIniCodePage(m_bytes)), m_unit(codeUnitSize(m_codePage)),
-      m_bodyStart(byteOrderMark(m_codePage).size())
+      m_bigEndian(isBigEndian(m_codePage)), m_bodyStart(byteOrderMark(m_codePage).size())
 {
     // Half a UTF-16 unit at the end is no character; keeping it would shift everything added after it.
     if (m_unit == 2 && m_bytes.size() % 2 != 0)

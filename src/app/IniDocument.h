@@ -49,10 +49,11 @@ private:
     std::optional<Line> lineAt(qsizetype begin) const;
     char16_t unitAt(qsizetype position) const
     {
-        const auto low = static_cast<uchar>(m_bytes.constData()[position]);
+        const auto first = static_cast<uchar>(m_bytes.constData()[position]);
         if (m_unit == 1)
-            return low;
-        return static_cast<char16_t>(low | static_cast<uchar>(m_bytes.constData()[position + 1]) << 8);
+            return first;
+        const auto second = static_cast<uchar>(m_bytes.constData()[position + 1]);
+        return static_cast<char16_t>(m_bigEndian ? first << 8 | second : second << 8 | first);
     }
     char16_t firstVisibleUnit(const Line& line) const;
     QString decode(const Line& line) const;
@@ -64,6 +65,7 @@ private:
     QByteArray m_bytes;
     IniCodePage m_codePage;
     int m_unit;
+    bool m_bigEndian;
     qsizetype m_bodyStart;
 };
 

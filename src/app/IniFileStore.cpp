@@ -1,6 +1,7 @@
 #include "app/IniFileStore.h"
 
 #include "app/IniWriteError.h"
+#include "app/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,10 +11,11 @@ namespace trevik {
 
 IniFileContents readIniFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.exists())
+    QFile file;
+    if (!QFileInfo::exists(fileName))
         return {};
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a device in the file's place would hang or flood the reader.
+    if (!openRegularFile(file, fileName))
         return {IniFileContents::Unreadable, {}};
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

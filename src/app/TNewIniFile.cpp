@@ -70,8 +70,12 @@ void TNewIniFile::WriteStrings(const QString& section, const QList<std::pair<QSt
     bool changed = false;
     for (const auto& [key, value] : entries)
         changed = document.setValue(section, key, value) || changed;
-    if (changed)
-        replaceIniFile(m_fileName, document.bytes());
+    if (!changed)
+        return;
+    // Re-encoding a file whose encoding is unknown would mix two encodings in it.
+    if (document.codePage() == IniCodePage::Unrecognised)
+        throw IniWriteError(m_fileName);
+    replaceIniFile(m_fileName, document.bytes());
 }
 
 void TNewIniFile::WriteInteger(const QString& section, const QString& key, int value)

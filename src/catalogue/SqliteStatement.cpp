@@ -8,6 +8,28 @@
 namespace trevik {
 namespace {
 
+// The progress handler looks at the clock every this many engine instructions (a few microseconds).
+constexpr int kInstructionsPerCheck = 1000;
+
+std::chrono::milliseconds initialTimeLimit()
+{
+    bool ok = false;
+    const int fromEnvironment = qEnvironmentVariableIntValue("TREVIK_STATEMENT_LIMIT_MS", &ok);
+    return ok && fromEnvironment > 0 ? std::chrono::milliseconds(fromEnvironment)
+                                     : SqliteStatement::kDefaultTimeLimit;
+}
+
+std::chrono::milliseconds& currentTimeLimit()
+{
+    static std::chrono::milliseconds limit = initialTimeLimit();
+    return limit;
+}
+
+bool damagedFile(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
 bool onlyBlanks(const char* tail)
 {
     while (*tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n' || *tail == ';')
@@ -41,6 +63,22 @@ SqliteStatement::~SqliteStatement()
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : m_db(other.m_db), m_statement(std::exchange(other.m_statement, nullptr)), m_sql(std::move(other.m_sql))
 {
+}
+
+std::chrono::milliseconds SqliteStatement::timeLimit()
+{
+    return currentTimeLimit();
+}
+
+void SqliteStatement::setTimeLimit(std::chrono::milliseconds limit)
+{
+    currentTimeLimit() = limit;
+}
+
+int SqliteStatement::overTime(void* statement)
+{
+    const auto* self = static_cast<const SqliteStatement*>(statement);
+    return std::chrono::nanoseconds(self->m_run.nsecsElapsed()) > currentTimeLimit();
 }
 
 void SqliteStatement::fail(const QString& what) const
@@ -98,13 +136,25 @@ void SqliteStatement::bind(const QVariantList& values)
 
 bool SqliteStatement::step()
 {
+    if (!sqlite3_stmt_busy(m_statement))
+        m_run.start();
+    // The handler belongs to the connection; it is set for this step only, since steps never nest.
+    sqlite3_progress_handler(m_db, kInstructionsPerCheck, &SqliteStatement::overTime, this);
     const int rc = sqlite3_step(m_statement);
+    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
+    const int code = sqlite3_extended_errcode(m_db);
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_statement);
+    if (rc == SQLITE_INTERRUPT && std::chrono::nanoseconds(m_run.nsecsElapsed()) > currentTimeLimit())
+        fail(QStringLiteral("The catalogue is damaged: a query ran for more than %1 s and was stopped")
+                 .arg(double(currentTimeLimit().count()) / 1000.0));
+    if (damagedFile(code))
+        fail(QStringLiteral("The catalogue file is damaged and needs to be restored from a copy (%1)")
+                 .arg(message));
     fail(message);
 }
 

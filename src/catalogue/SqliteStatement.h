@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariantList>
+#include <chrono>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -10,10 +12,17 @@ struct sqlite3_stmt;
 namespace trevik {
 
 // One prepared statement. Values are always bound, never joined into the text; errors raise a
-// CatalogueError that quotes the statement.
+// CatalogueError that quotes the statement. A run (from its first step until it is done or reset) may
+// last at most timeLimit(); a catalogue whose query runs longer (a table replaced by an endless view,
+// say) is stopped there and reported as damaged, so no list or tool waits for ever.
 class SqliteStatement
 {
 public:
+    // kDefaultTimeLimit, or the milliseconds of TREVIK_STATEMENT_LIMIT_MS.
+    static std::chrono::milliseconds timeLimit();
+    static void setTimeLimit(std::chrono::milliseconds limit);
+    static constexpr std::chrono::milliseconds kDefaultTimeLimit{3000};
+
     // A text holding more than one statement is refused, so a value can never smuggle in a second one.
     SqliteStatement(sqlite3* db, const QString& sql, bool keptLong = false);
     ~SqliteStatement();
@@ -40,6 +49,9 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& what) const;
+    static int overTime(void* statement);
+
+    QElapsedTimer m_run; // since the first step of this run
 
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;

@@ -1,5 +1,6 @@
 #include "loading/FlxFile.h"
 
+#include "app/RegularFile.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxError.h"
 
@@ -9,9 +10,10 @@ namespace trevik {
 
 QByteArray readFlxFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FlxError(QStringLiteral("cannot open the FLX file %1: %2").arg(path, file.errorString()));
+    QFile file;
+    QString reason;
+    if (!openRegularFile(file, path, &reason))
+        throw FlxError(QStringLiteral("cannot open the FLX file %1: %2").arg(path, reason));
     const QByteArray bytes = file.read(kFlxImageSize);
     if (file.error() != QFileDevice::NoError)
         throw FlxError(QStringLiteral("cannot read the FLX file %1: %2").arg(path, file.errorString()));

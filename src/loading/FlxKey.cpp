@@ -35,8 +35,12 @@ QString flxKeyFile()
 
 FlxKey readFlxKey(const QString& iniFile)
 {
-    if (!QFileInfo(iniFile).isFile())
+    const QFileInfo info(iniFile);
+    if (!info.exists())
         fail(iniFile, QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        fail(iniFile, info.isDir() ? QStringLiteral("it is a folder, not a file")
+                                   : QStringLiteral("it is not a regular file"));
     const TNewIniFile ini(iniFile);
     FlxKey key;
 

@@ -3,11 +3,11 @@
 #include "app/ComportSettings.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
-#include "selection/StartupScreen.h"
 #include "app/TLog.h"
 #include "app/TrevikError.h"
 #include "catalogue/TvBdDezo.h"
 #include "scanner/TProtocolo.h"
+#include "selection/StartupScreen.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
@@ -16,6 +16,7 @@
 #include "ui/TDezoFlx.h"
 #include "ui/TTipoEquip.h"
 #include "ui/TraduzChave.h"
+#include "ui/UnsavedChoicesNotice.h"
 #include "ui/UserPrompts.h"
 
 #include <QFile>
@@ -33,8 +34,10 @@ bool Startup::run()
     preparaLog();
     defineIdioma();
     defineCaptionsDialogo();
+    reportUnsavedChoices();
     if (m_c.settings.GetTipoEquipFlx() == TTipoEquip::NONE_EQUIP)
         SelecionaEquipamento(false, m_c.table, m_c.settings, m_c.prompts);
+    reportUnsavedChoices();
     if (!conectaCatalogo())
         return false;
     m_c.screen.mostraHomologacao();
@@ -80,6 +83,14 @@ void Startup::defineCaptionsDialogo()
     dialogs.CaptionSim = TraduzChave(m_c.table, QStringLiteral("mb_BtnYes"));
     dialogs.CaptionNao = TraduzChave(m_c.table, QStringLiteral("mb_BtnNo"));
     dialogs.CaptionCancela = TraduzChave(m_c.table, QStringLiteral("mb_BtnCancel"));
+}
+
+void Startup::reportUnsavedChoices()
+{
+    // After the language is applied, so that the notice reads in the language just chosen.
+    const QString notice = unsavedChoicesNotice(m_c.settings, m_c.table);
+    if (!notice.isEmpty())
+        mostraErro(notice);
 }
 
 bool Startup::conectaCatalogo()

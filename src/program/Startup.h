@@ -47,6 +47,8 @@ private:
     void preparaLog();
     void defineIdioma();
     void defineCaptionsDialogo();
+    // A settings store that refused a choice: said once, and the run goes on with the choice.
+    void reportUnsavedChoices();
     bool conectaCatalogo();
     void mostraErro(const QString& message);
 

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -79,19 +80,40 @@ SerialTransport::OpenResult PosixSerialTransport::open(const QString& port, std:
 {
     close();
     OpenResult result;
+    result.handle = invalidHandle();
     const QByteArray path = QFile::encodeName(port);
+    // Opening a file, a FIFO or a block device as a port would block, read data or act on the device:
+    // only a character device is opened at all.
+    struct stat before = {};
+    if (::stat(path.constData(), &before) != 0) {
+        result.failure = failureForErrno(errno);
+        result.detail = QString::fromLocal8Bit(std::strerror(errno));
+        return result;
+    }
+    if (!S_ISCHR(before.st_mode)) {
+        result.failure = PortFailure::NotSerial;
+        result.detail = QStringLiteral("not a character device");
+        return result;
+    }
     const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.failure = failureForErrno(errno);
         result.detail = QString::fromLocal8Bit(std::strerror(errno));
-        result.handle = invalidHandle();
+        return result;
+    }
+    struct stat opened = {};
+    // The name may have been pointed elsewhere between the check and the open.
+    if (::fstat(fd, &opened) != 0 || !S_ISCHR(opened.st_mode) || opened.st_rdev != before.st_rdev ||
+        !::isatty(fd)) {
+        result.failure = PortFailure::NotSerial;
+        result.detail = QStringLiteral("not a terminal device");
+        ::close(fd);
         return result;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
         const int error = errno;
         result.failure = error == EWOULDBLOCK ? PortFailure::InUse : failureForErrno(error);
         result.detail = QString::fromLocal8Bit(std::strerror(error));
-        result.handle = invalidHandle();
         ::close(fd);
         return result;
     }

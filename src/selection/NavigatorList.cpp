@@ -2,6 +2,7 @@
 
 #include "catalogue/TvBdDezo.h"
 #include "selection/SystemEntryText.h"
+#include "ui/ScreenText.h"
 
 namespace trevik {
 namespace {
@@ -21,7 +22,7 @@ NavigatorList startList(TTipoLista kind, const QString& voltar)
 void addNamedRows(QuerySlot& slot, const QString& nameColumn, const QString& codeColumn, NavigatorList& list)
 {
     for (slot.First(); !slot.Eof(); slot.Next()) {
-        list.entries << slot.FieldByName(nameColumn).AsString().toUpper();
+        list.entries << screenText(slot.FieldByName(nameColumn).AsString()).toUpper();
         list.codes << slot.FieldByName(codeColumn).AsInteger();
     }
     slot.Close();
@@ -115,9 +116,10 @@ NavigatorList ListaSistemas(TvBdDezo& db, int codigoModelo, bool homologacao, co
     slot.SqlAdd(QStringLiteral("AND ") + filterLine(QStringLiteral("S"), homologacao));
     slot.Open({codigoModelo});
     for (slot.First(); !slot.Eof(); slot.Next()) {
-        list.entries << systemEntryText(slot.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),
-                                        slot.FieldByName(QStringLiteral("ANO_DE")).AsString(),
-                                        slot.FieldByName(QStringLiteral("ANO_ATE")).AsString());
+        list.entries << screenText(
+            systemEntryText(slot.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),
+                            slot.FieldByName(QStringLiteral("ANO_DE")).AsString(),
+                            slot.FieldByName(QStringLiteral("ANO_ATE")).AsString()));
         list.systems.push_back(systemRow(slot));
     }
     slot.Close();

@@ -61,13 +61,20 @@ DialogGeometry layoutDialog(const DialogGeometryInput& input, const DialogTextMe
     DialogGeometry out;
     Cursor at = placeImage(input, out);
 
-    const QSize labelSize = metrics.messageSize(input.message);
+    const int g = kDefaultButtonHeight / 2;
+    QSize labelSize = metrics.messageSize(input.message);
+    // A text that fits keeps the usual geometry; a wider one wraps, so the window, which is then
+    // r + 2g wide, stays on the screen.
+    if (input.maxClientWidth > 0 && at.x + labelSize.width() + 2 * g > input.maxClientWidth) {
+        labelSize =
+            metrics.wrappedMessageSize(input.message, std::max(1, input.maxClientWidth - at.x - 2 * g));
+        out.wrapped = true;
+    }
     const int labelTop = labelSize.height() < at.h ? at.h / 2 + at.y - labelSize.height() / 2 : at.y;
     out.label = QRect(QPoint(at.x, labelTop), labelSize);
     int y = labelTop + labelSize.height();
     const int r = labelSize.width() + at.x;
 
-    const int g = kDefaultButtonHeight / 2;
     const int b = input.buttonWidth > 0 ? input.buttonWidth : kDefaultButtonWidth;
     const int bh = input.buttonHeight > 0 ? input.buttonHeight : kDefaultButtonHeight;
     const int n = input.buttonCount;

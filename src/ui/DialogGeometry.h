@@ -17,6 +17,8 @@ public:
     virtual ~DialogTextMetrics() = default;
     // Size of the message label holding text in the message font.
     virtual QSize messageSize(const QString& text) const = 0;
+    // The same, with the lines wrapped at word boundaries to at most width (a longer word overflows).
+    virtual QSize wrappedMessageSize(const QString& text, int width) const = 0;
     // Width of a caption in the platform's default 8-point interface font.
     virtual int defaultFontWidth(const QString& caption) const = 0;
 };
@@ -29,12 +31,14 @@ struct DialogGeometryInput
     QStringList optionCaptions; // one per button in an option dialog, empty for a standard one
     int buttonWidth = 0;        // LarguraBotao; 0 keeps the default width
     int buttonHeight = 0;       // AlturaBotao; 0 keeps the default height
+    int maxClientWidth = 0;     // what the screen allows; 0: no limit
 };
 
 struct DialogGeometry
 {
     std::optional<QRect> image;
     QRect label;
+    bool wrapped = false; // the text was wider than the screen allows: its lines wrap in the label
     std::vector<QRect> buttons;
     // Option buttons whose caption is too wide for the default button: their font becomes 10 point.
     std::vector<bool> smallFont;

@@ -42,12 +42,12 @@ void TDezoFlx::SalvaIdioma(const QString& code)
         number = 2;
     else if (code == QStringLiteral("ES"))
         number = 3;
-    TNewIniFile(m_file).WriteInteger(kSection, kLanguage, number);
+    save(kLanguage, number);
 }
 
 QString TDezoFlx::GetIdiomaFlx() const
 {
-    switch (TNewIniFile(m_file).ReadInteger(kSection, kLanguage, 0)) {
+    switch (load(kLanguage)) {
     case 1:
         return QStringLiteral("PT");
     case 2:
@@ -61,24 +61,50 @@ QString TDezoFlx::GetIdiomaFlx() const
 
 void TDezoFlx::SalvaTipoEquip(TTipoEquip type)
 {
-    TNewIniFile(m_file).WriteInteger(kSection, kEquipment, static_cast<int>(type));
+    save(kEquipment, static_cast<int>(type));
 }
 
 TTipoEquip TDezoFlx::GetTipoEquipFlx() const
 {
-    return tipoEquipFromNumber(TNewIniFile(m_file).ReadInteger(kSection, kEquipment, 0));
+    return tipoEquipFromNumber(load(kEquipment));
 }
 
 void TDezoFlx::SalvaUltPortaComunicacao(int number)
 {
     const int stored = number >= 1 && number <= kMaxPortNumber ? number : 0;
-    TNewIniFile(m_file).WriteInteger(kSection, kLastPort, stored);
+    save(kLastPort, stored);
 }
 
 int TDezoFlx::GetUltPortaComunicacao() const
 {
-    const int number = TNewIniFile(m_file).ReadInteger(kSection, kLastPort, 0);
+    const int number = load(kLastPort);
     return number >= 1 && number <= kMaxPortNumber ? number : 0;
+}
+
+QString TDezoFlx::takeWriteFailure()
+{
+    if (m_failureTaken || m_writeFailure.isEmpty())
+        return {};
+    m_failureTaken = true;
+    return m_writeFailure;
+}
+
+void TDezoFlx::save(const QString& key, int number)
+{
+    try {
+        TNewIniFile(m_file).WriteInteger(kSection, key, number);
+        m_unsaved.remove(key);
+    } catch (const IniWriteError& error) {
+        m_unsaved.insert(key, number);
+        if (m_writeFailure.isEmpty())
+            m_writeFailure = error.message();
+    }
+}
+
+int TDezoFlx::load(const QString& key) const
+{
+    const auto kept = m_unsaved.constFind(key);
+    return kept != m_unsaved.cend() ? *kept : TNewIniFile(m_file).ReadInteger(kSection, key, 0);
 }
 
 } // namespace trevik

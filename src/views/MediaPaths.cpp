@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <climits>
 
 namespace trevik {
@@ -46,15 +45,22 @@ QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptado
                      SubstituiPrimeira(arquivoAdaptador.toUpper(), ".JPG", ".SWF"));
 }
 
-std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath)
+std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath, FileMiss* miss)
 {
+    FileMiss ignored;
+    FileMiss& why = miss ? *miss : ignored;
+    why = FileMiss::LeavesFolder;
     const QString base = withSlash(QDir::cleanPath(mediaFolder));
     const QString path = QString(fullPath).replace('\\', '/');
     if (!path.startsWith(base, Qt::CaseInsensitive))
         return std::nullopt;
-    const std::optional<QString> file = resolveCatalogueFile(base, path.mid(base.size()));
-    if (!file || !QFileInfo(*file).isFile())
+    const std::optional<QString> file = resolveCatalogueFile(base, path.mid(base.size()), &why);
+    if (!file)
         return std::nullopt;
+    if (!QFileInfo(*file).isFile()) {
+        why = FileMiss::NotRegularFile;
+        return std::nullopt;
+    }
     return file;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "app/CatalogueFileResolver.h"
 
+#include <QString>
 #include <optional>
 
 namespace trevik {
@@ -29,6 +30,8 @@ QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptado
 
 // The existing regular file that fullPath names inside mediaFolder, matched as the catalogue's names are
 // (any letter case, "\" or "/"); nothing for a path outside the folder or one that climbs out of it.
-std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath);
+// miss, when given, says why nothing was found.
+std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath,
+                                        FileMiss* miss = nullptr);
 
 } // namespace trevik

@@ -55,15 +55,36 @@ TEST(IniCodePage, DetectsTheByteOrderMark)
     EXPECT_EQ(detectIniCodePage("\xEF\xBB\xBF[a]"), IniCodePage::Utf8Bom);
     EXPECT_EQ(detectIniCodePage("\xEF\xBB[a]"), IniCodePage::Windows1252);
     EXPECT_EQ(detectIniCodePage(""), IniCodePage::Windows1252);
+    EXPECT_EQ(detectIniCodePage(QByteArrayView("\xFE\xFF\0[", 4)), IniCodePage::Utf16BeBom);
+}
+
+TEST(IniCodePage, RecognisesUtf16WithoutAMarkByItsZeroBytes)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        IniCodePage page;
+    };
+    const Case cases[] = {
+        {QByteArray("[\0a\0]\0", 6), IniCodePage::Utf16Le},
+        {QByteArray("\0[\0a\0]", 6), IniCodePage::Utf16Be},
+        {QByteArray("[\0a\0]", 5), IniCodePage::Unrecognised},      // odd length
+        {QByteArray("[a\0\0]\0", 6), IniCodePage::Unrecognised},    // zeros out of step
+        {QByteArray("[a]\r\nK=\xC7", 8), IniCodePage::Windows1252}, // no zero byte at all
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(detectIniCodePage(c.bytes), c.page) << c.bytes.toHex().toStdString();
 }
 
 TEST(IniCodePage, TextRoundTripsInEveryCodePage)
 {
     const QString text = QStringLiteral("INJEÇÃO ação ¤ €");
-    for (const IniCodePage page : {IniCodePage::Windows1252, IniCodePage::Utf8Bom, IniCodePage::Utf16LeBom})
+    for (const IniCodePage page : {IniCodePage::Windows1252, IniCodePage::Utf8Bom, IniCodePage::Utf16LeBom,
+                                   IniCodePage::Utf16Le, IniCodePage::Utf16BeBom, IniCodePage::Utf16Be})
         EXPECT_EQ(decodeIniText(encodeIniText(text, page), page), text) << int(page);
     EXPECT_EQ(encodeIniText(u"Ç", IniCodePage::Utf16LeBom), QByteArray("\xC7\x00", 2));
     EXPECT_EQ(encodeIniText(u"Ç", IniCodePage::Utf8Bom), QByteArray("\xC3\x87"));
+    EXPECT_EQ(encodeIniText(u"Ç", IniCodePage::Utf16BeBom), QByteArray("\x00\xC7", 2));
 }
 
 } // namespace

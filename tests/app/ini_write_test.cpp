@@ -51,6 +51,19 @@ TEST_F(IniWrite, EachCodePageRoundTrips)
          [](const QString& text) {
              return QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text));
          }},
+        // Every character of these texts is below U+0100, so every second byte is zero.
+        {"UTF-16LE without BOM", "",
+         [](const QString& text) {
+             return QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text));
+         }},
+        {"UTF-16BE with BOM", "\xFE\xFF",
+         [](const QString& text) {
+             return QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text));
+         }},
+        {"UTF-16BE without BOM", "",
+         [](const QString& text) {
+             return QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text));
+         }},
     };
     const QString before = QStringLiteral("; Configuração\r\n[Seleção]\r\nSistema=ABS\r\nMódulo=velho\r\n");
     const QString after =
@@ -64,6 +77,20 @@ TEST_F(IniWrite, EachCodePageRoundTrips)
         EXPECT_EQ(ini.ReadString("Seleção", "MÓDULO", ""), "INJEÇÃO") << c.what;
         EXPECT_EQ(ini.ReadString("Seleção", "Sistema", ""), "ABS") << c.what;
     }
+}
+
+TEST_F(IniWrite, AFileOfUnknownEncodingIsNeverHalfReEncoded)
+{
+    // Zero bytes, but not every second one: neither 8-bit text nor UTF-16.
+    const char raw[] = "[COMM]\r\nPORT=A\0\0B\r\nTYPE=3\r\n";
+    const QByteArray unknown(raw, sizeof raw - 1);
+    test::writeFile(path(), unknown);
+    TNewIniFile ini(path());
+    EXPECT_EQ(ini.ReadInteger("COMM", "TYPE", -1), 3);
+    EXPECT_NO_THROW(ini.WriteInteger("COMM", "TYPE", 3)); // unchanged: nothing to write
+    EXPECT_THROW(ini.WriteInteger("COMM", "TYPE", 4), IniWriteError);
+    EXPECT_THROW(ini.WriteString("NEW", "KEY", "x"), IniWriteError);
+    EXPECT_EQ(test::readFile(path()), unknown);
 }
 
 TEST_F(IniWrite, ReplacingAnEntryLeavesEveryOtherByteAsItWas)

@@ -1,9 +1,12 @@
+#include "catalogue/SqliteDatabase.h"
+#include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "support/FileHelpers.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -16,9 +19,11 @@ struct ToolRun
     QString err;
 };
 
-ToolRun runTool(const QStringList& args)
+ToolRun runTool(const QStringList& args,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TREVIK_BINARY_DIR "/bin/trevik-catalogue"), args);
     EXPECT_TRUE(process.waitForFinished(120000)) << args.join(' ').toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -135,6 +140,70 @@ TEST(CatalogueTool, DemoFolderIsCompleteAndChecksClean)
     const ToolRun missing = runTool({"check", home});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.contains(QLatin1String("missing media file swf/00008/MA_CAN3.SWF")));
+}
+
+// A fresh demo folder whose catalogue spoil has changed.
+QString hostileDemo(const QTemporaryDir& dir, const std::function<void(SqliteDatabase&)>& spoil)
+{
+    const QString home = dir.filePath(QStringLiteral("home"));
+    EXPECT_EQ(runTool({"demo", home}).exitCode, 0);
+    SqliteDatabase db = SqliteDatabase::openExisting(home + "/Database/catalogo.db");
+    spoil(db);
+    return home;
+}
+
+TEST(CatalogueTool, ControlCharactersInNamesAreShownAndKeepOneRecordALine)
+{
+    QTemporaryDir dir;
+    const QString home = hostileDemo(dir, [](SqliteDatabase& db) {
+        db.exec("UPDATE ADAPTADORES SET ARQUIVO_ADAPTADOR = 'A' || char(0) || 'B' || char(27) || '[2J.JPG',"
+                " NOME_ADAPTADOR = 'cap' || char(9) || char(27) || ']0;x' || char(7) || char(10) || 'tion'"
+                " WHERE rowid = (SELECT min(rowid) FROM ADAPTADORES)");
+    });
+    const ToolRun check = runTool({"check", home});
+    EXPECT_EQ(check.exitCode, 1);
+    const ToolRun list = runTool({"media-list", home});
+    EXPECT_EQ(list.exitCode, 0);
+    for (const QString& out : {check.out, list.out}) {
+        for (const QChar control : {QChar(0), QChar(7), QChar(27)})
+            EXPECT_FALSE(out.contains(control)) << int(control.unicode());
+    }
+    EXPECT_TRUE(check.out.contains(
+        R"(missing media file swf/00008/A\0B\x1b[2J.SWF (ADAPTADORES.ARQUIVO_ADAPTADOR "A\0B\x1b[2J.JPG"))"))
+        << check.out.toStdString();
+    // The caption's tab and line break are blanks already in the media list's own reading.
+    QStringList records = list.out.split('\n', Qt::SkipEmptyParts);
+    for (const QString& record : records)
+        EXPECT_EQ(record.count('\t'), 2) << record.toStdString();
+    EXPECT_TRUE(records.contains(QStringLiteral(R"(00008/A\0B\x1b[2J.SWF)") + "\tadapter\t" +
+                                 R"(cap \x1b]0;x\x07 tion)"))
+        << list.out.toStdString();
+}
+
+TEST(CatalogueTool, AnEndlessViewIsStoppedAndReportedAsADamagedCatalogue)
+{
+    QTemporaryDir dir;
+    // Every column of the table, from a recursive query that never ends.
+    const QString home = hostileDemo(dir, [](SqliteDatabase& db) {
+        SqliteStatement columns(db.handle(), "SELECT name FROM pragma_table_info('COMPONENTES')");
+        QStringList selected;
+        while (columns.step())
+            selected << "i AS " + QString::fromUtf8(columns.columnBytes(0).toByteArray());
+        db.exec("DROP TABLE COMPONENTES; CREATE VIEW COMPONENTES AS WITH RECURSIVE n(i) AS"
+                " (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT " +
+                selected.join(", ") + " FROM n");
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TREVIK_STATEMENT_LIMIT_MS", "300");
+    for (const char* command : {"check", "media-list"}) {
+        SCOPED_TRACE(command);
+        const ToolRun run = runTool({command, home}, environment);
+        EXPECT_EQ(run.exitCode, 1);
+        const QString said = run.out + run.err;
+        EXPECT_TRUE(
+            said.contains("The catalogue is damaged: a query ran for more than 0.3 s and was stopped"))
+            << said.toStdString();
+    }
 }
 
 TEST(CatalogueTool, AHeldCatalogueCannotBeOpenedByAnotherProcessUntilClosed)

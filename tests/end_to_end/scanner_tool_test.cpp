@@ -3,9 +3,11 @@
 #include "scanner/ScannerSimProcess.h"
 #include "ui/TTipoEquip.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace trevik {
 namespace {
@@ -98,6 +100,46 @@ TEST(ScannerTool, LoadsAnFlxFileUnscrambledWithTheKeySettingOfTheProgramFolder)
     run = runTool(arguments);
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_EQ(test::readFile(received), DecodificaFlx(bytes.left(65536), test::flxTestKey()));
+}
+
+TEST(ScannerTool, RefusesAnythingButARegularFileOrATerminalWithoutTouchingIt)
+{
+    QTemporaryDir home;
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    test::writeFile(home.filePath("data/comum/flx.ini"), test::flxTestKeyIni());
+    test::ScannerSimProcess sim;
+    const struct
+    {
+        QStringList arguments;
+        QString said;
+    } cases[] = {
+        // The download's own words for a program name that is no file.
+        {{"--port", sim.port(), "load", "--flx", fifo}, "File does not exist: fifo"},
+        {{"--port", sim.port(), "load", "--image", fifo},
+         "cannot open " + fifo + ": it is not a regular file"},
+        {{"--port", sim.port(), "load", "--image", dir.path()},
+         "cannot open " + dir.path() + ": it is a folder, not a file"},
+        {{"--port", fifo, "reset"},
+         "cannot open " + fifo + ": this is no serial port (not a character device)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ToolRun run = runTool(QStringList{"--home", home.path(), "--equipment", "TANU"} + c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.output.contains(c.said)) << run.output.toStdString();
+    }
+    EXPECT_TRUE(sim.frames("RX").isEmpty()) << "the scanner was touched";
+
+    // A folder where the key setting should be is named as what it is.
+    QFile::remove(home.filePath("data/comum/flx.ini"));
+    QDir().mkpath(home.filePath("data/comum/flx.ini"));
+    test::writeFile(dir.filePath("a.flx"), QByteArray(65536, 'x'));
+    const ToolRun folder = runTool({"--home", home.path(), "--equipment", "TANU", "--port", sim.port(),
+                                    "load", "--flx", dir.filePath("a.flx")});
+    EXPECT_TRUE(folder.output.contains(home.filePath("data/comum/flx.ini") + ": it is a folder, not a file"))
+        << folder.output.toStdString();
 }
 
 TEST(ScannerTool, ListsPortsWithTheFilterAndFindsTheSimulatorAsAnExtraPort)

@@ -1,12 +1,12 @@
 // Arbitrary bytes as an INI file: reads must not crash, and a write must read back without disturbing
 // any other entry.
+#include "FuzzCheck.h"
+#include "app/IniCodePage.h"
 #include "app/TNewIniFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include "FuzzCheck.h"
-
 #include <cstddef>
 #include <cstdint>
 
@@ -39,6 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini.ReadInteger(section, key, 0);
     const QString sibling = ini.ReadString(QStringLiteral("S"), QStringLiteral("Other"), QStringLiteral("-"));
 
+    // A file whose encoding is unknown takes no change (one that already holds the entry needs none), and
+    // keeps every byte.
+    if (trevik::detectIniCodePage(bytes) == trevik::IniCodePage::Unrecognised) {
+        bool refused = false;
+        try {
+            ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("valor ç"));
+        } catch (const trevik::IniWriteError&) {
+            refused = true;
+        }
+        QFile file(path);
+        const bool heldAlready =
+            ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString()) == QStringLiteral("valor ç");
+        check((refused || heldAlready) && file.open(QIODevice::ReadOnly) && file.readAll() == bytes);
+        return 0;
+    }
     ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("valor ç"));
     ini.WriteInteger(QStringLiteral("s"), QStringLiteral("N"), -42);
     check(ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString()) == QStringLiteral("valor ç"));

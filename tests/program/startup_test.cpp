@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -130,6 +131,46 @@ TEST_F(StartupTest, AFirstStartAsksLanguageThenEquipmentWithoutCancel)
     EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
     EXPECT_EQ(customMsgSettings().CaptionSim, "&Yes") << "the captions follow the language just chosen";
+}
+
+TEST_F(StartupTest, ASettingsStoreThatCannotBeWrittenStillReachesAUsableWindow)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(const QString&)> spoil;
+    } cases[] = {
+        {"read-only file",
+         [](const QString& file) {
+             test::writeFile(file, "");
+             QFile::setPermissions(file, QFile::ReadOwner);
+         }},
+        {"a folder in its place", [](const QString& file) { QDir().mkpath(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir storeDir;
+        const QString file = storeDir.filePath("settings.ini");
+        c.spoil(file);
+        TDezoFlx store(file);
+        recorder.events.clear();
+        recorder.answers = {13, 13}; // English, then Mirbel USB
+        db.close();
+        startup.emplace(Startup::Context{paths, store, table, db, recorder, port, recorder});
+        ASSERT_TRUE(startup->run());
+
+        ASSERT_EQ(recorder.events.size(), 4 + headerSteps("").size());
+        const QString notice = recorder.events.at(2);
+        EXPECT_TRUE(notice.startsWith("message:Error:Unable to write to " + file)) << notice.toStdString();
+        EXPECT_TRUE(notice.contains("cannot remember these choices")) << "said in the language just chosen";
+        EXPECT_TRUE(recorder.events.at(3).startsWith("choice:Select the equipment model"));
+        EXPECT_EQ(recorder.events.mid(4), headerSteps("Mirbel USB - SP 108"))
+            << "reported once, start-up finished";
+        EXPECT_EQ(silDispatcher().language(), "EN");
+        EXPECT_EQ(store.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB) << "the choice holds for this run";
+        EXPECT_TRUE(db.connected());
+        EXPECT_EQ(TDezoFlx(file).GetIdiomaFlx(), QString()) << "nothing reached the file";
+    }
 }
 
 TEST_F(StartupTest, AStoredLanguageWithoutEquipmentAsksOnlyForTheEquipment)

@@ -1,6 +1,7 @@
 #include "SelectionCatalogue.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
+#include "ui/ScreenText.h"
 #include "selection/SelectionNavigator.h"
 #include "selection/SystemEntryText.h"
 #include "ui/LanguageDispatcher.h"
@@ -80,6 +81,15 @@ TEST_F(NavigatorTest, MakesListHoldsTheCompanysReleasedMakesInUpperCase)
     EXPECT_EQ(list.entries, QStringList({"VOLTAR", "", "FIAT", "RENAULT", "VOLKSWAGEN"}));
     EXPECT_EQ(list.codes, QList<int>({-1, -1, 1, 2, 3}));
     EXPECT_EQ(list.selected, -1);
+}
+
+TEST_F(NavigatorTest, AMakeNameOfMegabytesReachesTheListCutToWhatAScreenShows)
+{
+    const QString huge(3 * 1024 * 1024, u'r');
+    db.ExecutaSql(&db.ibqAux, "UPDATE MONTADORAS SET NOME_MONTADORA = ? WHERE CODIGO_MONTADORA = 2", {huge});
+    const NavigatorList& list = nav.openList(TTipoLista::Montadora);
+    ASSERT_EQ(list.count(), 5);
+    EXPECT_EQ(list.entries.at(3), QString(kScreenTextLength, u'R') + QChar(0x2026));
 }
 
 TEST_F(NavigatorTest, HomologationListsEntriesInDevelopmentWithoutTheCompanyFilter)

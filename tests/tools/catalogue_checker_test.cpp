@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace trevik {
 namespace {
@@ -82,6 +84,37 @@ TEST_F(CatalogueCheckerTest, MediaFilesMatchInAnyLetterCase)
         CatalogueChecker::check(home),
         QStringList{
             "missing media file swf/00008/MA_CAN3.SWF (ADAPTADORES.ARQUIVO_ADAPTADOR \"ma_can3.jpg\")"});
+}
+
+TEST_F(CatalogueCheckerTest, MediaThatIsNoFileOrLeadsOutIsNamedAsWhatItIs)
+{
+    createMedia();
+    const QString media = home + "swf/00008/MA_CAN3.SWF";
+    const QString outside = dir.filePath("outside.swf");
+    test::writeFile(outside, "FWS");
+    const QString what = " (ADAPTADORES.ARQUIVO_ADAPTADOR \"ma_can3.jpg\")";
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+        QString problem;
+    } cases[] = {
+        {"link leading out", [&] { QFile::link(outside, media); },
+         "media file swf/00008/MA_CAN3.SWF is a link that leads outside the media folder" + what},
+        {"folder", [&] { QDir().mkpath(media); },
+         "media file swf/00008/MA_CAN3.SWF is not a regular file" + what},
+        {"FIFO", [&] { ::mkfifo(media.toLocal8Bit().constData(), 0600); },
+         "media file swf/00008/MA_CAN3.SWF is not a regular file" + what},
+        {"dangling link", [&] { QFile::link(dir.filePath("gone.swf"), media); },
+         "missing media file swf/00008/MA_CAN3.SWF" + what},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(media);
+        QDir().rmdir(media);
+        c.make();
+        EXPECT_EQ(CatalogueChecker::check(home), QStringList{c.problem});
+    }
 }
 
 TEST_F(CatalogueCheckerTest, ReportsAssociationsThatLeadNowhere)

@@ -1,17 +1,24 @@
 #include "ui/DialogGeometry.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace trevik {
 namespace {
 
-// Every message measures as given; a caption is 10 pixels a letter in the default font.
+// Every message measures as given, and wraps into lines as high as the given height; a caption is 10
+// pixels a letter in the default font.
 class FixedMetrics final : public DialogTextMetrics
 {
 public:
     explicit FixedMetrics(QSize message) : m_message(message) {}
     QSize messageSize(const QString&) const override { return m_message; }
+    QSize wrappedMessageSize(const QString&, int width) const override
+    {
+        const int lines = (m_message.width() + width - 1) / width;
+        return QSize(std::min(width, m_message.width()), lines * m_message.height());
+    }
     int defaultFontWidth(const QString& caption) const override { return 10 * int(caption.size()); }
 
 private:
@@ -187,6 +194,29 @@ TEST(DialogGeometryTest, WaitWindow)
     EXPECT_EQ(g.label, QRect(20, 20, 180, 22));
     EXPECT_EQ(g.client, QSize(220, 62));
     EXPECT_EQ(g.bevel(), QRect(3, 3, 214, 56));
+}
+
+TEST(DialogGeometry, ATextWiderThanTheScreenAllowsWrapsAndOneThatFitsKeepsItsGeometry)
+{
+    // The catalogue-in-use message on a 1024-pixel screen: 1500 pixels in one line.
+    DialogGeometryInput wide = programButtons(1);
+    wide.maxClientWidth = 1024;
+    const DialogGeometry g = layoutDialog(wide, FixedMetrics(QSize(1500, 22)));
+    EXPECT_TRUE(g.wrapped);
+    EXPECT_LE(g.client.width(), 1024);
+    // Two lines from the text column on, still centred on the picture: 48 / 2 + 26 - 44 / 2.
+    EXPECT_EQ(g.label, QRect(98, 28, 1024 - 98 - 24, 44));
+    EXPECT_EQ(g.buttons.at(0).top(), g.label.bottom() + 1 + 12);
+
+    // 98 + 900 + 24 fits in 1024: exactly the geometry without a limit.
+    DialogGeometryInput fits = programButtons(1);
+    fits.maxClientWidth = 1024;
+    const DialogGeometry kept = layoutDialog(fits, FixedMetrics(QSize(900, 22)));
+    const DialogGeometry unlimited = layoutDialog(programButtons(1), FixedMetrics(QSize(900, 22)));
+    EXPECT_FALSE(kept.wrapped);
+    EXPECT_EQ(kept.label, unlimited.label);
+    EXPECT_EQ(kept.client, unlimited.client);
+    EXPECT_EQ(kept.buttons, unlimited.buttons);
 }
 
 } // namespace

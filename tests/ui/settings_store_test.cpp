@@ -68,6 +68,27 @@ TEST_F(SettingsStoreTest, LastPortKeepsOnlyPortNumbers)
     }
 }
 
+TEST_F(SettingsStoreTest, ARefusedSaveHoldsForThisRunAndIsReportedOnce)
+{
+    test::writeFile(file(), "[Settings]\r\nIdioma=1\r\n");
+    QFile::setPermissions(file(), QFile::ReadOwner);
+    TDezoFlx store(file());
+    EXPECT_EQ(store.takeWriteFailure(), QString());
+    store.SalvaIdioma("ES");
+    store.SalvaUltPortaComunicacao(7);
+    EXPECT_EQ(store.GetIdiomaFlx(), "ES");
+    EXPECT_EQ(store.GetUltPortaComunicacao(), 7);
+    EXPECT_EQ(store.takeWriteFailure(), "Unable to write to " + file());
+    EXPECT_EQ(store.takeWriteFailure(), QString());
+    EXPECT_EQ(test::readFile(file()), "[Settings]\r\nIdioma=1\r\n");
+
+    // Once the file takes writes again, what is saved is what is read.
+    QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
+    store.SalvaIdioma("EN");
+    EXPECT_EQ(TDezoFlx(file()).GetIdiomaFlx(), "EN");
+    EXPECT_EQ(store.GetIdiomaFlx(), "EN");
+}
+
 TEST_F(SettingsStoreTest, ConfigFolderFromEnvironmentIsCreated)
 {
     const QString folder = dir.filePath("cfg/trevik");

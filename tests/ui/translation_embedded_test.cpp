@@ -71,9 +71,12 @@ const QHash<QString, QStringList>& requiredStrings()
         {"TfrmComponentes", {"strAtuador", "strDescricao", "strOutro", "strSensor", "strTipoComponente"}},
         {"TfrmEsquemaDesc", {"strEsquemaEletrico", "strModelo", "strMontadora", "strSistema"}},
         {"TfrmListas", {"strCodigo", "strDescricao", "strTerminal"}},
-        {"TfrmCarac", {}},
+        {"TfrmCarac",
+         {"strModoAjustes", "strModoAjustesTexto", "strModoAtuadores", "strModoAtuadoresTexto", "strModoContinuo",
+          "strModoFalhas", "strModoFalhasTexto", "strModoVisualGraph", "strParametrosTexto", "strSistemaTestes"}},
         {"TfrmConectores", {}},
         {"TfrmDetalheComponente", {}},
+        {"TfrmEsquemaEletrico", {}},
         {"TfrmSinais", {}},
         {"TfrmVideos", {}},
     };

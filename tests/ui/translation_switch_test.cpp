@@ -112,7 +112,8 @@ TEST_F(TranslationSwitchTest, TheSameCodeTwiceChangesNothing)
     table.apply(&screen);
     silDispatcher().setLanguage("EN");
     int signals = 0;
-    QObject::connect(&silDispatcher(), &LanguageDispatcher::languageChanged, &screen, [&] { ++signals; });
+    QObject listener; // goes before signals does, and takes the connection with it
+    QObject::connect(&silDispatcher(), &LanguageDispatcher::languageChanged, &listener, [&] { ++signals; });
     screen.findChild<QObject*>("btnTools")->setProperty("text", QStringLiteral("written by code"));
     silDispatcher().setLanguage("EN");
     silDispatcher().setLanguage("en");

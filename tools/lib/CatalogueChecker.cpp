@@ -67,14 +67,28 @@ void checkMedia(sqlite3* db, const ProgramPaths& paths, QStringList& problems)
     QSet<QString> reported;
     for (const MediaReference& media : CatalogueMediaReferences::list(db, paths.programFolder())) {
         QString problem;
-        if (CatalogueMediaReferences::leavesMediaFolder(media.catalogueName))
+        FileMiss miss = FileMiss::NotFound;
+        if (CatalogueMediaReferences::leavesMediaFolder(media.catalogueName)) {
             problem = QStringLiteral("%1 \"%2\" names a file outside the media folder")
                           .arg(media.source, media.catalogueName);
-        else if (!resolveMediaFile(paths.mediaFolder(), media.path))
-            problem = QStringLiteral("missing media file %1 (%2 \"%3\")")
-                          .arg(media.path.mid(paths.programFolder().size())
-                                   .replace(QLatin1Char('\\'), QLatin1Char('/')),
-                               media.source, media.catalogueName);
+        } else if (!resolveMediaFile(paths.mediaFolder(), media.path, &miss)) {
+            const QString file =
+                media.path.mid(paths.programFolder().size()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+            const QString what = QStringLiteral(" (%1 \"%2\")").arg(media.source, media.catalogueName);
+            switch (miss) {
+            case FileMiss::LeavesFolder:
+                problem =
+                    QStringLiteral("media file %1 is a link that leads outside the media folder").arg(file);
+                break;
+            case FileMiss::NotRegularFile:
+                problem = QStringLiteral("media file %1 is not a regular file").arg(file);
+                break;
+            case FileMiss::NotFound:
+                problem = QStringLiteral("missing media file %1").arg(file);
+                break;
+            }
+            problem += what;
+        }
         if (!problem.isEmpty() && !reported.contains(problem)) {
             reported.insert(problem);
             problems.append(problem);

@@ -2,6 +2,7 @@
 
 #include "DemoMedia.h"
 #include "ProgressBar.h"
+#include "TerminalText.h"
 #include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
 #include "lib/CatalogueChecker.h"
@@ -32,7 +33,14 @@ const char kUsageText[] =
 
 void print(FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+// One record a line, whatever the catalogue's texts hold.
+void printRecord(const QString& record)
+{
+    print(stdout, terminalText(record) + QLatin1Char('\n'));
 }
 
 int usage()
@@ -68,7 +76,7 @@ int check(const QString& home)
 {
     const QStringList problems = CatalogueChecker::check(home);
     for (const QString& problem : problems)
-        print(stdout, problem + QLatin1Char('\n'));
+        printRecord(problem);
     const QString catalogue = QDir(home).filePath(QStringLiteral("Database/catalogo.db"));
     if (problems.isEmpty()) {
         print(stdout, QStringLiteral("%1: no problems found\n").arg(catalogue));
@@ -89,8 +97,8 @@ int mediaList(const QString& home)
             continue;
         const QString path = media.path.mid(folder.size() + 4).replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!lines.contains(path.toLower()))
-            lines.insert(path.toLower(),
-                         path + QLatin1Char('\t') + media.kind + QLatin1Char('\t') + media.caption);
+            lines.insert(path.toLower(), terminalText(path) + QLatin1Char('\t') + terminalText(media.kind) +
+                                             QLatin1Char('\t') + terminalText(media.caption));
     }
     print(stdout, QStringLiteral("path\tkind\tcaption\n"));
     for (const QString& line : lines)
@@ -174,7 +182,7 @@ int main(int argc, char** argv)
     try {
         return trevik::run(args);
     } catch (const trevik::TrevikError& error) {
-        trevik::print(stderr, error.message() + QLatin1Char('\n'));
+        trevik::print(stderr, trevik::terminalText(error.message()) + QLatin1Char('\n'));
         return trevik::kProblems;
     }
 }

@@ -1,7 +1,6 @@
 // trevik-media snapshot: shows a media file in the program's movie viewer and writes what it shows to
 // a PNG. Exit 1 when the file is missing or cannot be played, 2 for a wrong command line.
 #include "SnapshotOptions.h"
-
 #include "views/widgets/MovieBackendLoader.h"
 #include "views/widgets/MovieView.h"
 
@@ -47,8 +46,10 @@ int main(int argc, char* argv[])
     if (!options)
         return fail(error, 2);
     const QFileInfo movie(options->movie);
-    if (!movie.isFile())
+    if (!movie.exists())
         return fail("no such file: " + options->movie, 1);
+    if (!movie.isFile())
+        return fail("not a regular file: " + options->movie, 1);
 
     MovieView::setMediaFolder(movie.absolutePath());
     if (!MovieBackendLoader::instance().load())
@@ -66,7 +67,8 @@ int main(int argc, char* argv[])
         }
         applySteps(view, *options);
         QTimer::singleShot(options->waitMs, &app, [&] {
-            result = view.grab().save(options->output, "PNG") ? 0 : fail("cannot write " + options->output, 1);
+            result =
+                view.grab().save(options->output, "PNG") ? 0 : fail("cannot write " + options->output, 1);
             app.quit();
         });
     });

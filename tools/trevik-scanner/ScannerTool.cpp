@@ -1,6 +1,7 @@
 #include "ScannerTool.h"
 
 #include "ConsoleDownload.h"
+#include "app/RegularFile.h"
 #include "app/TNewIniFile.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/ExecutaCarga.h"
@@ -89,8 +90,13 @@ bool ScannerTool::readImage(QByteArray& image)
 {
     if (m_arguments.imageFile.isEmpty())
         return true;
-    QFile file(m_arguments.imageFile);
-    if (file.open(QIODevice::ReadOnly) && (image = file.read(kFlxImageSize)).size() == kFlxImageSize)
+    QFile file;
+    QString reason;
+    if (!openRegularFile(file, m_arguments.imageFile, &reason)) {
+        m_out << "cannot open " << m_arguments.imageFile << ": " << reason << Qt::endl;
+        return false;
+    }
+    if ((image = file.read(kFlxImageSize)).size() == kFlxImageSize)
         return true;
     m_out << "cannot read " << kFlxImageSize << " bytes from " << m_arguments.imageFile << Qt::endl;
     return false;

@@ -1,9 +1,12 @@
 #include "program/widgets/OptionWiring.h"
 
+#include "app/ProgramPaths.h"
 #include "loading/widgets/DiagnosisOption.h"
 #include "program/Startup.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "views/widgets/InformationViewOptions.h"
+#include "views/widgets/ListOptions.h"
 
 #include <memory>
 
@@ -29,6 +32,13 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
         TfrmOutrasOpcoes options(services.settings, services.prompts, &window);
         options.exec();
     });
+    registerInformationViewOptions(window, services.db, [&window](const QString& button, auto handler) {
+        window.setOptionHandler(button, std::move(handler));
+    });
+    registerListOptions({window, services.db, services.prompts, services.paths.programFolder()},
+                        [&window](const QString& button, std::function<void()> handler) {
+                            window.setOptionHandler(button, std::move(handler));
+                        });
 }
 
 } // namespace trevik

@@ -9,6 +9,7 @@
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"
 #include "ui/TraduzChave.h"
+#include "ui/UnsavedChoicesNotice.h"
 #include "ui/UserPrompts.h"
 
 #include <QFrame>
@@ -120,11 +121,20 @@ void TfrmOutrasOpcoes::smbIdiomasClick()
     const QString code = SelecionaIdioma(true, silTradutor, m_settings, m_prompts);
     if (!code.isEmpty())
         silDispatcher().setLanguage(code);
+    reportUnsavedChoices();
 }
 
 void TfrmOutrasOpcoes::smbEquipClick()
 {
     SelecionaEquipamento(true, silTradutor, m_settings, m_prompts);
+    reportUnsavedChoices();
+}
+
+void TfrmOutrasOpcoes::reportUnsavedChoices()
+{
+    const QString notice = unsavedChoicesNotice(m_settings, silTradutor);
+    if (!notice.isEmpty())
+        reportError(m_prompts, notice);
 }
 
 } // namespace trevik

@@ -31,6 +31,8 @@ private:
     void smbNrSerieClick();
     void smbIdiomasClick();
     void smbEquipClick();
+    // Once a run, if the settings store refused the choice just made.
+    void reportUnsavedChoices();
 
     TDezoFlx& m_settings;
     UserPrompts& m_prompts;

@@ -5,10 +5,12 @@
 #include "ui/widgets/DialogFontMetrics.h"
 #include "ui/widgets/DialogStyle.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 namespace trevik {
@@ -20,6 +22,16 @@ const char* kindName(ButtonKind kind)
     static const char* const names[] = {"",         "btnOK",     "btnCancel", "btnAbort",
                                         "btnRetry", "btnIgnore", "btnYes",    "btnNo"};
     return names[static_cast<int>(kind)];
+}
+
+// Room for the window frame on both sides.
+constexpr int kFrameAllowance = 16;
+
+// The width the dialog's client area may take on the screen it opens on.
+int availableClientWidth(const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() - kFrameAllowance : 0;
 }
 
 } // namespace
@@ -49,7 +61,9 @@ CustomMsgDialog::CustomMsgDialog(const CustomMsgContent& content, QWidget* owner
         input.optionCaptions = content.options;
     input.buttonWidth = settings.LarguraBotao;
     input.buttonHeight = settings.AlturaBotao;
+    input.maxClientWidth = availableClientWidth(owner);
     const DialogGeometry geometry = layoutDialog(input, DialogFontMetrics(label->font()));
+    label->setWordWrap(geometry.wrapped);
 
     if (geometry.image) {
         auto* image = new QLabel(this);

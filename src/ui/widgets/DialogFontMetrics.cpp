@@ -15,6 +15,15 @@ QSize DialogFontMetrics::messageSize(const QString& text) const
     return bounds.size().expandedTo(QSize(0, metrics.height()));
 }
 
+QSize DialogFontMetrics::wrappedMessageSize(const QString& text, int width) const
+{
+    const QFontMetrics metrics(m_messageFont);
+    const QRect bounds = metrics.boundingRect(
+        QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap,
+        displayText(text));
+    return bounds.size().expandedTo(QSize(0, metrics.height()));
+}
+
 int DialogFontMetrics::defaultFontWidth(const QString& caption) const
 {
     QFont font = QApplication::font();

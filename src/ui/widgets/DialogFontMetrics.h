@@ -13,6 +13,7 @@ public:
     explicit DialogFontMetrics(const QFont& messageFont);
 
     QSize messageSize(const QString& text) const override;
+    QSize wrappedMessageSize(const QString& text, int width) const override;
     int defaultFontWidth(const QString& caption) const override;
 
     // The text as a label shows it: CR LF and lone CR become line breaks.

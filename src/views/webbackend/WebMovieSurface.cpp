@@ -69,7 +69,11 @@ void WebMovieSurface::attachPage(ViewerPage* page)
     connect(m_page, &QWebEnginePage::recommendedStateChanged, m_page, [this](QWebEnginePage::LifecycleState state) {
         if (state == QWebEnginePage::LifecycleState::Discarded)
             state = QWebEnginePage::LifecycleState::Frozen;
-        m_page->setLifecycleState(state);
+        // A freeze that arrives once the view shows again would leave a visible page that never draws.
+        if (m_view->isVisible())
+            state = QWebEnginePage::LifecycleState::Active;
+        if (state != m_page->lifecycleState())
+            m_page->setLifecycleState(state);
     });
     connect(m_page, &ViewerPage::viewerEvent, this, &WebMovieSurface::onViewerEvent);
     connect(m_page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {

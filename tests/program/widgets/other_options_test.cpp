@@ -1,15 +1,16 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
+#include "program/widgets/TfrmOutrasOpcoes.h"
 #include "scanner/ScannerSimProcess.h"
 #include "scanner/TProtocolo.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/MockUserPrompts.h"
 #include "ui/TDezoFlx.h"
-#include "program/widgets/TfrmOutrasOpcoes.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -121,6 +122,24 @@ TEST_F(OtherOptionsTest, EquipmentOffersCancelAndStoresTheChoice)
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::TANU);
     screen.botao("smbEquip")->click();
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
+}
+
+TEST_F(OtherOptionsTest, ASettingsStoreThatRefusesTheChoiceSaysSoOnceAndKeepsItForTheRun)
+{
+    QFile::setPermissions(settings.settingsFile(), QFile::ReadOwner);
+    EXPECT_CALL(prompts, MostraOpcoes(_, _, _, _, 5)).WillOnce(Return(13)).WillOnce(Return(11));
+    const QString notice =
+        "Unable to write to " + settings.settingsFile() + QString::fromUtf8("¤The program works");
+    EXPECT_CALL(prompts,
+                MostraMensagem(::testing::Truly([&](const QString& text) { return text.startsWith(notice); }),
+                               QStringLiteral("Error"), true, _, _))
+        .Times(1);
+    screen.botao("smbIdiomas")->click();
+    EXPECT_EQ(silDispatcher().language(), "EN");
+    EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
+    screen.botao("smbEquip")->click(); // refused again, not said again
+    EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBEL);
+    EXPECT_EQ(TDezoFlx(settings.settingsFile()).GetTipoEquipFlx(), TTipoEquip::TANU);
 }
 
 TEST_F(OtherOptionsTest, EscapeAndSairCloseTheScreen)

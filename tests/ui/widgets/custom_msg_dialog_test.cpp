@@ -7,9 +7,11 @@
 #include "ui/widgets/DialogFontMetrics.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace trevik {
@@ -241,6 +243,31 @@ TEST_F(CustomMsgDialogTest, WindowAppliesTheGeometryAndTheLook)
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(dialog.palette().color(QPalette::Window), dialog.palette().color(QPalette::Button));
+}
+
+TEST_F(CustomMsgDialogTest, AMessageWiderThanTheScreenWrapsAndStaysOnIt)
+{
+    CustomMsgContent content;
+    content.text = QStringLiteral("The catalogue %1 cannot be opened: it is in use by another program.")
+                       .arg(QStringLiteral("/srv/oficina/programas/trevik/versao-atual/") +
+                            QString(60, u'x') + QStringLiteral("/Database/catalogo.db"));
+    content.caption = QStringLiteral("Erro");
+    QPixmap picture(48, 48);
+    picture.fill(Qt::red);
+    content.image = picture;
+    content.buttons = {ButtonKind::OK};
+    customMsgSettings().fillEmptyCaptions();
+    CustomMsgDialog dialog(content);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("lblMensagem"));
+    ASSERT_TRUE(label);
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    ASSERT_GT(DialogFontMetrics(label->font()).messageSize(content.text).width() + 98, screen)
+        << "the text must not fit in one line for this test";
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(dialog.width(), screen);
+    EXPECT_GT(label->height(), QFontMetrics(label->font()).height()) << "more than one line";
+    EXPECT_LE(label->geometry().right(), dialog.width());
+    EXPECT_GT(dialog.button(0)->y(), label->geometry().bottom());
 }
 
 TEST_F(CustomMsgDialogTest, OptionButtonsTakeImagesAndShrinkLongCaptions)

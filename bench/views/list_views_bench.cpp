@@ -1,0 +1,241 @@
+// Times the list options on a large synthetic catalogue: from the button press to the list shown (movie
+// loads excluded), and the reading of its statements through the catalogue session beside the same
+// statements run raw on SQLite, in the same run (ratio = read / raw); then, when the movie viewer is
+// installed, a fault's detail press to its drawing's first frame with the viewer warm.
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/list_views_bench [DB]
+// (DB is synthesized with 20000 models when it does not exist.)
+
+#include "BenchMainWindow.h"
+#include "DemoMedia.h"
+#include "RawLists.h"
+#include "SilentPrompts.h"
+#include "catalogue/SqliteDatabase.h"
+#include "catalogue/SqliteStatement.h"
+#include "catalogue/TvBdDezo.h"
+#include "lib/SyntheticCatalogue.h"
+#include "ui/LanguageDispatcher.h"
+#include "views/MediaPaths.h"
+#include "views/RepairInfoLists.h"
+#include "views/widgets/ListOptions.h"
+#include "views/widgets/MovieBackendLoader.h"
+#include "views/widgets/MovieView.h"
+#include "views/widgets/TfrmEsquemaDesc.h"
+#include "views/widgets/TfrmListas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+using namespace trevik;
+using namespace trevik::bench;
+
+namespace {
+
+constexpr int kModels = 20000;
+constexpr int kRepeats = 15;
+
+// A model and system whose fault group is used alone (2000 faults), with every group of its association.
+TSelecao readSelection(const QString& file)
+{
+    SqliteDatabase db = SqliteDatabase::openExisting(file);
+    SqliteStatement row(db.handle(),
+                        QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, ID_GRUPO_INFO_FALHAS, "
+                                       "ID_GRUPO_SINTOMAS, ID_GRUPO_VERIFICACOES,"
+                                       " ID_GRUPO_TERMINAIS_SINAIS FROM ASSOCIACAO_MODELO_GRUPOS WHERE "
+                                       "CODIGO_MODELO = ? AND USA_FALHAS_GENERICAS = 0"
+                                       " LIMIT 1"));
+    row.bind({kModels / 2 + 34});
+    if (!row.step())
+        throw std::runtime_error("the catalogue has no association to time");
+    TSelecao s;
+    s.Montadora = {1, QStringLiteral("MONTADORA")};
+    s.Modelo = {int(row.columnInt64(0)), QStringLiteral("MODELO")};
+    s.Sistema.Codigo = int(row.columnInt64(1));
+    s.Sistema.Nome = QStringLiteral("SISTEMA");
+    s.Sistema.id_grupo_info_falhas = int(row.columnInt64(2));
+    s.Sistema.id_grupo_sintomas = int(row.columnInt64(3));
+    s.Sistema.id_grupo_verificacoes = int(row.columnInt64(4));
+    s.Sistema.id_grupo_terminais_sinais = int(row.columnInt64(5));
+    return s;
+}
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0.0 : samples[samples.size() / 2];
+}
+
+double timeMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Press to shown: the option's handler, then the events it left (the old view's release, the paint).
+std::vector<double> timePresses(const std::function<void()>& press)
+{
+    std::vector<double> samples;
+    press();
+    QApplication::processEvents();
+    for (int r = 0; r < kRepeats; ++r) {
+        samples.push_back(timeMs([&] {
+            press();
+            QApplication::processEvents();
+        }));
+    }
+    return samples;
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// The detail press of the first fault with a drawing to its first frame, the viewer warmed by one load.
+void timeDetail(BenchMainWindow& principal, const QString& programFolder, const QString& demoSwf)
+{
+    if (!MovieBackendLoader::instance().load()) {
+        std::printf("detail to first frame: not measured (movie viewer not installed)\n");
+        return;
+    }
+    auto* lista = static_cast<TfrmListas*>(principal.host->view(TfrmListas::kNome));
+    const TListaFalhas& falhas = lista->ListaDeFalhas();
+    const auto it =
+        std::find_if(falhas.begin(), falhas.end(), [](const TFalha& f) { return !f.Imagem.isEmpty(); });
+    if (it == falhas.end()) {
+        std::printf("detail to first frame: no fault with a drawing\n");
+        return;
+    }
+    const QString target = MediaPath(programFolder, MediaFolder::Falhas,
+                                     principal.selecao.Sistema.id_grupo_info_falhas, it->Imagem);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::copy(demoSwf, target);
+    lista->SelecionaLinha(int(it - falhas.begin()) + 1);
+    std::vector<double> samples;
+    for (int r = 0; r <= 10; ++r) {
+        bool shown = false;
+        QElapsedTimer timer;
+        timer.start();
+        lista->smbDetalharClick();
+        auto* view = static_cast<TfrmEsquemaDesc*>(principal.host->view(ViewHost::kEsquemaDesc));
+        QObject::connect(view->imagem(), &MovieView::loadFinished, view, [&](bool ok) { shown = ok; });
+        if (!waitFor([&] { return shown; }, 30000)) {
+            std::printf("detail to first frame: the drawing did not show\n");
+            return;
+        }
+        if (r > 0) // the first one warms the viewer
+            samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        view->smbVoltarClick();
+        QApplication::processEvents();
+    }
+    std::printf("%-28s %9.1f ms (median of %zu, viewer warm; its target belongs to the viewer)\n",
+                "detail to first frame", median(samples), samples.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString file =
+        argc > 1 ? QString::fromLocal8Bit(argv[1])
+                 : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+    try {
+        if (!QFileInfo::exists(file)) {
+            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels,
+                         qPrintable(file));
+            SyntheticCatalogue::write(file, kModels);
+        }
+        QTemporaryDir home;
+        MovieView::setMediaFolder(home.filePath(QStringLiteral("swf")));
+        MovieBackendLoader::instance().setViewerFolder(QCoreApplication::applicationDirPath() +
+                                                       QStringLiteral("/viewer"));
+        QString error;
+        writeDemoMedia(home.filePath(QStringLiteral("demo")), &error);
+
+        BenchMainWindow principal;
+        principal.selecao = readSelection(file);
+        const TSelecao& s = principal.selecao;
+        TvBdDezo db;
+        TvBdDezo* session = &db;
+        struct Row
+        {
+            const char* name;
+            const char* button;
+            std::function<qsizetype(RawLists&)> raw;
+            std::function<void()> read; // the same statements through the catalogue session
+            double rawMs = 0;
+            qsizetype count = 0;
+        };
+        Row rows[] = {
+            {"faults (2000)", "btnFalhas", [&](RawLists& r) { return r.falhas(s, 1).size(); },
+             [&] { CarregaFalhas(*session, s, 1); }},
+            {"verifications with signals", "btnVerificacoes",
+             [&](RawLists& r) { return r.verificacoes(s).size(); },
+             [&] { CarregaVerificacoes(*session, s.Sistema); }},
+            {"terminals", "btnSinais", [&](RawLists& r) { return r.terminais(s).size(); },
+             [&] { CarregaTerminais(*session, s.Sistema); }},
+            {"symptoms", "btnSintomas", [&](RawLists& r) { return r.sintomas(s).size(); },
+             [&] { CarregaSintomas(*session, s.Sistema); }},
+        };
+        {
+            // Raw first: the session then holds the file alone.
+            SqliteDatabase rawDb = SqliteDatabase::openExisting(file);
+            RawLists raw(rawDb.handle());
+            for (Row& row : rows) {
+                row.count = row.raw(raw);
+                std::vector<double> samples;
+                for (int r = 0; r < kRepeats; ++r)
+                    samples.push_back(timeMs([&] { row.raw(raw); }));
+                row.rawMs = median(samples);
+            }
+        }
+        principal.window.show();
+        SilentPrompts prompts;
+        db.connect(file);
+        std::map<QString, std::function<void()>> handlers;
+        registerListOptions(
+            {principal, db, prompts, home.path() + QLatin1Char('/')},
+            [&](const QString& button, std::function<void()> h) { handlers[button] = std::move(h); });
+        std::printf("catalogue %s, model %d, system %d; median of %d presses\n", qPrintable(file),
+                    s.Modelo.Codigo, s.Sistema.Codigo, kRepeats);
+        std::printf("%-28s %9s %9s %9s %7s %6s\n", "list", "press ms", "read ms", "raw ms", "ratio", "rows");
+        std::printf("%-28s %9s %9s %9s %7s\n", "  target", "<= 50", "", "", "<= 1.5");
+        for (const Row& row : rows) {
+            const double shown = median(timePresses(handlers.at(QLatin1String(row.button))));
+            std::vector<double> reads;
+            for (int r = 0; r < kRepeats; ++r)
+                reads.push_back(timeMs(row.read));
+            const double read = median(reads);
+            auto* lista = static_cast<TfrmListas*>(principal.host->view(TfrmListas::kNome));
+            const qsizetype listed =
+                lista ? lista->findChild<QTableWidget*>(QStringLiteral("stgListas"))->rowCount() : -1;
+            std::printf("%-28s %9.2f %9.2f %9.2f %7.2f %6lld%s\n", row.name, shown, read, row.rawMs,
+                        row.rawMs > 0 ? read / row.rawMs : 0.0, static_cast<long long>(row.count),
+                        listed == row.count ? "" : "  (the list shows a different count!)");
+        }
+        handlers.at(QStringLiteral("btnFalhas"))();
+        timeDetail(principal, home.path() + QLatin1Char('/'),
+                   home.filePath(QStringLiteral("demo/00004/01001/falha_p0100.swf")));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    MovieBackendLoader::instance().release();
+    return 0;
+}

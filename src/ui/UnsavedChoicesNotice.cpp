@@ -1,0 +1,16 @@
+#include "ui/UnsavedChoicesNotice.h"
+
+#include "ui/TDezoFlx.h"
+#include "ui/TraduzChave.h"
+
+namespace trevik {
+
+QString unsavedChoicesNotice(TDezoFlx& settings, const TranslationTable& table)
+{
+    const QString failure = settings.takeWriteFailure();
+    if (failure.isEmpty())
+        return {};
+    return failure + QStringLiteral("¤") + TraduzChave(table, QStringLiteral("strEscolhasNaoGuardadas"));
+}
+
+} // namespace trevik

@@ -1,0 +1,153 @@
+#include "views/CharacteristicsPage.h"
+
+#include "catalogue/TvBdDezo.h"
+#include "selection/TSistema.h"
+#include "ui/TraduzChave.h"
+
+#include <cmath>
+
+namespace trevik {
+
+namespace {
+const QColor kNavy(0, 0, 128);
+const QColor kBlack(0, 0, 0);
+const QString kArial = QStringLiteral("arial");
+const QString kItem = QStringLiteral("  . ");
+
+// The parameter queries keep every row of the group: a missing title or unit reads as empty.
+QString parameterQuery(const QString& groupTable, const QString& groupColumn, const QString& extraColumns)
+{
+    return QStringLiteral("SELECT G.CODIGO_PARAMETRO%3, P.TITULO_PARAMETRO, T.TITULO_UNIDADE FROM %1 G "
+                          "LEFT JOIN TRADUCAO_PARAMETRO P ON P.CODIGO_PARAMETRO = G.CODIGO_PARAMETRO "
+                          "AND P.CODIGO_IDIOMA = 1 "
+                          "LEFT JOIN UNIDADE_DOS_PARAMETROS U ON U.CODIGO_PARAMETRO = G.CODIGO_PARAMETRO "
+                          "LEFT JOIN TRADUCAO_UNIDADES T ON T.CODIGO_UNIDADE = U.CODIGO_UNIDADE "
+                          "AND T.CODIGO_IDIOMA = 1 "
+                          "WHERE G.%2 = ? ORDER BY P.TITULO_PARAMETRO")
+        .arg(groupTable, groupColumn, extraColumns);
+}
+
+class PageWriter
+{
+public:
+    explicit PageWriter(TextRuns& runs) : m_runs(runs) {}
+
+    void EscreverRichEdit(const QString& text, const QColor& colour, int size, bool bold, bool newLine)
+    {
+        m_runs.append({text, colour, kArial, size, bold, newLine});
+    }
+    void spacer(int size) { EscreverRichEdit({}, kNavy, size, true, true); }
+    void heading(const QString& text) { EscreverRichEdit(text, kNavy, 12, true, true); }
+    void explanation(const QString& text) { EscreverRichEdit(text, kBlack, 12, false, true); }
+    void item(const QString& text) { EscreverRichEdit(kItem + text, kBlack, 12, true, true); }
+    void unit(const QString& unit)
+    {
+        const QString trimmed = unit.trimmed();
+        if (!trimmed.isEmpty())
+            EscreverRichEdit(QStringLiteral(" (") + trimmed + QLatin1Char(')'), kBlack, 12, true, false);
+    }
+
+private:
+    TextRuns& m_runs;
+};
+
+struct Section
+{
+    QString heading;
+    QString explanation;
+};
+
+void titledItems(TvBdDezo& db, PageWriter& page, const Section& section, const QString& sql, int group,
+                 const QString& titleColumn)
+{
+    db.ExecutaSql(&db.qry, sql, {group});
+    page.heading(section.heading);
+    page.explanation(section.explanation);
+    for (db.qry.First(); !db.qry.Eof(); db.qry.Next())
+        page.item(db.qry.FieldByName(titleColumn).AsString());
+    page.spacer(10);
+}
+} // namespace
+
+QString limitText(double value, const QLocale& locale)
+{
+    // Rounded on the number's shortest decimal form, so 12.345 gives 12.35 as written, not as stored.
+    const double cents = std::round(QString::number(value * 100.0, 'g', 15).toDouble());
+    const qint64 whole = qint64(std::fabs(cents));
+    QString text = (cents < 0 ? QStringLiteral("-") : QString());
+    if (whole / 100 != 0)
+        text += QString::number(whole / 100);
+    return text + locale.decimalPoint() + QStringLiteral("%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString limitText(const FieldValue& limit, const QLocale& locale)
+{
+    const QString read = limit.AsString();
+    bool whole = false;
+    read.toInt(&whole);
+    return whole ? read : limitText(limit.AsFloat(), locale);
+}
+
+void EscreveTextoParam(TvBdDezo& db, const TSistema& sistema, const QLocale& locale,
+                       const TranslationTable& texts, TextRuns& runs)
+{
+    const auto text = [&texts](const char* key) { return TraduzChave(texts, QLatin1String(key)); };
+    PageWriter page(runs);
+    page.EscreverRichEdit(text("strSistemaTestes"), kNavy, 12, true, false);
+    page.spacer(10);
+    page.heading(text("strModoFalhas"));
+    page.explanation(text("strModoFalhasTexto"));
+    page.spacer(12);
+
+    if (sistema.codigo_grupo_ajustes > 0)
+        titledItems(db, page,
+                    {text("strModoAjustes"), text("strModoAjustesTexto")},
+                    QStringLiteral("SELECT T.TITULO_AJUSTE FROM ASSOCIACAO_GRUPO_AJUSTES A "
+                                   "JOIN TRADUCAO_AJUSTES T ON T.CODIGO_AJUSTES = A.CODIGO_AJUSTES "
+                                   "WHERE A.CODIGO_GRUPO_AJUSTES = ? AND T.CODIGO_IDIOMA = 1 "
+                                   "ORDER BY T.TITULO_AJUSTE"),
+                    sistema.codigo_grupo_ajustes, QStringLiteral("TITULO_AJUSTE"));
+
+    if (sistema.codigo_grupo_atuadores > 0)
+        titledItems(db, page,
+                    {text("strModoAtuadores"), text("strModoAtuadoresTexto")},
+                    QStringLiteral("SELECT T.TITULO_ATUADOR FROM ASSOCIACAO_GRUPO_ATUADORES A "
+                                   "JOIN TRADUCAO_ATUADORES T ON T.CODIGO_ATUADOR = A.CODIGO_ATUADOR "
+                                   "WHERE A.CODIGO_GRUPO_ATUADORES = ? AND T.CODIGO_IDIOMA = 1 "
+                                   "ORDER BY T.TITULO_ATUADOR"),
+                    sistema.codigo_grupo_atuadores, QStringLiteral("TITULO_ATUADOR"));
+
+    const QString parametros = text("strParametrosTexto");
+    if (sistema.codigo_grupo_visualgraph > 0) {
+        db.ExecutaSql(&db.qry,
+                      parameterQuery(QStringLiteral("VISUALGRAPH"), QStringLiteral("CODIGO_GRUPO_VISUALGRAPH"),
+                                     QStringLiteral(", G.LIMITE_INFERIOR, G.LIMITE_SUPERIOR")),
+                      {sistema.codigo_grupo_visualgraph});
+        page.heading(text("strModoVisualGraph"));
+        page.explanation(parametros);
+        for (QuerySlot& q = db.qry; !q.Eof(); q.Next()) {
+            page.item(q.FieldByName(QStringLiteral("TITULO_PARAMETRO")).AsString().trimmed() + QStringLiteral(": "));
+            page.EscreverRichEdit(limitText(q.FieldByName(QStringLiteral("LIMITE_INFERIOR")), locale) + QStringLiteral(" - "),
+                                  kBlack, 10, true, false);
+            page.EscreverRichEdit(limitText(q.FieldByName(QStringLiteral("LIMITE_SUPERIOR")), locale), kBlack, 12, true, false);
+            page.unit(q.FieldByName(QStringLiteral("TITULO_UNIDADE")).AsString());
+        }
+        page.spacer(10);
+    }
+
+    if (sistema.codigo_grupo_parametros > 0) {
+        db.ExecutaSql(&db.qry,
+                      parameterQuery(QStringLiteral("PARAMETROS_POR_GRUPO"), QStringLiteral("CODIGO_GRUPO_PARAMETROS"),
+                                     QString()),
+                      {sistema.codigo_grupo_parametros});
+        page.heading(text("strModoContinuo"));
+        page.explanation(parametros);
+        for (QuerySlot& q = db.qry; !q.Eof(); q.Next()) {
+            page.item(q.FieldByName(QStringLiteral("TITULO_PARAMETRO")).AsString().trimmed());
+            page.unit(q.FieldByName(QStringLiteral("TITULO_UNIDADE")).AsString());
+        }
+        page.spacer(10);
+    }
+}
+
+} // namespace trevik

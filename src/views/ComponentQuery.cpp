@@ -1,0 +1,32 @@
+#include "views/ComponentQuery.h"
+
+#include "catalogue/TvBdDezo.h"
+
+namespace trevik {
+
+TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes)
+{
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? "
+                                 "ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE"),
+                  {idGrupoComponentes});
+    QuerySlot& q = db.ibqAux;
+    TListaComponentes list;
+    list.reserve(q.RecordCount());
+    for (q.First(); !q.Eof(); q.Next()) {
+        TComponente c;
+        c.Titulo = q.FieldByName(QStringLiteral("TITULO_COMPONENTE")).AsString();
+        c.Texto = q.FieldByName(QStringLiteral("TEXTO_COMPONENTE")).AsString();
+        c.Imagem = q.FieldByName(QStringLiteral("ARQUIVO_IMAGEM_COMPONENTE")).AsString();
+        c.Video = q.FieldByName(QStringLiteral("ARQUIVO_VIDEO_COMPONENTE")).AsString();
+        c.Texto_Video = q.FieldByName(QStringLiteral("TEXTO_VIDEO")).AsString();
+        c.Sinal = q.FieldByName(QStringLiteral("ARQUIVO_SINAL_COMPONENTE")).AsString();
+        c.Imagem_Verif = q.FieldByName(QStringLiteral("ARQUIVO_VERIF_COMPONENTE")).AsString();
+        c.Texto_Verif = q.FieldByName(QStringLiteral("TEXTO_VERIF_COMPONENTE")).AsString();
+        c.Tipo = tipoCompFromCatalogue(q.FieldByName(QStringLiteral("TIPO_COMPONENTE")).AsString());
+        list.append(c);
+    }
+    return list;
+}
+
+} // namespace trevik

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/InformationRecords.h"
+
+namespace trevik {
+
+class TvBdDezo;
+
+// The components of a component group on ibqAux, actuators (code 1) before sensors (code 2), each kind
+// by name. A catalogue error propagates to the option that asked.
+TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes);
+
+} // namespace trevik

@@ -1,0 +1,177 @@
+#include "views/ConnectorPlan.h"
+
+#include "catalogue/TvBdDezo.h"
+#include "selection/TSelecao.h"
+#include "scanner/uConversoes.h"
+#include "views/MediaPaths.h"
+
+#include <optional>
+
+namespace trevik {
+
+namespace {
+// "No multi-adapter configuration" (the scanner's command for it).
+const QString kSemConfiguracao = QStringLiteral("FFFFFFFF");
+// The plain cable, never shown as an adapter.
+constexpr int kCaboDireto = 50;
+
+struct AdapterRow
+{
+    bool found = false;
+    QString nome;
+    QString arquivo;
+};
+
+AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
+{
+    db.ExecutaSql(&slot, QStringLiteral("SELECT NOME_ADAPTADOR, ARQUIVO_ADAPTADOR FROM ADAPTADORES "
+                                        "WHERE CODIGO_ADAPTADOR = ?"),
+                  {codigo});
+    if (slot.IsEmpty())
+        return {};
+    return {true, slot.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed(),
+            slot.FieldByName(QStringLiteral("ARQUIVO_ADAPTADOR")).AsString()};
+}
+
+// The adapter code a programming names, as the catalogue's text; nothing when it has no row.
+std::optional<int> programmingAdapter(TvBdDezo& db, int programacao)
+{
+    db.ExecutaSql(&db.ibqAux2,
+                  QStringLiteral("SELECT ADAPTADOR FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = ?"),
+                  {programacao});
+    if (db.ibqAux2.IsEmpty())
+        return std::nullopt;
+    return db.ibqAux2.FieldByName(QStringLiteral("ADAPTADOR")).AsInteger();
+}
+
+AdapterRow programmingAdapterRow(TvBdDezo& db, int programacao)
+{
+    const std::optional<int> codigo = programmingAdapter(db, programacao);
+    return codigo ? adapterRow(db, db.ibqAux3, *codigo) : AdapterRow{};
+}
+
+// ARQUIVO_ADAPTADOR as the media folder holds it: upper-cased, its first ".JPG" made ".SWF".
+QString adapterFile(const AdapterRow& row)
+{
+    return row.found ? SubstituiPrimeira(row.arquivo.toUpper(), ".JPG", ".SWF") : QString();
+}
+
+QString adapterPath(const QString& programFolder, const AdapterRow& row)
+{
+    const QString name = adapterFile(row);
+    return name.isEmpty() ? QString() : MediaPath(programFolder, MediaFolder::Adaptadores, 0, name);
+}
+
+void buildAdapters(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder, ConnectorPlan& plan)
+{
+    plan.adaptersVisible = true;
+    plan.multiAdapterVisible = false;
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT CODIGO_ADAPTADOR FROM SISTEMA_ADAPTADOR WHERE CODIGO_SISTEMA = ? "
+                                 "AND CODIGO_MODELO = ? AND CODIGO_ADAPTADOR <> ? ORDER BY rowid"),
+                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, kCaboDireto});
+    QList<int> codes;
+    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
+        codes.append(db.ibqAux.FieldByName(QStringLiteral("CODIGO_ADAPTADOR")).AsInteger());
+    if (codes.isEmpty()) {
+        plan.adaptersVisible = false;
+        return;
+    }
+    for (const int code : codes) {
+        const AdapterRow row = adapterRow(db, db.ibqAux2, code);
+        plan.adapters.append({row.nome, adapterPath(programFolder, row)});
+    }
+}
+
+void buildCharacteristics(TvBdDezo& db, const TSistema& sistema, const QString& programFolder,
+                          ConnectorPlan& plan)
+{
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT ARQUIVO_CARAC1, ARQUIVO_CARAC2 FROM CARACTERISTICAS "
+                                 "WHERE ID_CARACTERISTICA = ?"),
+                  {sistema.id_caracteristica});
+    QString carac1;
+    QString carac2;
+    if (!db.ibqAux.IsEmpty()) {
+        carac1 = db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_CARAC1")).AsString();
+        carac2 = db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_CARAC2")).AsString();
+    }
+    if (!carac1.isEmpty()) {
+        plan.locationVisible = true;
+        plan.locationFile = MediaPath(programFolder, MediaFolder::Caracteristicas, sistema.id_caracteristica, carac1);
+    } else if (!sistema.local_conect.isEmpty() && sistema.local_conect != QLatin1String("--")) {
+        plan.locationVisible = true;
+        plan.locationFile = GenericLocationPath(programFolder, sistema.local_conect);
+    }
+    if (!carac2.isEmpty()) {
+        plan.connectorsVisible = true;
+        plan.connectorsFile =
+            MediaPath(programFolder, MediaFolder::Caracteristicas, sistema.id_caracteristica, carac2);
+    }
+}
+} // namespace
+
+QString ConnectorPlan::activeTab() const
+{
+    if (multiAdapterVisible)
+        return QStringLiteral("tabMA");
+    if (adaptersVisible)
+        return QStringLiteral("tabAdap");
+    if (locationVisible)
+        return QStringLiteral("tabLocalizacao");
+    if (connectorsVisible)
+        return QStringLiteral("tabConectores");
+    return {};
+}
+
+void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder, ConnectorPlan& plan)
+{
+    plan = {};
+    // The inner join leaves out the programmings that have no row of their own.
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT S.CODIGO_MODELO, S.CODIGO_SISTEMA, S.PROGRAMACAO, M.COMANDO "
+                                 "FROM PROGRAMACAO_MODELO_SISTEMA S JOIN PROGRAMACAO_MULTIADAPTADOR M "
+                                 "ON M.PROGRAMACAO = S.PROGRAMACAO "
+                                 "WHERE S.CODIGO_SISTEMA = ? AND S.CODIGO_MODELO = ? "
+                                 "AND COALESCE(M.COMANDO, '') <> ? ORDER BY S.rowid"),
+                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, kSemConfiguracao});
+    QList<int> programacoes;
+    QString firstCommand;
+    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+        if (programacoes.isEmpty())
+            firstCommand = db.ibqAux.FieldByName(QStringLiteral("COMANDO")).AsString();
+        programacoes.append(db.ibqAux.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
+    }
+    if (programacoes.isEmpty() || firstCommand.startsWith(QLatin1String("C4"))) {
+        buildAdapters(db, selecao, programFolder, plan);
+    } else {
+        plan.multiAdapterVisible = true;
+        for (const int programacao : programacoes) {
+            const AdapterRow row = programmingAdapterRow(db, programacao);
+            plan.multiAdapters.append({row.nome, adapterPath(programFolder, row)});
+        }
+    }
+    buildCharacteristics(db, selecao.Sistema, programFolder, plan);
+}
+
+QString NomeAdaptador(TvBdDezo& db, int codigoAdaptador)
+{
+    return adapterRow(db, db.ibqAux2, codigoAdaptador).nome;
+}
+
+QString ArquivoAdaptador(TvBdDezo& db, int codigoAdaptador)
+{
+    return adapterFile(adapterRow(db, db.ibqAux2, codigoAdaptador));
+}
+
+QString NomeAdaptadorProgramacao(TvBdDezo& db, int programacao)
+{
+    return programmingAdapterRow(db, programacao).nome;
+}
+
+QString ArquivoAdaptadorProgramacao(TvBdDezo& db, int programacao)
+{
+    return adapterFile(programmingAdapterRow(db, programacao));
+}
+
+} // namespace trevik

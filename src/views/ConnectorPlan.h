@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace trevik {
+
+class TvBdDezo;
+class TSelecao;
+
+// What MontaForm decides for the connectors view, as data the view applies.
+struct ConnectorPlan
+{
+    // One inner tab of the multi-adapter or adapters page: its caption (the adapter's name; empty
+    // when the catalogue has none) and the full path of its picture.
+    struct InnerTab
+    {
+        QString caption;
+        QString file;
+    };
+
+    bool multiAdapterVisible = false;
+    bool adaptersVisible = false;
+    QList<InnerTab> multiAdapters; // tabMA1, tabMA2, ... in catalogue order
+    QList<InnerTab> adapters;      // tabAdap1, tabAdap2, ...
+    bool locationVisible = false;
+    QString locationFile;
+    bool connectorsVisible = false;
+    QString connectorsFile;
+
+    // Object name of the first visible outer tab (tabMA, tabAdap, tabLocalizacao, tabConectores);
+    // empty when none is visible.
+    QString activeTab() const;
+};
+
+// MontaForm for the current selection. The plan is filled step by step, so when a catalogue error
+// stops it (the error propagates) what was decided before stays in plan.
+void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder, ConnectorPlan& plan);
+
+// The adapter look-ups, on ibqAux2 and ibqAux3; empty texts when a look-up finds no row.
+QString NomeAdaptador(TvBdDezo& db, int codigoAdaptador);
+QString ArquivoAdaptador(TvBdDezo& db, int codigoAdaptador);
+QString NomeAdaptadorProgramacao(TvBdDezo& db, int programacao);
+QString ArquivoAdaptadorProgramacao(TvBdDezo& db, int programacao);
+
+} // namespace trevik

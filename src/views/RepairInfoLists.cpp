@@ -1,0 +1,138 @@
+#include "views/RepairInfoLists.h"
+
+#include "catalogue/TvBdDezo.h"
+#include "selection/TSelecao.h"
+
+namespace trevik {
+
+// Equal sort keys keep the order in which the catalogue stored the rows.
+const QString RepairInfoSql::Associacao =
+    QStringLiteral("SELECT CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS FROM ASSOCIACAO_MODELO_GRUPOS"
+                   " WHERE CODIGO_SISTEMA = ? AND CODIGO_MODELO = ?");
+// The description row of each fault comes with it (the first one the catalogue holds, as a look-up per
+// fault would find): one statement instead of one per fault.
+const QString RepairInfoSql::Falhas = QStringLiteral(
+    "SELECT F.CODIGO_GRUPO_FALHAS AS grupo, F.CODIGO_FALHA_SCANNER AS scanner, F.CODIGO_FALHA_PC AS pc,"
+    " COALESCE(T.CODIGO_IDIOMA, P.CODIGO_IDIOMA) AS CODIGO_IDIOMA,"
+    " CASE WHEN T.CODIGO_IDIOMA IS NULL THEN P.TITULO_FALHA ELSE T.TITULO_FALHA END AS titulo,"
+    " I.TEXTO_FALHA, I.ARQUIVO_FALHA"
+    " FROM FALHAS F"
+    " LEFT JOIN TRADUCAO_FALHAS T ON T.CODIGO_FALHA_SCANNER = F.CODIGO_FALHA_SCANNER"
+    " AND T.CODIGO_GRUPO_FALHAS = F.CODIGO_GRUPO_FALHAS AND T.CODIGO_IDIOMA = ?"
+    " LEFT JOIN TRADUCAO_FALHAS P ON T.CODIGO_IDIOMA IS NULL"
+    " AND P.CODIGO_FALHA_SCANNER = F.CODIGO_FALHA_SCANNER"
+    " AND P.CODIGO_GRUPO_FALHAS = F.CODIGO_GRUPO_FALHAS AND P.CODIGO_IDIOMA = 1"
+    " LEFT JOIN INFO_FALHAS I ON I.rowid = (SELECT J.rowid FROM INFO_FALHAS J WHERE J.ID_GRUPO_INFO = ?"
+    " AND J.CODIGO_FALHA_SCANNER = F.CODIGO_FALHA_SCANNER ORDER BY J.rowid LIMIT 1)"
+    " WHERE F.CODIGO_GRUPO_FALHAS IN (?, ?) AND (T.CODIGO_IDIOMA IS NOT NULL OR P.CODIGO_IDIOMA IS NOT NULL)"
+    " ORDER BY F.CODIGO_GRUPO_FALHAS, F.CODIGO_FALHA_PC, F.rowid");
+const QString RepairInfoSql::Sintomas =
+    QStringLiteral("SELECT TITULO_SINTOMA, TEXTO_SINTOMA FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?"
+                   " ORDER BY TITULO_SINTOMA, rowid");
+const QString RepairInfoSql::Verificacoes = QStringLiteral(
+    "SELECT CODIGO_VERIFICACAO, TITULO_VERIFICACAO, TEXTO_VERIFICACAO, ARQUIVO_VERIFICACAO,"
+    " ARQUIVO_VIDEO_VERIFICACAO, TEXTO_VIDEO_VERIFICACAO FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = ?"
+    " ORDER BY TITULO_VERIFICACAO, rowid");
+const QString RepairInfoSql::SinaisVerificacao =
+    QStringLiteral("SELECT TEXTO_SINAL_VERIFICACAO, ARQUIVO_SINAL_VERIFICACAO FROM VERIFICACOES_SINAIS"
+                   " WHERE ID_GRUPO_VERIFICACOES = ? AND CODIGO_VERIFICACAO = ? ORDER BY rowid");
+const QString RepairInfoSql::Terminais = QStringLiteral(
+    "SELECT CODIGO_TERMINAL, TITULO_TERMINAL, TEXTO_TERMINAL, ARQUIVO_SINAL_TERMINAL FROM TERMINAIS_SINAIS"
+    " WHERE ID_GRUPO_TERMINAIS = ? ORDER BY rowid");
+
+namespace {
+
+QString text(const QuerySlot& slot, const char* column)
+{
+    return slot.FieldByName(QLatin1String(column)).AsString();
+}
+
+} // namespace
+
+GruposFalhas LeGruposFalhas(TvBdDezo& db, int modelo, int sistema)
+{
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Associacao, {sistema, modelo});
+    GruposFalhas grupos;
+    if (!db.ibqAux.IsEmpty()) {
+        grupos.grupo = db.ibqAux.FieldByName(QStringLiteral("CODIGO_GRUPO_FALHAS")).AsInteger();
+        grupos.genericas = db.ibqAux.FieldByName(QStringLiteral("USA_FALHAS_GENERICAS")).AsInteger();
+    }
+    return grupos;
+}
+
+int codigoIdiomaCatalogo(const QString& language)
+{
+    if (language.compare(QLatin1String("ES"), Qt::CaseInsensitive) == 0)
+        return 2;
+    if (language.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0)
+        return 3;
+    return 1;
+}
+
+TListaFalhas CarregaFalhas(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma)
+{
+    const GruposFalhas grupos = LeGruposFalhas(db, selecao.Modelo.Codigo, selecao.Sistema.Codigo);
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Falhas,
+                  {codigoIdioma, selecao.Sistema.id_grupo_info_falhas, grupos.grupo, grupos.genericas});
+    TListaFalhas falhas;
+    falhas.reserve(db.ibqAux.RecordCount());
+    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+        TFalha falha;
+        falha.Cod = db.ibqAux.FieldByName(QStringLiteral("scanner")).AsInteger();
+        falha.CodPC = text(db.ibqAux, "pc");
+        falha.Titulo = text(db.ibqAux, "titulo");
+        falha.Texto = text(db.ibqAux, "TEXTO_FALHA");
+        falha.Imagem = text(db.ibqAux, "ARQUIVO_FALHA");
+        falhas.append(falha);
+    }
+    return falhas;
+}
+
+TListaSintomas CarregaSintomas(TvBdDezo& db, const TSistema& sistema)
+{
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Sintomas, {sistema.id_grupo_sintomas});
+    TListaSintomas sintomas;
+    sintomas.reserve(db.ibqAux.RecordCount());
+    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
+        sintomas.append({text(db.ibqAux, "TITULO_SINTOMA"), text(db.ibqAux, "TEXTO_SINTOMA")});
+    return sintomas;
+}
+
+TListaVerificacoes CarregaVerificacoes(TvBdDezo& db, const TSistema& sistema)
+{
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Verificacoes, {sistema.id_grupo_verificacoes});
+    TListaVerificacoes verificacoes;
+    verificacoes.reserve(db.ibqAux.RecordCount());
+    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+        const int codigo = db.ibqAux.FieldByName(QStringLiteral("CODIGO_VERIFICACAO")).AsInteger();
+        TVerificacao v;
+        v.Titulo = text(db.ibqAux, "TITULO_VERIFICACAO");
+        v.Texto = text(db.ibqAux, "TEXTO_VERIFICACAO");
+        v.Imagem = text(db.ibqAux, "ARQUIVO_VERIFICACAO");
+        v.Video = text(db.ibqAux, "ARQUIVO_VIDEO_VERIFICACAO");
+        v.Texto_Video = text(db.ibqAux, "TEXTO_VIDEO_VERIFICACAO");
+        db.ExecutaSql(&db.ibqAux2, RepairInfoSql::SinaisVerificacao, {sistema.Codigo, codigo});
+        for (db.ibqAux2.First(); !db.ibqAux2.Eof(); db.ibqAux2.Next())
+            v.Sinais.append(
+                {text(db.ibqAux2, "TEXTO_SINAL_VERIFICACAO"), text(db.ibqAux2, "ARQUIVO_SINAL_VERIFICACAO")});
+        verificacoes.append(v);
+    }
+    return verificacoes;
+}
+
+TListaTerminais CarregaTerminais(TvBdDezo& db, const TSistema& sistema)
+{
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Terminais, {sistema.id_grupo_terminais_sinais});
+    TListaTerminais terminais;
+    terminais.reserve(db.ibqAux.RecordCount());
+    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+        TTerminalUCE t;
+        t.Pino = text(db.ibqAux, "CODIGO_TERMINAL");
+        t.Descricao = text(db.ibqAux, "TITULO_TERMINAL");
+        t.Sinal = {text(db.ibqAux, "TEXTO_TERMINAL"), text(db.ibqAux, "ARQUIVO_SINAL_TERMINAL")};
+        terminais.append(t);
+    }
+    return terminais;
+}
+
+} // namespace trevik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/InformationRecords.h"
+
+#include <QString>
+
+namespace trevik {
+
+class TvBdDezo;
+class TSelecao;
+struct TSistema;
+
+// The lists of the fault, symptom, verification and signal options, read from the catalogue in the order
+// the screens show them. Catalogue errors propagate to the option that asked.
+
+// The fault group of a model and system (g) and the second group it uses (u, the generic group or 0);
+// both 0 without an association row.
+struct GruposFalhas
+{
+    int grupo = 0;
+    int genericas = 0;
+};
+GruposFalhas LeGruposFalhas(TvBdDezo& db, int modelo, int sistema);
+
+// The statements, with their values bound in the order of their "?" (the benchmark runs them raw too).
+struct RepairInfoSql
+{
+    static const QString Associacao;        // system, model
+    static const QString Falhas;            // language, information group, g, u
+    static const QString Sintomas;          // symptom group
+    static const QString Verificacoes;      // verification group
+    static const QString SinaisVerificacao; // system code, verification code
+    static const QString Terminais;         // terminal-signal group
+};
+
+// Catalogue language code of an interface language: PT 1, ES 2, EN 3, any other 1.
+int codigoIdiomaCatalogo(const QString& language);
+
+// Faults of the groups g and u, ordered by group and PC code, with the title in codigoIdioma (the
+// Portuguese title where that language has none) and the system's description row when there is one
+// (the first, when the catalogue holds several).
+TListaFalhas CarregaFalhas(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma);
+// Symptoms of the system's group, in title order.
+TListaSintomas CarregaSintomas(TvBdDezo& db, const TSistema& sistema);
+// Verifications in title order, each with its signals: those stored under the system's own code.
+TListaVerificacoes CarregaVerificacoes(TvBdDezo& db, const TSistema& sistema);
+// Terminals of the system's terminal-signal group, in catalogue order.
+TListaTerminais CarregaTerminais(TvBdDezo& db, const TSistema& sistema);
+
+} // namespace trevik

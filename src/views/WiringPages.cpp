@@ -1,0 +1,70 @@
+#include "views/WiringPages.h"
+
+#include "catalogue/TvBdDezo.h"
+#include "views/MediaPaths.h"
+#include "views/MovieKeyCommands.h"
+
+namespace trevik {
+
+TArrayStr readWiringPages(TvBdDezo& db, int idGrupoEe, const QString& programFolder, const QString& mediaFolder)
+{
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT ARQUIVO_ESQ_ELETRICO FROM ESQUEMA_ELETRICO WHERE CODIGO_GRUPO = ? "
+                                 "ORDER BY ARQUIVO_ESQ_ELETRICO"),
+                  {idGrupoEe});
+    TArrayStr pages;
+    pages.reserve(db.ibqAux.RecordCount());
+    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+        const QString file = db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_ESQ_ELETRICO")).AsString();
+        const QString relative = MediaPath(QString(), MediaFolder::EsquemaEletrico, idGrupoEe, file).mid(1);
+        const bool exists = !file.isEmpty() && resolveMediaFile(mediaFolder, programFolder + relative);
+        pages.append(exists ? relative : QString());
+    }
+    return pages;
+}
+
+QList<MovieCommand> wiringZoomIn()
+{
+    return {{MovieCommand::RelativeZoom, 80}, {MovieCommand::Key, movie_keys::kZoomIn}};
+}
+
+QList<MovieCommand> wiringZoomOut()
+{
+    return {{MovieCommand::Key, movie_keys::kZoomOut}, {MovieCommand::RelativeZoom, 180}};
+}
+
+PagingButtons pagingButtons(int index, int count)
+{
+    if (count == 0)
+        return {};
+    if (count == index + 1 && count > 1)
+        return {true, false};
+    if (index != 0)
+        return {true, true};
+    return {false, count >= 2};
+}
+
+WiringButtonLayout wiringButtonLayout(const QSize& view)
+{
+    WiringButtonLayout layout;
+    constexpr int kButtons = 6;
+    constexpr int kHeight = 52;
+    if (view.width() < view.height()) {
+        layout.bottomBar = true;
+        layout.barExtent = 60;
+        const int step = (view.width() - 40) / 7;
+        int left = 5;
+        for (int i = 0; i < kButtons; ++i, left += step + 5)
+            layout.buttons.append(QRect(left, 0, 70, kHeight));
+    } else {
+        constexpr int kWidth = 60;
+        layout.barExtent = kWidth + 2;
+        const int step = (view.height() - 32) / 7;
+        int top = 0;
+        for (int i = 0; i < kButtons; ++i, top += step + 4)
+            layout.buttons.append(QRect(0, top, kWidth, kHeight));
+    }
+    return layout;
+}
+
+} // namespace trevik

@@ -1,0 +1,53 @@
+#include "views/widgets/Detalhar.h"
+
+#include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewHost.h"
+#include "views/widgets/TfrmEsquemaDesc.h"
+
+namespace trevik {
+
+namespace {
+TfrmEsquemaDesc* laysOver(const RepairViewContext& context, const QRect& listGeometry,
+                          const std::function<void(TfrmEsquemaDesc&)>& store)
+{
+    ViewHost& views = context.principal.views();
+    const QRect area = context.principal.areaDetalhar(listGeometry);
+    // Created on first use and kept (its movie control stays warm); the record is in place before the
+    // show event builds the content.
+    if (auto* view = static_cast<TfrmEsquemaDesc*>(views.view(ViewHost::kEsquemaDesc))) {
+        view->hide();
+        store(*view);
+        view->setGeometry(area);
+        view->show();
+        view->raise();
+        return view;
+    }
+    return static_cast<TfrmEsquemaDesc*>(views.sobrepoe(
+        ViewHost::kEsquemaDesc,
+        [&](QWidget* parent) {
+            auto* view = new TfrmEsquemaDesc(context, parent);
+            store(*view);
+            return view;
+        },
+        area));
+}
+} // namespace
+
+TfrmEsquemaDesc* Detalhar(const RepairViewContext& context, const TFalha& _Falha, const QRect& listGeometry)
+{
+    return laysOver(context, listGeometry, [&](TfrmEsquemaDesc& view) {
+        view._Falha = _Falha;
+        view.FTipoInfo = TTipoInfo::Falhas;
+    });
+}
+
+TfrmEsquemaDesc* Detalhar(const RepairViewContext& context, const TVerificacao& _Verificacao,
+                          const QRect& listGeometry)
+{
+    return laysOver(context, listGeometry, [&](TfrmEsquemaDesc& view) {
+        view._Verificacao = _Verificacao;
+        view.FTipoInfo = TTipoInfo::Verificacoes;
+    });
+}
+
+} // namespace trevik

@@ -1,0 +1,161 @@
+#include "views/widgets/TfrmComponentes.h"
+
+#include "app/ProgramPaths.h"
+#include "selection/TSelecao.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/TraduzChave.h"
+#include "views/ComponentViewRules.h"
+#include "views/widgets/LazyMovieArea.h"
+#include "views/widgets/MovieView.h"
+#include "views/widgets/PageTabs.h"
+#include "views/widgets/TfrmVideos.h"
+#include "views/widgets/TfrmDetalheComponente.h"
+#include "views/widgets/ViewControls.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace trevik {
+
+using namespace view_controls;
+
+TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
+    : QWidget(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("TfrmComponentes"));
+    paintWhite(this);
+    pnlLista = panel(this, QStringLiteral("pnlLista"));
+    stgLista = new QTableWidget(0, 2, pnlLista);
+    stgLista->setObjectName(QStringLiteral("stgLista"));
+    stgLista->verticalHeader()->hide();
+    stgLista->verticalHeader()->setDefaultSectionSize(30);
+    stgLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    stgLista->setSelectionMode(QAbstractItemView::SingleSelection);
+    stgLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stgLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    stgLista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont grid(QStringLiteral("Tahoma"));
+    grid.setPixelSize(16);
+    stgLista->setFont(grid);
+    // The heading in a smaller type, so "Tipo de Componente" fits its 160 pixels.
+    QFont heading = grid;
+    heading.setPixelSize(13);
+    heading.setBold(true);
+    stgLista->horizontalHeader()->setFont(heading);
+    stgLista->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stgLista->horizontalHeader()->setFixedHeight(30);
+    connect(stgLista, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0 && row + 1 != vLinhaSelecionada)
+            SelecionaLinha(row + 1);
+    });
+
+    pnlFD = panel(this, QStringLiteral("pnlFD"));
+    m_tabs = new PageTabs(pnlFD);
+    m_tabs->setObjectName(QStringLiteral("pgcFD"));
+    redDescricao = readOnlyText(nullptr, QStringLiteral("redDescricao"), 16);
+    swfImagem = new LazyMovieArea;
+    swfImagem->setObjectName(QStringLiteral("swfImagem"));
+    // The captions keep their blanks and are the same in every language.
+    m_tabs->addPage(redDescricao, QStringLiteral("    Descrição    "));
+    m_tabs->addPage(swfImagem, QStringLiteral("    Imagens    "));
+
+    pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
+    smbVideos = button(pnlBotoes, QStringLiteral("smbVideos"), 125, 52);
+    smbDetalhes = button(pnlBotoes, QStringLiteral("smbDetalhes"), 125, 52);
+    smbZoom100 = zoom100Button(pnlBotoes);
+    connect(smbVideos, &QPushButton::clicked, this, &TfrmComponentes::smbVideosClick);
+    connect(smbDetalhes, &QPushButton::clicked, this, &TfrmComponentes::smbDetalhesClick);
+    connect(smbZoom100, &QPushButton::clicked, this, [this] { m_main.alternaVisaoTotal(); });
+    silTradutor.apply(this);
+    // The grid's texts are written by the code: a language switch writes them again.
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::traduzGrade);
+    smbVideos->setEnabled(false);
+    smbDetalhes->setEnabled(false);
+}
+
+void TfrmComponentes::traduzGrade()
+{
+    stgLista->setHorizontalHeaderLabels({TraduzChave(silTradutor, QStringLiteral("strDescricao")),
+                                         TraduzChave(silTradutor, QStringLiteral("strTipoComponente"))});
+    for (int i = 0; i < FListaDeComponentes.size(); ++i)
+        stgLista->setItem(i, 1, new QTableWidgetItem(
+                                    TraduzChave(silTradutor, componentTypeKey(FListaDeComponentes[i].Tipo))));
+}
+
+int TfrmComponentes::grupo() const
+{
+    return m_main.selecaoAtual().Sistema.id_grupo_componentes;
+}
+
+void TfrmComponentes::Show(const TListaComponentes& _Componentes)
+{
+    show();
+    FListaDeComponentes = _Componentes;
+    const QSignalBlocker quiet(stgLista);
+    stgLista->setRowCount(int(FListaDeComponentes.size()));
+    for (int i = 0; i < FListaDeComponentes.size(); ++i)
+        stgLista->setItem(i, 0, new QTableWidgetItem(FListaDeComponentes[i].Titulo));
+    traduzGrade();
+    vLinhaSelecionada = 0;
+    if (!FListaDeComponentes.isEmpty())
+        SelecionaLinha(1);
+    stgLista->setFocus();
+}
+
+void TfrmComponentes::SelecionaLinha(int row)
+{
+    if (row < 1 || row > FListaDeComponentes.size())
+        return;
+    const ComponentSelection s = selectComponent(FListaDeComponentes[row - 1], programPaths().programFolder(),
+                                                 MovieView::mediaFolder(), grupo());
+    redDescricao->setPlainText(catalogueText(s.description));
+    swfImagem->load(s.photo.value_or(QString()));
+    smbVideos->setEnabled(s.videoEnabled);
+    smbDetalhes->setEnabled(s.detailEnabled);
+    vLinhaSelecionada = row;
+    const QSignalBlocker quiet(stgLista);
+    stgLista->setCurrentCell(row - 1, 0);
+}
+
+void TfrmComponentes::smbVideosClick()
+{
+    if (vLinhaSelecionada < 1)
+        return;
+    const TComponente& c = FListaDeComponentes[vLinhaSelecionada - 1];
+    TfrmVideos videos(this);
+    videos.ShowModal(componentVideo(c, programPaths().programFolder(), grupo()), c.Texto_Video);
+}
+
+void TfrmComponentes::smbDetalhesClick()
+{
+    if (vLinhaSelecionada >= 1)
+        TfrmDetalheComponente::Detalhar(m_main, FListaDeComponentes[vLinhaSelecionada - 1], geometry());
+}
+
+void TfrmComponentes::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ajusta();
+}
+
+void TfrmComponentes::ajusta()
+{
+    const SplitViewGeometry g = splitViewGeometry(m_main.janela()->size(), size());
+    pnlBotoes->setGeometry(g.buttonBar);
+    smbZoom100->move(5, 4);
+    smbDetalhes->move(width() - 130, 4);
+    smbVideos->move(width() - 260, 4);
+    pnlLista->setGeometry(g.docked);
+    pnlFD->setGeometry(g.rest);
+    stgLista->setGeometry(pnlLista->rect());
+    m_tabs->setGeometry(pnlFD->rect());
+    const GridColumns columns = componentGridColumns(stgLista->width());
+    stgLista->setColumnWidth(0, columns.description);
+    stgLista->setColumnWidth(1, columns.type);
+}
+
+} // namespace trevik

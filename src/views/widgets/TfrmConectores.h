@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/TranslationTable.h"
+#include "views/ConnectorPlan.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace trevik {
+
+class LazyMovieArea;
+class MovieLender;
+class PageTabs;
+class TSelecao;
+class TvBdDezo;
+
+// The connectors view: the system's multi-adapter programmings or its adapters, where the diagnostic
+// connector is and what the connectors look like, each picture in a tab. Built once by MontaForm.
+class TfrmConectores : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmConectores(QWidget* parent = nullptr);
+
+    // Builds the view for the selection. A catalogue error propagates after the tabs decided before it
+    // have been applied.
+    void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder);
+    // Applies a plan (MontaForm's decisions).
+    void aplica(const ConnectorPlan& plan);
+
+    PageTabs* tapConectores() const { return m_outer; }
+    PageTabs* tapMA() const { return m_ma; }
+    PageTabs* tapAdap() const { return m_adap; }
+    const QList<LazyMovieArea*>& multiAdapterAreas() const { return m_maAreas; }
+    const QList<LazyMovieArea*>& adapterAreas() const { return m_adapAreas; }
+    LazyMovieArea* localizacao() const { return swfLocalizacao; }
+    LazyMovieArea* conectores() const { return swfConectores; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fillInner(PageTabs* tabs, QList<LazyMovieArea*>& areas, const QString& prefix, const QString& movie,
+                   const QList<ConnectorPlan::InnerTab>& rows);
+    static void nameInner(PageTabs* tabs, const QList<ConnectorPlan::InnerTab>& rows);
+
+    TranslationTable silTradutor{QStringLiteral("TfrmConectores")};
+    ConnectorPlan m_plan;
+    MovieLender* m_lender;
+    PageTabs* m_outer;
+    QWidget* tabMA;
+    QWidget* tabAdap;
+    QWidget* tabLocalizacao;
+    QWidget* tabConectores;
+    PageTabs* m_ma;
+    PageTabs* m_adap;
+    QList<LazyMovieArea*> m_maAreas;
+    QList<LazyMovieArea*> m_adapAreas;
+    LazyMovieArea* swfLocalizacao;
+    LazyMovieArea* swfConectores;
+};
+
+} // namespace trevik

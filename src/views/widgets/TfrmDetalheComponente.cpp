@@ -1,0 +1,107 @@
+#include "views/widgets/TfrmDetalheComponente.h"
+
+#include "app/ProgramPaths.h"
+#include "selection/TSelecao.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewHost.h"
+#include "views/ComponentViewRules.h"
+#include "views/widgets/LazyMovieArea.h"
+#include "views/widgets/MovieView.h"
+#include "views/widgets/PageTabs.h"
+#include "views/widgets/ViewControls.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace trevik {
+
+using namespace view_controls;
+
+TfrmDetalheComponente::TfrmDetalheComponente(MainWindowServices& main, QWidget* parent)
+    : QWidget(parent)
+    , m_main(main)
+{
+    setObjectName(ViewHost::kDetalheComponente);
+    view_controls::paintWhite(this);
+    pnlFoto = panel(this, QStringLiteral("pnlFoto"));
+    tapImagens = new PageTabs(pnlFoto);
+    tapImagens->setObjectName(QStringLiteral("tapImagens"));
+    swfFoto = new MovieView;
+    swfFoto->setObjectName(QStringLiteral("swfFoto"));
+    swfSinal = new LazyMovieArea;
+    swfSinal->setObjectName(QStringLiteral("swfSinal"));
+    // Not translated; the blanks are part of the captions.
+    tapImagens->addPage(swfFoto, QStringLiteral("       Foto       "));
+    tapImagens->addPage(swfSinal, QStringLiteral("       Sinal       "));
+
+    pnlDesc = panel(this, QStringLiteral("pnlDesc"));
+    redDescricao = readOnlyText(pnlDesc, QStringLiteral("redDescricao"), 13);
+
+    pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
+    smbVoltar = button(pnlBotoes, QStringLiteral("smbVoltar"), 125, 52);
+    smbZoom100 = zoom100Button(pnlBotoes);
+    connect(smbVoltar, &QPushButton::clicked, this, [this] {
+        hide();
+        if (QWidget* under = m_main.views().view(QStringLiteral("TfrmComponentes")))
+            under->setFocus();
+    });
+    connect(smbZoom100, &QPushButton::clicked, this, &TfrmDetalheComponente::smbZoom100Click);
+    silTradutor.apply(this);
+}
+
+TfrmDetalheComponente* TfrmDetalheComponente::Detalhar(MainWindowServices& main, const TComponente& _Componente,
+                                                       const QRect& view)
+{
+    const TComponente copy = _Componente;
+    const QRect rect = main.areaDetalhar(view);
+    auto* detail = static_cast<TfrmDetalheComponente*>(main.views().view(ViewHost::kDetalheComponente));
+    if (!detail) {
+        detail = static_cast<TfrmDetalheComponente*>(main.views().sobrepoe(
+            ViewHost::kDetalheComponente, [&main](QWidget* parent) { return new TfrmDetalheComponente(main, parent); },
+            rect));
+    }
+    detail->setGeometry(rect);
+    detail->raise();
+    detail->Show(copy);
+    return detail;
+}
+
+void TfrmDetalheComponente::Show(const TComponente& _Componente)
+{
+    m_componente = _Componente;
+    show();
+    const ComponentDetail d = detailOf(m_componente, programPaths().programFolder(),
+                                       m_main.selecaoAtual().Sistema.id_grupo_componentes);
+    redDescricao->setPlainText(catalogueText(d.description));
+    swfFoto->LoadMovie(d.photo);
+    swfSinal->load(d.signal);
+    tapImagens->setCurrentIndex(0);
+}
+
+void TfrmDetalheComponente::smbZoom100Click()
+{
+    m_main.alternaVisaoTotal();
+    // The component view under it follows the main area; the detail stays exactly over it.
+    if (QWidget* under = m_main.views().view(QStringLiteral("TfrmComponentes")))
+        setGeometry(m_main.areaDetalhar(under->geometry()));
+}
+
+void TfrmDetalheComponente::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ajusta();
+}
+
+void TfrmDetalheComponente::ajusta()
+{
+    const SplitViewGeometry g = splitViewGeometry(m_main.janela()->size(), size());
+    pnlBotoes->setGeometry(g.buttonBar);
+    smbZoom100->move(5, 4);
+    smbVoltar->move(width() - 130, 4);
+    pnlFoto->setGeometry(g.docked);
+    pnlDesc->setGeometry(g.rest);
+    tapImagens->setGeometry(pnlFoto->rect());
+    redDescricao->setGeometry(pnlDesc->rect());
+}
+
+} // namespace trevik

@@ -1,0 +1,225 @@
+#include "views/widgets/TfrmEsquemaDesc.h"
+
+#include "selection/TSelecao.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewHost.h"
+#include "ui/TraduzChave.h"
+#include "views/CatalogueText.h"
+#include "views/EsquemaDescLayout.h"
+#include "views/EsquemaVariables.h"
+#include "views/MediaPaths.h"
+#include "views/MovieKeyCommands.h"
+#include "views/widgets/MovieView.h"
+#include "views/widgets/TfrmListas.h"
+#include "views/widgets/TfrmSinais.h"
+#include "views/widgets/TfrmVideos.h"
+#include "views/widgets/ViewButtonIcons.h"
+#include "views/widgets/ViewControls.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace trevik {
+
+TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("frmEsquemaDesc"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#frmEsquemaDesc, #pnlEsquema { background: white; }"
+                       "#pnlBotoes, #pnlControles { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                       " stop:0 #5a6e8c, stop:1 #26344a); }"));
+    pnlEsquema = new QWidget(this);
+    pnlEsquema->setObjectName(QStringLiteral("pnlEsquema"));
+    pnlEsquema->setAttribute(Qt::WA_StyledBackground);
+    swfImagem = new MovieView(pnlEsquema);
+    swfImagem->setObjectName(QStringLiteral("swfImagem"));
+    pnlControles = new QWidget(pnlEsquema);
+    pnlControles->setObjectName(QStringLiteral("pnlControles"));
+    pnlControles->setAttribute(Qt::WA_StyledBackground);
+    smbZoomMais = view_controls::button(pnlControles, QStringLiteral("smbZoomMais"), 52, 52);
+    smbZoomMenos = view_controls::button(pnlControles, QStringLiteral("smbZoomMenos"), 52, 52);
+    smbCentraliza = view_controls::button(pnlControles, QStringLiteral("smbCentraliza"), 52, 52);
+    smbZoomMais->setIcon(viewButtonIcon(ViewButtonIcon::ZoomMais));
+    smbZoomMenos->setIcon(viewButtonIcon(ViewButtonIcon::ZoomMenos));
+    smbCentraliza->setIcon(viewButtonIcon(ViewButtonIcon::Centraliza));
+    for (QPushButton* b : {smbZoomMais, smbZoomMenos, smbCentraliza})
+        b->setIconSize(QSize(36, 36));
+
+    pnlDescricao = new QWidget(this);
+    pnlDescricao->setObjectName(QStringLiteral("pnlDescricao"));
+    redDetalhes = new QTextEdit(pnlDescricao);
+    redDetalhes->setObjectName(QStringLiteral("redDetalhes"));
+    redDetalhes->setReadOnly(true);
+    redDetalhes->setAcceptRichText(false);
+    redDetalhes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    redDetalhes->setFont(font);
+    pnlBotoes = new QWidget(pnlDescricao);
+    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
+    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    smbSinais = view_controls::button(pnlBotoes, QStringLiteral("smbSinais"), 125, 52);
+    smbVideos = view_controls::button(pnlBotoes, QStringLiteral("smbVideos"), 125, 52);
+    smbVoltar = view_controls::button(pnlBotoes, QStringLiteral("smbVoltar"), 125, 52);
+    smbZoom100 = view_controls::zoom100Button(pnlBotoes);
+
+    connect(smbZoomMais, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbZoomMaisClick);
+    connect(smbZoomMenos, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbZoomMenosClick);
+    connect(smbCentraliza, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbCentralizaClick);
+    connect(smbSinais, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbSinaisClick);
+    connect(smbVideos, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbVideosClick);
+    connect(smbVoltar, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbVoltarClick);
+    connect(smbZoom100, &QPushButton::clicked, this, [this] {
+        m_context.principal.alternaVisaoTotal();
+        repaint();
+    });
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    silTradutor.apply(this);
+}
+
+void TfrmEsquemaDesc::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const TSistema& sistema = m_context.principal.selecaoAtual().Sistema;
+    if (FTipoInfo != TTipoInfo::Falhas) {
+        FTipoInfo = TTipoInfo::Verificacoes;
+        vVerificacaoInfo = _Verificacao;
+        pnlEsquema->show();
+        carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
+                                 sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
+        redDetalhes->setPlainText(view_controls::catalogueText(vVerificacaoInfo.Texto));
+        smbVideos->setEnabled(!vVerificacaoInfo.Video.isEmpty());
+        smbSinais->setEnabled(!vVerificacaoInfo.Sinais.isEmpty());
+    } else {
+        smbVideos->setEnabled(false);
+        smbSinais->setEnabled(false);
+        pnlEsquema->setVisible(!_Falha.Imagem.isEmpty());
+        if (!_Falha.Imagem.isEmpty())
+            carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Falhas,
+                                     sistema.id_grupo_info_falhas, _Falha.Imagem));
+        redDetalhes->setPlainText(view_controls::catalogueText(_Falha.Texto));
+    }
+    posiciona();
+    redDetalhes->setFocus();
+}
+
+void TfrmEsquemaDesc::carregaDesenho(const QString& path)
+{
+    swfImagem->LoadMovie(path);
+    const auto variables = variaveisEsquema(m_context.principal.selecaoAtual(), [this](const QString& key) {
+        return TraduzChave(silTradutor, key);
+    });
+    for (const auto& [name, value] : variables)
+        swfImagem->SetVariable(name, value);
+}
+
+void TfrmEsquemaDesc::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    posiciona();
+}
+
+void TfrmEsquemaDesc::posiciona()
+{
+    QRect rest = rect();
+    if (!pnlEsquema->isHidden()) {
+        const EsquemaDescLayout layout = esquemaDescLayout(size());
+        QRect drawing = rest;
+        if (layout.dock == EsquemaDescLayout::Dock::Top) {
+            drawing.setHeight(layout.extent);
+            rest.setTop(drawing.bottom() + 1);
+        } else {
+            drawing.setWidth(layout.extent);
+            rest.setLeft(drawing.right() + 1);
+        }
+        pnlEsquema->setGeometry(drawing);
+        pnlControles->setGeometry(0, drawing.height() - kEsquemaZoomBar, drawing.width(), kEsquemaZoomBar);
+        swfImagem->setGeometry(0, 0, drawing.width(), drawing.height() - kEsquemaZoomBar);
+        const int top = (kEsquemaZoomBar - 52) / 2;
+        int x = 6;
+        for (QPushButton* b : {smbZoomMais, smbZoomMenos, smbCentraliza}) {
+            b->move(x, top);
+            x += 52 + 6;
+        }
+    }
+    pnlDescricao->setGeometry(rest);
+    redDetalhes->setGeometry(0, 0, rest.width(), rest.height() - kEsquemaButtonBar);
+    pnlBotoes->setGeometry(0, rest.height() - kEsquemaButtonBar, rest.width(), kEsquemaButtonBar);
+    const int top = (kEsquemaButtonBar - 52) / 2;
+    int x = rest.width() - 4 - 52;
+    smbZoom100->move(x, top);
+    for (QPushButton* b : {smbVoltar, smbVideos, smbSinais}) {
+        x -= 125 + 4;
+        b->move(x, top);
+    }
+}
+
+void TfrmEsquemaDesc::smbZoomMaisClick()
+{
+    swfImagem->SendKey(movie_keys::kZoomIn);
+}
+
+void TfrmEsquemaDesc::smbZoomMenosClick()
+{
+    swfImagem->SendKey(movie_keys::kZoomOut);
+}
+
+void TfrmEsquemaDesc::smbCentralizaClick()
+{
+    swfImagem->SendKey(movie_keys::kCentreFirst);
+    swfImagem->SendKey(movie_keys::kCentreSecond);
+}
+
+void TfrmEsquemaDesc::smbSinaisClick()
+{
+    if (!smbSinais->isEnabled())
+        return;
+    // Owned by this view; the guard goes null should the view go first.
+    QPointer<TfrmSinais> sinais = new TfrmSinais(
+        m_context.principal.selecaoAtual().Sistema.id_grupo_terminais_sinais, m_context.programFolder, this);
+    sinais->ShowModal(vVerificacaoInfo.Sinais);
+    delete sinais;
+}
+
+void TfrmEsquemaDesc::smbVideosClick()
+{
+    if (!smbVideos->isEnabled())
+        return;
+    const TSistema& sistema = m_context.principal.selecaoAtual().Sistema;
+    QPointer<TfrmVideos> video = new TfrmVideos(this);
+    video->ShowModal(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
+                               sistema.id_grupo_verificacoes, vVerificacaoInfo.Video),
+                     vVerificacaoInfo.Texto_Video);
+    delete video;
+}
+
+void TfrmEsquemaDesc::smbVoltarClick()
+{
+    hide();
+    if (QWidget* list = m_context.principal.views().view(TfrmListas::kNome))
+        list->setFocus();
+}
+
+bool TfrmEsquemaDesc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        smbVoltarClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmEsquemaDesc::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        smbVoltarClick();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+} // namespace trevik

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/InformationRecords.h"
+#include "ui/TranslationTable.h"
+#include "views/widgets/RepairViewContext.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTextEdit;
+
+namespace trevik {
+
+class MovieView;
+
+// The diagram-and-description view laid over the list: a fault's or a verification's drawing (with its
+// zoom bar) beside or above its text, and the signals, video, back and full-view buttons. Each showing
+// rebuilds the content from the record Detalhar stored.
+class TfrmEsquemaDesc : public QWidget
+{
+    Q_OBJECT
+public:
+    TfrmEsquemaDesc(const RepairViewContext& context, QWidget* parent);
+
+    // Mode and record, as Detalhar sets them before the view shows.
+    TTipoInfo FTipoInfo = TTipoInfo::Falhas;
+    TFalha _Falha;
+    TVerificacao _Verificacao;
+
+    const TVerificacao& verificacaoInfo() const { return vVerificacaoInfo; }
+    MovieView* imagem() const { return swfImagem; }
+
+    void smbZoomMaisClick();
+    void smbZoomMenosClick();
+    void smbCentralizaClick();
+    void smbSinaisClick();
+    void smbVideosClick();
+    void smbVoltarClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void carregaDesenho(const QString& path);
+    void posiciona();
+
+    RepairViewContext m_context;
+    TVerificacao vVerificacaoInfo;
+
+    QWidget* pnlEsquema;
+    MovieView* swfImagem;
+    QWidget* pnlControles;
+    QPushButton* smbZoomMais;
+    QPushButton* smbZoomMenos;
+    QPushButton* smbCentraliza;
+    QWidget* pnlDescricao;
+    QTextEdit* redDetalhes;
+    QWidget* pnlBotoes;
+    QPushButton* smbSinais;
+    QPushButton* smbVideos;
+    QPushButton* smbVoltar;
+    QPushButton* smbZoom100;
+    TranslationTable silTradutor{QStringLiteral("TfrmEsquemaDesc")};
+};
+
+} // namespace trevik

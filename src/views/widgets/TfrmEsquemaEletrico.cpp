@@ -1,0 +1,126 @@
+#include "views/widgets/TfrmEsquemaEletrico.h"
+
+#include "app/ProgramPaths.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "views/WiringPages.h"
+#include "views/widgets/CapturaTela.h"
+#include "views/widgets/MovieView.h"
+#include "views/widgets/TfrmRpt.h"
+#include "views/widgets/ViewControls.h"
+
+#include <QPushButton>
+
+namespace trevik {
+
+using namespace view_controls;
+
+TfrmEsquemaEletrico::TfrmEsquemaEletrico(MainWindowServices& main, QWidget* parent)
+    : QWidget(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("TfrmEsquemaEletrico"));
+    view_controls::paintWhite(this);
+    pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
+    const auto iconButton = [this](const char* name) {
+        auto* b = new QPushButton(pnlBotoes);
+        b->setObjectName(QLatin1String(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        QFont font = b->font();
+        font.setPixelSize(24);
+        b->setFont(font);
+        return b;
+    };
+    smbAnterior = iconButton("smbAnterior");
+    smbProximo = iconButton("smbProximo");
+    smbZoomMais = iconButton("smbZoomMais");
+    smbZoomMenos = iconButton("smbZoomMenos");
+    smbZoom100 = iconButton("smbZoom100");
+    smbImprime = iconButton("smbImprime");
+    smbImprime->setIcon(printerIcon(32));
+    smbImprime->setIconSize(QSize(32, 32));
+    m_movie = new MovieView(this);
+    m_movie->setObjectName(QStringLiteral("swfEsqEletrico"));
+    // The one view whose movies may play full screen.
+    m_movie->setFullScreenAllowed(true);
+
+    connect(smbAnterior, &QPushButton::clicked, this, [this] { LerSwf(vIndAtual - 1); });
+    connect(smbProximo, &QPushButton::clicked, this, [this] { LerSwf(vIndAtual + 1); });
+    connect(smbZoomMais, &QPushButton::clicked, this, [this] { run(wiringZoomIn()); });
+    connect(smbZoomMenos, &QPushButton::clicked, this, [this] { run(wiringZoomOut()); });
+    connect(smbZoom100, &QPushButton::clicked, this, [this] { m_main.alternaVisaoTotal(); });
+    connect(smbImprime, &QPushButton::clicked, this, [this] { preparaImpressao()->Preview(); });
+    silTradutor.apply(this);
+    LerSwf(0);
+}
+
+TfrmEsquemaEletrico::~TfrmEsquemaEletrico() = default;
+
+void TfrmEsquemaEletrico::run(const QList<MovieCommand>& commands)
+{
+    for (const MovieCommand& command : commands) {
+        if (command.kind == MovieCommand::RelativeZoom)
+            m_movie->Zoom(command.value);
+        else
+            m_movie->SendKey(command.value);
+    }
+}
+
+void TfrmEsquemaEletrico::CarregaEsquemas(const TArrayStr& _Lista)
+{
+    vListaEsquemas = _Lista;
+}
+
+void TfrmEsquemaEletrico::LerSwf(int _Ind)
+{
+    const int count = int(vListaEsquemas.size());
+    const PagingButtons buttons = pagingButtons(_Ind, count);
+    smbAnterior->setEnabled(buttons.anterior);
+    smbProximo->setEnabled(buttons.proximo);
+    if (_Ind < 0 || _Ind >= count)
+        return;
+    vIndAtual = _Ind;
+    const QString& page = vListaEsquemas[_Ind];
+    // A missing page is a blank page in its place.
+    m_movie->LoadMovie(page.isEmpty() ? QString() : programPaths().programFolder() + page);
+}
+
+std::unique_ptr<TfrmRpt> TfrmEsquemaEletrico::preparaImpressao()
+{
+    auto report = std::make_unique<TfrmRpt>(m_main.janela());
+    report->setPicture(CapturaTela().toImage());
+    return report;
+}
+
+void TfrmEsquemaEletrico::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ajustaBotoes();
+}
+
+void TfrmEsquemaEletrico::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ajustaBotoes();
+}
+
+void TfrmEsquemaEletrico::ajustaBotoes()
+{
+    const WiringButtonLayout layout = wiringButtonLayout(size());
+    QRect movie;
+    if (layout.bottomBar) {
+        pnlBotoes->setGeometry(0, height() - layout.barExtent, width(), layout.barExtent);
+        movie = QRect(0, 0, width(), height() - layout.barExtent);
+    } else {
+        pnlBotoes->setGeometry(0, 0, layout.barExtent, height());
+        movie = QRect(layout.barExtent, 0, width() - layout.barExtent, height());
+    }
+    m_movie->setGeometry(movie.adjusted(3, 3, -3, -3));
+    QPushButton* buttons[] = {smbAnterior, smbProximo, smbZoomMais, smbZoomMenos, smbZoom100, smbImprime};
+    for (int i = 0; i < 6; ++i)
+        buttons[i]->setGeometry(layout.buttons[i]);
+    // The new layout is painted at once (without running other pending events inside a resize).
+    if (pnlBotoes->isVisible())
+        pnlBotoes->repaint();
+}
+
+} // namespace trevik

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/InformationRecords.h"
+#include "ui/TranslationTable.h"
+#include "views/WiringPages.h"
+
+#include <QWidget>
+#include <memory>
+
+class QPushButton;
+
+namespace trevik {
+
+class MainWindowServices;
+class MovieView;
+class TfrmRpt;
+
+// The wiring diagram view: one movie page at a time, paging, zoom, the full view and the screen print.
+class TfrmEsquemaEletrico : public QWidget
+{
+    Q_OBJECT
+public:
+    TfrmEsquemaEletrico(MainWindowServices& main, QWidget* parent = nullptr);
+    ~TfrmEsquemaEletrico() override;
+
+    void CarregaEsquemas(const TArrayStr& _Lista);
+    void LerSwf(int _Ind);
+    int indiceAtual() const { return vIndAtual; }
+
+    // The report of the print: the whole screen as it is now, ready for its preview or a PDF.
+    std::unique_ptr<TfrmRpt> preparaImpressao();
+
+    MovieView* swfEsqEletrico() const { return m_movie; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ajustaBotoes();
+    void run(const QList<MovieCommand>& commands);
+
+    MainWindowServices& m_main;
+    TranslationTable silTradutor{QStringLiteral("TfrmEsquemaEletrico")};
+    TArrayStr vListaEsquemas;
+    int vIndAtual = 0;
+    QWidget* pnlBotoes;
+    QPushButton* smbAnterior;
+    QPushButton* smbProximo;
+    QPushButton* smbZoomMais;
+    QPushButton* smbZoomMenos;
+    QPushButton* smbZoom100;
+    QPushButton* smbImprime;
+    MovieView* m_movie;
+};
+
+} // namespace trevik

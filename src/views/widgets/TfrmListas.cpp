@@ -1,0 +1,350 @@
+#include "views/widgets/TfrmListas.h"
+
+#include "selection/TSelecao.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewHost.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/TraduzChave.h"
+#include "views/CatalogueText.h"
+#include "views/ListViewLayout.h"
+#include "views/widgets/Detalhar.h"
+#include "views/widgets/TfrmSinais.h"
+#include "views/widgets/ViewButtonIcons.h"
+#include "views/widgets/ViewControls.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace trevik {
+
+namespace {
+constexpr int kBarHeight = 60;
+constexpr int kRowHeight = 30;
+constexpr int kFilterHeight = 24;
+} // namespace
+
+const QString TfrmListas::kNome = QStringLiteral("TfrmListas");
+
+TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("frmListas"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#frmListas { background: white; }"
+                       "#pnlBotoes { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                       " stop:0 #5a6e8c, stop:1 #26344a); }"
+                       "#lblFiltro { background: #fff6c8; color: #202020; border-top: 1px solid #b0a060;"
+                       " padding-left: 6px; }"));
+    pnlFundo = new QWidget(this);
+    pnlFundo->setObjectName(QStringLiteral("pnlFundo"));
+
+    stgListas = new QTableWidget(pnlFundo);
+    stgListas->setObjectName(QStringLiteral("stgListas"));
+    stgListas->verticalHeader()->hide();
+    stgListas->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    stgListas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stgListas->horizontalHeader()->setFixedHeight(kRowHeight);
+    stgListas->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    stgListas->horizontalHeader()->setSectionsClickable(false);
+    stgListas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    stgListas->setSelectionMode(QAbstractItemView::SingleSelection);
+    stgListas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stgListas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stgListas->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    stgListas->setWordWrap(false);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    stgListas->setFont(font);
+    QFont bold = font;
+    bold.setBold(true);
+    stgListas->horizontalHeader()->setFont(bold);
+    stgListas->setStyleSheet(QStringLiteral(
+        "QTableWidget { selection-background-color: rgb(233, 233, 233); selection-color: black; }"
+        "QHeaderView::section { background: rgb(211, 220, 208); border: 0; border-right: 1px solid #a0a8a0;"
+        " padding-left: 4px; }"));
+    connect(stgListas, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            SelecionaLinha(row + 1);
+    });
+    connect(stgListas, &QTableWidget::cellDoubleClicked, this, [this] { smbDetalharClick(); });
+
+    redDescricao = new QTextEdit(pnlFundo);
+    redDescricao->setObjectName(QStringLiteral("redDescricao"));
+    redDescricao->setReadOnly(true);
+    redDescricao->setAcceptRichText(false);
+    redDescricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    arial.setBold(true);
+    redDescricao->setFont(arial);
+
+    lblFiltro = new QLabel(pnlFundo);
+    lblFiltro->setObjectName(QStringLiteral("lblFiltro"));
+    lblFiltro->setTextFormat(Qt::PlainText);
+    lblFiltro->hide();
+
+    pnlBotoes = new QWidget(this);
+    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
+    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    smbDetalhar = view_controls::button(pnlBotoes, QStringLiteral("smbDetalhar"), 125, 52);
+    smbZoom100 = view_controls::zoom100Button(pnlBotoes);
+    connect(smbDetalhar, &QPushButton::clicked, this, &TfrmListas::smbDetalharClick);
+    connect(smbZoom100, &QPushButton::clicked, this, &TfrmListas::smbZoom100Click);
+
+    for (QWidget* w : {static_cast<QWidget*>(stgListas), static_cast<QWidget*>(redDescricao),
+                       static_cast<QWidget*>(smbDetalhar), static_cast<QWidget*>(smbZoom100)})
+        w->installEventFilter(this);
+    setFocusProxy(stgListas);
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmListas::escreveCabecalhos);
+    silTradutor.apply(this);
+}
+
+QString TfrmListas::traduz(const char* key) const
+{
+    return TraduzChave(silTradutor, QLatin1String(key));
+}
+
+void TfrmListas::PreparaFalhas(const TListaFalhas& _Falhas)
+{
+    FListaDeFalhas = _Falhas;
+    QList<QStringList> rows;
+    for (const TFalha& f : _Falhas)
+        rows.append({f.CodPC, f.Titulo});
+    prepara(TTipoInfo::Falhas, {"strCodigo", "strDescricao"}, rows, false, true);
+}
+
+void TfrmListas::PreparaSintomas(const TListaSintomas& _Sintomas)
+{
+    FListaDeSintomas = _Sintomas;
+    QList<QStringList> rows;
+    for (const TSintoma& s : _Sintomas)
+        rows.append({s.Titulo});
+    prepara(TTipoInfo::Sintomas, {"strDescricao"}, rows, true, false);
+}
+
+void TfrmListas::PreparaVerificacoes(const TListaVerificacoes& _Verificacoes)
+{
+    FListaVerificacoes = _Verificacoes;
+    QList<QStringList> rows;
+    for (const TVerificacao& v : _Verificacoes)
+        rows.append({v.Titulo});
+    prepara(TTipoInfo::Verificacoes, {"strDescricao"}, rows, false, true);
+}
+
+void TfrmListas::PreparaTerminais(const TListaTerminais& _Terminais)
+{
+    FListaTerminais = _Terminais;
+    QList<QStringList> rows;
+    for (const TTerminalUCE& t : _Terminais)
+        rows.append({t.Pino, t.Descricao});
+    smbDetalhar->setEnabled(true);
+    prepara(TTipoInfo::Sinais, {"strTerminal", "strDescricao"}, rows, false, true);
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+}
+
+void TfrmListas::escreveCabecalhos()
+{
+    QStringList headings;
+    for (const QString& key : m_cabecalhos)
+        headings << TraduzChave(silTradutor, key);
+    stgListas->setHorizontalHeaderLabels(headings);
+    lblFiltro->setText(traduz("strFiltro") + QStringLiteral(": ") + m_filtro.texto());
+}
+
+void TfrmListas::prepara(TTipoInfo kind, const QStringList& headingKeys, const QList<QStringList>& rows,
+                         bool descricao, bool botoes)
+{
+    FTipoLista = kind;
+    vLinhaSelecionada = 1;
+    m_filtro.limpa();
+    m_filtro.setLinhas(rows);
+    const QSignalBlocker quiet(stgListas);
+    stgListas->clear();
+    m_cabecalhos = headingKeys;
+    stgListas->setColumnCount(int(headingKeys.size()));
+    stgListas->setRowCount(int(rows.size()));
+    escreveCabecalhos();
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            stgListas->setItem(r, c, new QTableWidgetItem(textoDeLinha(rows.at(r).at(c))));
+    }
+    redDescricao->setVisible(descricao);
+    redDescricao->clear();
+    pnlBotoes->setVisible(botoes);
+    lblFiltro->hide();
+    posiciona();
+    if (!rows.isEmpty())
+        stgListas->setCurrentCell(0, 0);
+    SelecionaLinha(vLinhaSelecionada);
+}
+
+int TfrmListas::elementCount() const
+{
+    switch (FTipoLista) {
+    case TTipoInfo::Falhas:
+        return int(FListaDeFalhas.size());
+    case TTipoInfo::Sintomas:
+        return int(FListaDeSintomas.size());
+    case TTipoInfo::Verificacoes:
+        return int(FListaVerificacoes.size());
+    case TTipoInfo::Sinais:
+        return int(FListaTerminais.size());
+    }
+    return 0;
+}
+
+void TfrmListas::SelecionaLinha(int row)
+{
+    const int e = row - 1;
+    if (e < 0 || e >= elementCount() || !m_filtro.aceita(e)) {
+        // Nothing selected: an empty list, or every row filtered out.
+        vLinhaSelecionada = 0;
+        smbDetalhar->setEnabled(false);
+        redDescricao->clear();
+        return;
+    }
+    switch (FTipoLista) {
+    case TTipoInfo::Falhas:
+        smbDetalhar->setEnabled(!FListaDeFalhas.at(e).Texto.isEmpty());
+        break;
+    case TTipoInfo::Sintomas:
+        redDescricao->setPlainText(view_controls::catalogueText(FListaDeSintomas.at(e).Texto));
+        break;
+    case TTipoInfo::Verificacoes:
+        smbDetalhar->setEnabled(!FListaVerificacoes.at(e).Texto.isEmpty());
+        break;
+    case TTipoInfo::Sinais:
+        smbDetalhar->setEnabled(true);
+        break;
+    }
+    vLinhaSelecionada = row;
+}
+
+void TfrmListas::smbDetalharClick()
+{
+    const int e = vLinhaSelecionada - 1;
+    if (!smbDetalhar->isEnabled() || pnlBotoes->isHidden() || e < 0 || e >= elementCount())
+        return;
+    switch (FTipoLista) {
+    case TTipoInfo::Falhas:
+        Detalhar(m_context, FListaDeFalhas.at(e), geometry());
+        break;
+    case TTipoInfo::Verificacoes:
+        Detalhar(m_context, FListaVerificacoes.at(e), geometry());
+        break;
+    case TTipoInfo::Sinais: {
+        // Owned by this view; the guard goes null should the view go first.
+        QPointer<TfrmSinais> sinais =
+            new TfrmSinais(m_context.principal.selecaoAtual().Sistema.id_grupo_terminais_sinais,
+                           m_context.programFolder, this);
+        sinais->ShowModal(FListaTerminais.at(e).Sinal);
+        delete sinais;
+        break;
+    }
+    case TTipoInfo::Sintomas:
+        break;
+    }
+}
+
+void TfrmListas::smbZoom100Click()
+{
+    m_context.principal.alternaVisaoTotal();
+    repaint();
+}
+
+void TfrmListas::aplicaFiltro()
+{
+    int first = -1;
+    for (int r = 0; r < stgListas->rowCount(); ++r) {
+        const bool show = m_filtro.aceita(r);
+        stgListas->setRowHidden(r, !show);
+        if (show && first < 0)
+            first = r;
+    }
+    lblFiltro->setVisible(m_filtro.ativo());
+    escreveCabecalhos();
+    posiciona();
+    const int current = vLinhaSelecionada - 1;
+    if (current >= 0 && m_filtro.aceita(current))
+        return;
+    if (first < 0) {
+        const QSignalBlocker quiet(stgListas);
+        stgListas->setCurrentCell(-1, -1);
+        stgListas->clearSelection();
+        SelecionaLinha(0);
+    } else {
+        stgListas->setCurrentCell(first, 0);
+        SelecionaLinha(first + 1);
+    }
+}
+
+bool TfrmListas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        smbDetalharClick();
+        return true;
+    }
+    if (watched == stgListas && m_filtro.tecla(key->key(), key->text())) {
+        aplicaFiltro();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmListas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    posiciona();
+    // The detail laid over the list keeps covering it (the full-view toggle resizes the list).
+    if (QWidget* over = m_context.principal.views().view(ViewHost::kEsquemaDesc))
+        over->setGeometry(m_context.principal.areaDetalhar(geometry()));
+}
+
+void TfrmListas::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    stgListas->setFocus();
+}
+
+void TfrmListas::posiciona()
+{
+    const int barHeight = !pnlBotoes->isHidden() ? kBarHeight : 0;
+    pnlFundo->setGeometry(0, 0, width(), height() - barHeight);
+    pnlBotoes->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
+    const int top = (kBarHeight - 52) / 2;
+    smbZoom100->move(width() - 52 - 4, top);
+    smbDetalhar->move(smbZoom100->x() - 125 - 4, top);
+
+    const QWidget* window = m_context.principal.janela();
+    const ListViewLayout layout =
+        listViewLayout(FTipoLista, window ? window->size() : size(), pnlFundo->size());
+    QRect grid = pnlFundo->rect();
+    if (!redDescricao->isHidden()) {
+        QRect area = grid;
+        if (layout.descricaoDock == ListViewLayout::Dock::Bottom) {
+            area.setTop(grid.bottom() + 1 - layout.descricaoExtent);
+            grid.setBottom(area.top() - 1);
+        } else {
+            area.setLeft(grid.right() + 1 - layout.descricaoExtent);
+            grid.setRight(area.left() - 1);
+        }
+        redDescricao->setGeometry(area);
+    }
+    stgListas->setGeometry(grid);
+    for (int c = 0; c < layout.columnWidths.size() && c < stgListas->columnCount(); ++c)
+        stgListas->setColumnWidth(c, layout.columnWidths.at(c));
+    lblFiltro->setGeometry(grid.left(), grid.bottom() + 1 - kFilterHeight, grid.width(), kFilterHeight);
+    lblFiltro->raise();
+}
+
+} // namespace trevik

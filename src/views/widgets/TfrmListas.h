@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/InformationRecords.h"
+#include "ui/TranslationTable.h"
+#include "views/ListFilter.h"
+#include "views/widgets/RepairViewContext.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+
+namespace trevik {
+
+// The list view of the main area: faults, symptoms, verifications or ECU terminals of the selected
+// system in a grid, a description area for symptoms, and a bar with the detail button and the
+// full-view toggle. Typing with the grid focused filters the rows.
+class TfrmListas : public QWidget
+{
+    Q_OBJECT
+public:
+    // Its name in the main window's view host.
+    static const QString kNome;
+
+    TfrmListas(const RepairViewContext& context, QWidget* parent);
+
+    void PreparaFalhas(const TListaFalhas& _Falhas);
+    void PreparaSintomas(const TListaSintomas& _Sintomas);
+    void PreparaVerificacoes(const TListaVerificacoes& _Verificacoes);
+    void PreparaTerminais(const TListaTerminais& _Terminais);
+    // Applies the selection of grid row `row` (1-based: row 1 shows element 0).
+    void SelecionaLinha(int row);
+
+    TTipoInfo TipoLista() const { return FTipoLista; }
+    const TListaFalhas& ListaDeFalhas() const { return FListaDeFalhas; }
+    const TListaSintomas& ListaDeSintomas() const { return FListaDeSintomas; }
+    const TListaVerificacoes& ListaVerificacoes() const { return FListaVerificacoes; }
+    const TListaTerminais& ListaDeTerminais() const { return FListaTerminais; }
+    // 0 while no element is selected.
+    int linhaSelecionada() const { return vLinhaSelecionada; }
+    const ListFilter& filtro() const { return m_filtro; }
+
+    void smbDetalharClick();
+    void smbZoom100Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void prepara(TTipoInfo kind, const QStringList& headingKeys, const QList<QStringList>& rows,
+                 bool descricao, bool botoes);
+    int elementCount() const;
+    void aplicaFiltro();
+    // The headings (and the filter line) in the current language.
+    void escreveCabecalhos();
+    void posiciona();
+    QString traduz(const char* key) const;
+
+    RepairViewContext m_context;
+    TTipoInfo FTipoLista = TTipoInfo::Falhas;
+    TListaFalhas FListaDeFalhas;
+    TListaSintomas FListaDeSintomas;
+    TListaVerificacoes FListaVerificacoes;
+    TListaTerminais FListaTerminais;
+    int vLinhaSelecionada = 0;
+    ListFilter m_filtro;
+    QStringList m_cabecalhos;
+
+    QWidget* pnlFundo;
+    QTableWidget* stgListas;
+    QTextEdit* redDescricao;
+    QLabel* lblFiltro;
+    QWidget* pnlBotoes;
+    QPushButton* smbDetalhar;
+    QPushButton* smbZoom100;
+    TranslationTable silTradutor{QStringLiteral("TfrmListas")};
+};
+
+} // namespace trevik

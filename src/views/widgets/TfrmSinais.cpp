@@ -1,0 +1,135 @@
+#include "views/widgets/TfrmSinais.h"
+
+#include "views/MediaPaths.h"
+#include "views/SinaisViewLayout.h"
+#include "views/widgets/MovieView.h"
+#include "views/widgets/ViewControls.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace trevik {
+
+TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_grupo(idGrupoTerminaisSinais),
+      m_programFolder(programFolder)
+{
+    setObjectName(QStringLiteral("frmSinais"));
+    setStyleSheet(QStringLiteral("#frmSinais { background: #808080; }"
+                                 "#pnlBotoes { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                 " stop:0 #5a6e8c, stop:1 #26344a); }"));
+    pnlFundo = new QWidget(this);
+    pnlFundo->setObjectName(QStringLiteral("pnlFundo"));
+    pnlFundo->setAutoFillBackground(true);
+    QPalette palette = pnlFundo->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    pnlFundo->setPalette(palette);
+    pnlEsquema = new QWidget(pnlFundo);
+    pnlEsquema->setObjectName(QStringLiteral("pnlEsquema"));
+    swfImagem = new MovieView(pnlEsquema);
+    swfImagem->setObjectName(QStringLiteral("swfImagem"));
+
+    redDetalhes = new QTextEdit(pnlFundo);
+    redDetalhes->setObjectName(QStringLiteral("redDetalhes"));
+    redDetalhes->setReadOnly(true);
+    redDetalhes->setAcceptRichText(false);
+    redDetalhes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    redDetalhes->setFrameShape(QFrame::NoFrame);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    redDetalhes->setFont(font);
+
+    pnlBotoes = new QWidget(this);
+    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
+    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    smbClose = new QPushButton(pnlBotoes);
+    smbClose->setObjectName(QStringLiteral("smbClose"));
+    smbAnterior = new QPushButton(pnlBotoes);
+    smbAnterior->setObjectName(QStringLiteral("smbAnterior"));
+    smbProximo = new QPushButton(pnlBotoes);
+    smbProximo->setObjectName(QStringLiteral("smbProximo"));
+    connect(smbClose, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(smbAnterior, &QPushButton::clicked, this, [this] {
+        if (smbAnterior->isVisibleTo(this))
+            MostraSinal(vIndiceSinalSelecionado - 1);
+    });
+    connect(smbProximo, &QPushButton::clicked, this, [this] {
+        if (smbProximo->isVisibleTo(this))
+            MostraSinal(vIndiceSinalSelecionado + 1);
+    });
+    posiciona(kSinaisDesignWidth);
+    silTradutor.apply(this);
+}
+
+void TfrmSinais::posiciona(int width)
+{
+    const SinaisViewLayout layout = sinaisViewLayout(width);
+    setFixedSize(layout.client);
+    pnlFundo->setGeometry(layout.whiteArea);
+    pnlEsquema->setGeometry(layout.traceArea);
+    redDetalhes->setGeometry(layout.textArea);
+    pnlBotoes->setGeometry(layout.buttonBar);
+    smbClose->setGeometry(layout.closeButton);
+    smbAnterior->setGeometry(layout.anteriorButton);
+    smbProximo->setGeometry(layout.proximoButton);
+}
+
+void TfrmSinais::PreparaLista(const TListaSinais& _ListaSinais)
+{
+    vListaSinais = _ListaSinais;
+    vTipoSinal = TTipoSinal::Lista;
+    posiciona(kSinaisDesignWidth);
+}
+
+void TfrmSinais::PreparaSinal(const TSinal& _Sinal)
+{
+    vSinal = _Sinal;
+    vTipoSinal = TTipoSinal::Sinal;
+    posiciona(kSinaisSingleWidth);
+}
+
+int TfrmSinais::ShowModal(const TListaSinais& _ListaSinais)
+{
+    PreparaLista(_ListaSinais);
+    return exec();
+}
+
+int TfrmSinais::ShowModal(const TSinal& _Sinal)
+{
+    PreparaSinal(_Sinal);
+    return exec();
+}
+
+void TfrmSinais::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    swfImagem->setGeometry(pnlEsquema->rect());
+    MostraSinal(0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmSinais::MostraSinal(int index)
+{
+    if (vTipoSinal == TTipoSinal::Sinal) {
+        swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_grupo, vSinal.Imagem));
+        redDetalhes->setPlainText(view_controls::catalogueText(vSinal.Texto));
+        smbAnterior->hide();
+        smbProximo->hide();
+        return;
+    }
+    const int n = int(vListaSinais.size());
+    if (index < 0 || index > n - 1)
+        return;
+    vIndiceSinalSelecionado = index;
+    const TSinal& sinal = vListaSinais.at(index);
+    swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_grupo, sinal.Imagem));
+    redDetalhes->setPlainText(view_controls::catalogueText(sinal.Texto));
+    smbProximo->setVisible(index < n - 1);
+    smbAnterior->setVisible(index > 0);
+}
+
+} // namespace trevik

@@ -1,0 +1,81 @@
+#include "views/widgets/ViewControls.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace trevik::view_controls {
+
+void paintWhite(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
+QWidget* panel(QWidget* parent, const QString& name)
+{
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(name);
+    paintWhite(widget);
+    return widget;
+}
+
+QTextEdit* readOnlyText(QWidget* parent, const QString& name, int pixelSize)
+{
+    auto* text = new QTextEdit(parent);
+    text->setObjectName(name);
+    text->setReadOnly(true);
+    text->setAcceptRichText(false);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    text->setFont(font);
+    return text;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, int width, int height)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setFixedSize(width, height);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QPushButton* zoom100Button(QWidget* parent)
+{
+    QPushButton* b = button(parent, QStringLiteral("smbZoom100"), 52, 52);
+    QFont font = b->font();
+    font.setPixelSize(26);
+    b->setFont(font);
+    return b;
+}
+
+QIcon printerIcon(int side)
+{
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double u = side / 8.0;
+    painter.setPen(QPen(QColor(40, 40, 40), u / 3));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(2 * u, 0.5 * u, 4 * u, 2.5 * u)); // paper in
+    painter.setBrush(QColor(70, 80, 100));
+    painter.drawRoundedRect(QRectF(0.5 * u, 2.5 * u, 7 * u, 3 * u), u / 2, u / 2); // body
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(2 * u, 4.5 * u, 4 * u, 3 * u)); // paper out
+    return QIcon(picture);
+}
+
+QString catalogueText(const QString& text)
+{
+    return QString(text).replace(QStringLiteral("¤"), QStringLiteral("\n"));
+}
+
+} // namespace trevik::view_controls

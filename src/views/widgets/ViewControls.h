@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QIcon;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+namespace trevik {
+
+// Controls the repair-information views share.
+namespace view_controls {
+
+// A white panel (button bars, list areas).
+QWidget* panel(QWidget* parent, const QString& name);
+// Gives a view its white background (the main area under it is black).
+void paintWhite(QWidget* widget);
+// A read-only rich-text area in bold Arial of that pixel size with a vertical scroll bar.
+QTextEdit* readOnlyText(QWidget* parent, const QString& name, int pixelSize);
+// A push button of that size; its caption comes from the screen's table.
+QPushButton* button(QWidget* parent, const QString& name, int width, int height);
+// The full-view toggle's button (52 x 52, a frame symbol).
+QPushButton* zoom100Button(QWidget* parent);
+// A printer drawn for the print button (the fonts have no printer symbol).
+QIcon printerIcon(int side);
+// A catalogue text with its "¤" line marks as line breaks, shown as plain text whatever it holds.
+QString catalogueText(const QString& text);
+
+} // namespace view_controls
+} // namespace trevik

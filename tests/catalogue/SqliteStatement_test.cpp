@@ -1,0 +1,100 @@
+#include "catalogue/CatalogueError.h"
+#include "catalogue/SqliteDatabase.h"
+#include "catalogue/SqliteStatement.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace trevik {
+namespace {
+
+using namespace std::chrono_literals;
+
+class StatementTimeLimit : public ::testing::Test
+{
+protected:
+    void SetUp() override { SqliteStatement::setTimeLimit(200ms); }
+    void TearDown() override { SqliteStatement::setTimeLimit(SqliteStatement::kDefaultTimeLimit); }
+
+    SqliteDatabase db = SqliteDatabase::inMemory();
+};
+
+QString errorOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const CatalogueError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+TEST_F(StatementTimeLimit, AnEndlessQueryIsStoppedAndCalledADamagedCatalogue)
+{
+    db.exec("CREATE VIEW endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+            "SELECT i FROM n");
+    const QString stopped =
+        QStringLiteral("The catalogue is damaged: a query ran for more than 0.2 s and was stopped");
+    // One step that never returns, and endless quick steps.
+    for (const char* sql : {"SELECT count(*) FROM endless", "SELECT i FROM endless"}) {
+        SCOPED_TRACE(sql);
+        SqliteStatement statement(db.handle(), sql);
+        qint64 rows = 0;
+        const QString error = errorOf([&] {
+            while (statement.step())
+                ++rows;
+        });
+        EXPECT_TRUE(error.startsWith(stopped)) << error.toStdString();
+        if (QByteArray(sql).contains("count"))
+            EXPECT_EQ(rows, 0);
+    }
+}
+
+TEST_F(StatementTimeLimit, TheBoundStartsAgainWithEveryRun)
+{
+    db.exec("CREATE TABLE t (x); INSERT INTO t VALUES (1), (2), (3)");
+    SqliteStatement statement(db.handle(), "SELECT x FROM t");
+    for (int run = 0; run < 3; ++run) {
+        statement.bind({});
+        int rows = 0;
+        while (statement.step())
+            ++rows;
+        EXPECT_EQ(rows, 3);
+        // Longer than the bound, between runs.
+        std::this_thread::sleep_for(250ms);
+    }
+    // The handler is the statement's for its steps only: a plain exec afterwards runs unbounded.
+    EXPECT_NO_THROW(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
+                            " SELECT count(*) FROM n"));
+}
+
+TEST(SqliteStatementDamage, ADamagedPageIsCalledADamagedFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("catalogo.db");
+    {
+        SqliteDatabase db = SqliteDatabase::openOrCreate(file);
+        db.exec("PRAGMA page_size=1024; CREATE TABLE t (x TEXT);"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                " INSERT INTO t SELECT printf('%0100d', i) FROM n");
+    }
+    // Garbage over a page of the table's rows, far from the header and the schema.
+    QFile bytes(file);
+    ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
+    ASSERT_GT(bytes.size(), 100 * 1024);
+    bytes.seek(50 * 1024);
+    bytes.write(QByteArray(1024, char(0xA5)));
+    bytes.close();
+
+    SqliteDatabase db = SqliteDatabase::openExisting(file);
+    SqliteStatement statement(db.handle(), "SELECT max(x) FROM t");
+    const QString error = errorOf([&] { statement.step(); });
+    EXPECT_TRUE(error.startsWith("The catalogue file is damaged and needs to be restored from a copy"))
+        << error.toStdString();
+}
+
+} // namespace
+} // namespace trevik

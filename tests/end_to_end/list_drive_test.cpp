@@ -1,0 +1,230 @@
+// Drives the real program on its own X display, as a user would with the mouse and the keyboard, from the
+// first window to a fault's drawing and back. Needs Xvfb, xdotool and ffmpeg (for the screen's picture).
+// With TREVIK_GALLERY_DIR set it also walks the other lists and saves the README's pictures there.
+
+#include "support/FileHelpers.h"
+
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <source_location>
+
+namespace trevik {
+namespace {
+
+const QString kBin = QStringLiteral(TREVIK_BINARY_DIR "/bin/");
+
+class ListDriveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "xdotool", "ffmpeg"}) {
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                GTEST_SKIP() << tool << " is not installed";
+        }
+        QProcess demo;
+        demo.start(kBin + "trevik-catalogue", {"demo", home()});
+        ASSERT_TRUE(demo.waitForFinished(120000) && demo.exitCode() == 0)
+            << demo.readAllStandardError().toStdString();
+        for (const char* folder : {"glyph", "png"}) {
+            const QDir shipped(kBin + folder);
+            for (const QString& name : shipped.entryList(QDir::Files))
+                QFile::copy(shipped.filePath(name), home() + "/" + folder + "/" + name);
+        }
+        QDir().mkpath(dir.filePath("config"));
+        test::writeFile(dir.filePath("config/settings.ini"), "[Settings]\r\nIdioma=1\r\nTipoEquip=1\r\n");
+        QDir().mkpath(dir.filePath("runtime"));
+        QFile::setPermissions(dir.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        // A display of our own; Xvfb writes its number once it listens.
+        x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        ASSERT_TRUE(x.waitForStarted(10000));
+        QElapsedTimer timer;
+        timer.start();
+        while (!x.canReadLine() && timer.elapsed() < 20000)
+            x.waitForReadyRead(200);
+        display = ":" + QString::fromLatin1(x.readLine()).trimmed();
+        ASSERT_NE(display, ":");
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("TREVIK_CONFIG_DIR", dir.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
+        env.insert("TREVIK_READY_FILE", dir.filePath("ready"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home());
+        program.start(kBin + "trevik", {"--home", home()});
+        ASSERT_TRUE(program.waitForStarted(20000));
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(dir.filePath("ready")); }, 60000))
+            << "the program did not start";
+    }
+    void TearDown() override
+    {
+        for (QProcess* p : {&program, &x}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(10000);
+            }
+        }
+    }
+
+    QString home() const { return dir.filePath("home"); }
+
+    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < timeoutMs)
+            QThread::msleep(100);
+        return done();
+    }
+
+    void xdo(const QStringList& args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        p.setProcessEnvironment(env);
+        p.start("xdotool", args);
+        ASSERT_TRUE(p.waitForFinished(10000));
+    }
+    void click(int x, int y) { xdo({"mousemove", QString::number(x), QString::number(y), "click", "1"}); }
+    void key(const QString& name) { xdo({"key", name}); }
+
+    QImage screen()
+    {
+        const QString file = dir.filePath("screen.png");
+        QFile::remove(file);
+        QProcess p;
+        p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1024x768",
+                           "-draw_mouse", "0", "-i", display, "-frames:v", "1", file});
+        p.waitForFinished(20000);
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+    // The screen once it satisfies shown (the program takes its time on a busy machine).
+    QImage waitForScreen(const std::function<bool(const QImage&)>& shown, int timeoutMs = 30000,
+                         const std::source_location where = std::source_location::current())
+    {
+        QImage s;
+        waitFor([&] { return shown(s = screen()); }, timeoutMs);
+        EXPECT_TRUE(shown(s)) << "the screen did not change as expected at line " << where.line();
+        return s;
+    }
+    void saveForGallery(const QImage& picture, const char* name)
+    {
+        const QString gallery = qEnvironmentVariable("TREVIK_GALLERY_DIR");
+        if (!gallery.isEmpty())
+            picture.save(gallery + "/" + name);
+    }
+
+    // Clicks and waits until the screen has changed and settled (a list opened or closed, a view shown).
+    void clickAndSettle(int x, int y)
+    {
+        const QImage before = screen();
+        click(x, y);
+        QImage now;
+        waitForScreen([&](const QImage& s) { return s != before; });
+        waitFor([&] {
+            const QImage again = screen();
+            const bool settled = again == now;
+            now = again;
+            return settled;
+        });
+    }
+    // The signal view's grey frame, centred on the screen, as wide as its mode makes it.
+    static std::function<bool(const QImage&)> signalView(int width)
+    {
+        return [width](const QImage& s) {
+            return s.pixelColor((1024 - width) / 2 + 2, 300) == QColor(0x80, 0x80, 0x80);
+        };
+    }
+    // The list's heading row in its own colour.
+    static bool listShown(const QImage& s) { return s.pixelColor(130, 146) == QColor(211, 220, 208); }
+    // Something other than white where the drawing goes, the list covered.
+    static bool drawingShown(const QImage& s)
+    {
+        if (listShown(s))
+            return false;
+        for (int y = 140; y < 600; y += 4) {
+            for (int x = 10; x < 500; x += 4) {
+                if (s.pixelColor(x, y) != Qt::white)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    QTemporaryDir dir;
+    QProcess x;
+    QProcess program;
+    QString display;
+};
+
+TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
+{
+    // Positions on the 1024 x 768 screen: the navigator buttons, then the list entries under them.
+    const struct
+    {
+        int x, y;
+    } navigation[] = {{173, 96}, {60, 247},  // Montadoras, VOLTARA
+                      {511, 96}, {60, 214},  // Modelos, ARVO 1.6 8V
+                      {849, 96}, {60, 247}}; // Sistemas, INJEÇÃO MPFI
+    for (const auto& [x, y] : navigation)
+        clickAndSettle(x, y);
+    click(331, 718); // Falhas
+    const QImage list = waitForScreen(listShown);
+    saveForGallery(list, "list-faults.png");
+
+    key("Return");
+    saveForGallery(waitForScreen(drawingShown, 60000), "fault-drawing.png");
+
+    key("Escape");
+    const QImage back = waitForScreen(listShown);
+    EXPECT_EQ(back.copy(0, 190, 1024, 410), list.copy(0, 190, 1024, 410)) << "the list as it was";
+    EXPECT_EQ(back.pixelColor(900, 174), QColor(233, 233, 233)) << "its first row still selected";
+    key("Return");
+    waitForScreen(drawingShown);
+    key("Escape");
+    waitForScreen(listShown);
+
+    if (qEnvironmentVariableIsEmpty("TREVIK_GALLERY_DIR"))
+        return;
+    click(880, 693); // Verificações
+    waitForScreen(listShown);
+    key("Return"); // BICOS INJETORES, three signals
+    waitForScreen(drawingShown);
+    click(643, 636); // Sinais
+    waitForScreen(signalView(406));
+    QThread::msleep(1500); // the trace's first frame
+    saveForGallery(screen(), "verification-signals.png");
+    click(371, 635); // Sair
+    waitForScreen([](const QImage& s) { return !signalView(406)(s); });
+    click(600, 741); // Sintomas
+    waitForScreen(listShown);
+    click(200, 204);
+    QThread::msleep(300);
+    saveForGallery(screen(), "list-symptoms.png");
+    click(740, 741); // Sinais
+    waitForScreen(listShown);
+    click(200, 234); // terminal A3
+    key("Return");
+    waitForScreen(signalView(340));
+    QThread::msleep(1500);
+    saveForGallery(screen(), "signal-view.png");
+    click(404, 635); // Sair
+}
+
+} // namespace
+} // namespace trevik

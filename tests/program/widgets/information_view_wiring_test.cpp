@@ -1,0 +1,53 @@
+#include "../../selection/widgets/MainWindowFixture.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace trevik::test {
+namespace {
+
+// The program's own wiring: the views behind the option buttons, errors through the one report.
+TEST_F(MainWindowTest, ChoosingASystemLandsOnItsConnectorsViewAndTheOptionsOpenTheirViews)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    choose("smbModelo", 2);
+    choose("smbSistema", 3); // ABS: components group 21 (no rows), wiring group 22, location C40
+    QWidget* conectores = window->views().view("TfrmConectores");
+    ASSERT_NE(conectores, nullptr);
+    EXPECT_TRUE(conectores->isVisible());
+    EXPECT_FALSE(highlighted("btnConectores"));
+
+    control("btnComponentes")->click();
+    EXPECT_EQ(window->views().view("TfrmConectores"), nullptr);
+    QWidget* componentes = window->views().view("TfrmComponentes");
+    ASSERT_NE(componentes, nullptr);
+    EXPECT_TRUE(highlighted("btnComponentes"));
+    // An empty list: the heading row only, both buttons off.
+    EXPECT_EQ(componentes->findChild<QTableWidget*>("stgLista")->rowCount(), 0);
+    EXPECT_FALSE(componentes->findChild<QPushButton*>("smbVideos")->isEnabled());
+    EXPECT_FALSE(componentes->findChild<QPushButton*>("smbDetalhes")->isEnabled());
+
+    control("btnCaracteristicas")->click();
+    ASSERT_NE(window->views().view("TfrmCarac"), nullptr);
+    EXPECT_TRUE(window->views().view("TfrmCarac")->isVisible());
+    control("btnEsquema")->click();
+    ASSERT_NE(window->views().view("TfrmEsquemaEletrico"), nullptr);
+}
+
+TEST_F(MainWindowTest, ACatalogueErrorOfAViewIsReportedWithItsOwnMessage)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    choose("smbModelo", 2);
+    choose("smbSistema", 3);
+    prompts.messages.clear();
+    db.ExecutaSql(&db.ibqAux, "DROP TABLE ESQUEMA_ELETRICO");
+    control("btnEsquema")->click();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("ESQUEMA_ELETRICO")) << prompts.messages[0].toStdString();
+    EXPECT_EQ(window->views().view("TfrmEsquemaEletrico"), nullptr);
+}
+
+} // namespace
+} // namespace trevik::test

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "MediaWidgetTestSupport.h"
+
+#include "app/ProgramPaths.h"
+#include "catalogue/CatalogueTestFiles.h"
+#include "catalogue/TvBdDezo.h"
+#include "selection/TSelecao.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewHost.h"
+#include "support/FileHelpers.h"
+#include "ui/LanguageDispatcher.h"
+#include "views/widgets/InformationViewOptions.h"
+#include "views/widgets/MovieView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+
+#include <ostream>
+
+// Failures print texts, not their bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace trevik::test {
+
+// A full path as the part under the media folder ("00002/00021/x.swf").
+inline QString under(const QString& path, const QString& folder)
+{
+    return QString(path).remove(folder + "swf/");
+}
+
+// The main window as the views see it: a main area with its view host, the selection, and the
+// option handlers the views registered.
+class FakeMainWindow : public MainWindowServices
+{
+public:
+    FakeMainWindow()
+    {
+        window.resize(1024, 768);
+        pnlMain = new QWidget(&window);
+        pnlMain->setGeometry(0, 129, 1024, 539);
+        host = std::make_unique<ViewHost>(pnlMain);
+    }
+
+    ViewHost& views() override { return *host; }
+    const TSelecao& selecaoAtual() const override { return selecao; }
+    QWidget* janela() override { return &window; }
+    void alternaVisaoTotal() override { ++fullViewToggles; }
+    QRect areaDetalhar(const QRect& viewGeometry) const override { return viewGeometry; }
+    void ListarOpcoes() override {}
+    void DesabilitaBotoesOpcoes() override {}
+    void ResetBotoesOpcao() override {}
+    void DestacaOpcao(const QString&) override {}
+    void setOcupada(const QString&) override {}
+
+    // Runs an option button's handler as the window would.
+    void press(const QString& button) { handlers.value(button)(); }
+
+    QWidget window;
+    QWidget* pnlMain;
+    std::unique_ptr<ViewHost> host;
+    TSelecao selecao;
+    int fullViewToggles = 0;
+    QHash<QString, std::function<void()>> handlers;
+};
+
+// A program folder with the demo catalogue with the views' handlers on a fake main window. Media files
+// are written by the tests that need them.
+class InformationViewsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ensureMediaApplication();
+        silDispatcher().setLanguage("PT");
+        QFile demo(":/catalogue/demo.sql");
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        writeCatalogue(folder() + "Database/catalogo.db", QString::fromUtf8(demo.readAll()));
+        setProgramPaths(ProgramPaths(folder()));
+        MovieView::setMediaFolder(folder() + "swf/");
+        db.connect(folder() + "Database/catalogo.db");
+        registerInformationViewOptions(main, db, [this](const QString& button, std::function<void()> handler) {
+            main.handlers.insert(button, std::move(handler));
+        });
+        main.window.show();
+    }
+    void TearDown() override
+    {
+        main.host->FechaTelas();
+        db.close();
+        MovieView::setMediaFolder(QString());
+        silDispatcher().setLanguage("PT");
+    }
+
+    QString folder() const { return dir.path() + '/'; }
+    void addMedia(const QString& relative) const
+    {
+        QDir().mkpath(QFileInfo(folder() + "swf/" + relative).absolutePath());
+        writeFile(folder() + "swf/" + relative, "FWS");
+    }
+    // A system of the demo catalogue chosen as the navigator does: its code, model and groups.
+    void choose(int modelo, int sistema)
+    {
+        db.ExecutaSql(&db.ibqAux,
+                      "SELECT * FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_MODELO = ? AND CODIGO_SISTEMA = ?",
+                      {modelo, sistema});
+        ASSERT_FALSE(db.ibqAux.IsEmpty());
+        TSistemaRec row;
+        const auto f = [&](const char* column) { return db.ibqAux.FieldByName(column).AsInteger(); };
+        row.id_sistema = sistema;
+        row.id_caracteristica = f("ID_CARACTERISTICA");
+        row.id_grupo_componentes = f("ID_GRUPO_COMPONENTES");
+        row.id_grupo_ee = f("ID_GRUPO_EE");
+        row.id_grupo_info_falhas = f("ID_GRUPO_INFO_FALHAS");
+        row.id_grupo_sintomas = f("ID_GRUPO_SINTOMAS");
+        row.id_grupo_terminais_sinais = f("ID_GRUPO_TERMINAIS_SINAIS");
+        row.id_grupo_verificacoes = f("ID_GRUPO_VERIFICACOES");
+        row.codigo_grupo_parametros = f("CODIGO_GRUPO_PARAMETROS");
+        row.codigo_grupo_visualgraph = f("CODIGO_GRUPO_VISUALGRAPH");
+        row.codigo_grupo_atuadores = f("CODIGO_GRUPO_ATUADORES");
+        row.codigo_grupo_ajustes = f("CODIGO_GRUPO_AJUSTES");
+        row.codigo_grupo_falhas = f("CODIGO_GRUPO_FALHAS");
+        row.local_conect = db.ibqAux.FieldByName("LOCAL_CONECT").AsString();
+        main.selecao.Modelo.Codigo = modelo;
+        main.selecao.Sistema.CopiaDe(row);
+    }
+    template <typename View> View* view(const char* name) const
+    {
+        return static_cast<View*>(main.host->view(QLatin1String(name)));
+    }
+
+    // The application exists before the window's widgets.
+    struct Application
+    {
+        Application() { ensureMediaApplication(); }
+    } application;
+    QTemporaryDir dir;
+    TvBdDezo db;
+    FakeMainWindow main;
+};
+
+} // namespace trevik::test

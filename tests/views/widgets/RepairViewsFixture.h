@@ -1,0 +1,85 @@
+#pragma once
+
+#include "MediaWidgetTestSupport.h"
+#include "selection/TSelecao.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewHost.h"
+#include "support/FileHelpers.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/widgets/WidgetTestSupport.h"
+#include "views/widgets/MovieView.h"
+#include "views/widgets/RepairViewContext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace trevik::test {
+
+// The main window as the repair views see it: a 1024 x 768 window whose main area holds a real view host.
+class ListsMainWindow : public MainWindowServices
+{
+public:
+    ListsMainWindow() : pnlMain(new QWidget(&window)), host(pnlMain)
+    {
+        window.resize(1024, 768);
+        pnlMain->setGeometry(0, 107, 1024, 541);
+    }
+    ViewHost& views() override { return host; }
+    const TSelecao& selecaoAtual() const override { return selecao; }
+    QWidget* janela() override { return &window; }
+    void alternaVisaoTotal() override { ++toggles; }
+    QRect areaDetalhar(const QRect& viewGeometry) const override { return viewGeometry; }
+    void ListarOpcoes() override {}
+    void DesabilitaBotoesOpcoes() override {}
+    void ResetBotoesOpcao() override {}
+    void DestacaOpcao(const QString&) override {}
+    void setOcupada(const QString&) override {}
+
+    QWidget window;
+    QWidget* pnlMain;
+    ViewHost host;
+    TSelecao selecao;
+    int toggles = 0;
+};
+
+// A program folder with a few movies (smallest valid uncompressed Flash files) under swf/.
+class RepairViewsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        silDispatcher().setLanguage("PT");
+        MovieView::setMediaFolder(dir.filePath("swf"));
+        principal.selecao.Montadora.Nome = "FIAT";
+        principal.selecao.Modelo.Nome = "PALIO";
+        principal.selecao.Sistema.Codigo = 10;
+        principal.selecao.Sistema.Nome = QString::fromUtf8("INJEÇÃO");
+        principal.selecao.Sistema.id_grupo_info_falhas = 500;
+        principal.selecao.Sistema.id_grupo_verificacoes = 61;
+        principal.selecao.Sistema.id_grupo_terminais_sinais = 71;
+        principal.window.show();
+    }
+
+    // A movie at swf/<relative>; returns its full path.
+    QString movie(const QString& relative)
+    {
+        const QString path = dir.filePath("swf/" + relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        writeFile(path, QByteArray("FWS\x0a\x08\x00\x00\x00", 8));
+        return path;
+    }
+
+    RepairViewContext context() { return {principal, dir.path() + "/"}; }
+
+    struct ApplicationFirst
+    {
+        ApplicationFirst() { ensureMediaApplication(); }
+    } application;
+    QTemporaryDir dir;
+    ListsMainWindow principal;
+};
+
+} // namespace trevik::test

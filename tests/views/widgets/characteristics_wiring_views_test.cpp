@@ -1,0 +1,148 @@
+#include "InformationViewsFixture.h"
+
+#include "app/TrevikError.h"
+#include "views/widgets/TfrmCarac.h"
+#include "views/widgets/TfrmEsquemaEletrico.h"
+#include "views/widgets/TfrmRpt.h"
+
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace trevik::test {
+namespace {
+
+TEST_F(InformationViewsTest, CharacteristicsPageWithTheRpmLineInItsSizes)
+{
+    choose(101, 1001);
+    main.press("btnCaracteristicas");
+    auto* carac = view<TfrmCarac>("TfrmCarac");
+    ASSERT_NE(carac, nullptr);
+    EXPECT_TRUE(carac->isVisible());
+    const QString text = carac->redCarac()->toPlainText();
+    EXPECT_TRUE(text.startsWith("***SISTEMA DE TESTES***\n\n- MODO TESTE FALHAS -\n")) << text.toStdString();
+    for (const char* line : {"- MODO TESTE AJUSTES -", "  . Adaptação do corpo de borboleta",
+                             "- MODO TESTE ATUADORES -", "  . Bicos injetores", "- MODO CONTÍNUO VISUALGRAPH -",
+                             "- MODO CONTÍNUO -", "  . ESTADO DA SONDA LAMBDA"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+
+    QTextBlock block = carac->redCarac()->document()->begin();
+    while (block.isValid() && !block.text().startsWith("  . RPM DO MOTOR: "))
+        block = block.next();
+    ASSERT_TRUE(block.isValid());
+    EXPECT_EQ(block.text(), "  . RPM DO MOTOR: 0 - 5000 (rpm)");
+    QStringList sizes;
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        sizes << it.fragment().text() + "@" + QString::number(it.fragment().charFormat().fontPointSize());
+    EXPECT_EQ(sizes, QStringList({"  . RPM DO MOTOR: @12", "0 - @10", "5000 (rpm)@12"}));
+    const QTextCharFormat heading = carac->redCarac()->document()->begin().begin().fragment().charFormat();
+    EXPECT_EQ(heading.foreground().color(), QColor(0, 0, 128));
+    EXPECT_EQ(heading.fontWeight(), QFont::Bold);
+}
+
+TEST_F(InformationViewsTest, CharacteristicsErrorKeepsTheViewHidden)
+{
+    choose(101, 1001);
+    db.ExecutaSql(&db.qry, "DROP TABLE TRADUCAO_ATUADORES");
+    EXPECT_THROW(main.press("btnCaracteristicas"), TrevikError);
+    auto* carac = view<TfrmCarac>("TfrmCarac");
+    ASSERT_NE(carac, nullptr);
+    EXPECT_FALSE(carac->isVisible());
+    EXPECT_TRUE(carac->redCarac()->toPlainText().contains("- MODO TESTE AJUSTES -"));
+}
+
+// ---- Wiring diagrams
+
+class WiringViewTest : public InformationViewsTest
+{
+protected:
+    void SetUp() override
+    {
+        InformationViewsTest::SetUp();
+        choose(101, 1001); // group 31: P01, P02 (its file missing here), P10
+        for (const char* page : {"P01.swf", "P10.swf"})
+            addMedia(QString("00003/00031/") + page);
+        main.press("btnEsquema");
+        esquema = view<TfrmEsquemaEletrico>("TfrmEsquemaEletrico");
+        ASSERT_NE(esquema, nullptr);
+    }
+    QPushButton* button(const char* name) const { return esquema->findChild<QPushButton*>(name); }
+    QString states() const
+    {
+        return QString("%1%2").arg(button("smbAnterior")->isEnabled()).arg(button("smbProximo")->isEnabled());
+    }
+    QString shown() const { return under(esquema->swfEsqEletrico()->currentFile(), folder()); }
+
+    TfrmEsquemaEletrico* esquema = nullptr;
+};
+
+TEST_F(WiringViewTest, PagesInFileOrderWithTheMissingOneBlank)
+{
+    EXPECT_EQ(shown(), "00003/00031/P01.swf");
+    EXPECT_EQ(states(), "01");
+    button("smbProximo")->click();
+    EXPECT_EQ(shown(), ""); // P02.swf is missing
+    EXPECT_EQ(states(), "11");
+    button("smbProximo")->click();
+    EXPECT_EQ(shown(), "00003/00031/P10.swf");
+    EXPECT_EQ(states(), "10");
+    button("smbAnterior")->click();
+    EXPECT_EQ(esquema->indiceAtual(), 1);
+}
+
+TEST_F(InformationViewsTest, DemoWiringPageWithoutAFileIsBlankInItsPlace)
+{
+    choose(101, 1002); // group 32: a page without a file, then abs_p01.swf
+    addMedia("00003/00032/abs_p01.swf");
+    main.press("btnEsquema");
+    auto* esquema = view<TfrmEsquemaEletrico>("TfrmEsquemaEletrico");
+    EXPECT_EQ(esquema->swfEsqEletrico()->currentFile(), "");
+    esquema->LerSwf(1);
+    EXPECT_EQ(under(esquema->swfEsqEletrico()->currentFile(), folder()), "00003/00032/abs_p01.swf");
+}
+
+TEST_F(WiringViewTest, OnePageAndNoPage)
+{
+    esquema->CarregaEsquemas({"swf/00003/00031/P01.swf"});
+    esquema->LerSwf(0);
+    EXPECT_EQ(states(), "00");
+    esquema->CarregaEsquemas({});
+    esquema->LerSwf(0);
+    EXPECT_EQ(states(), "00");
+}
+
+TEST_F(WiringViewTest, ButtonsLaidOutOnEveryResize)
+{
+    esquema->resize(600, 800);
+    EXPECT_EQ(button("smbImprime")->geometry(), QRect(430, 0, 70, 52));
+    EXPECT_EQ(esquema->findChild<QWidget*>("pnlBotoes")->geometry(), QRect(0, 740, 600, 60));
+    esquema->resize(1024, 534);
+    EXPECT_EQ(button("smbImprime")->geometry(), QRect(0, 375, 60, 52));
+    EXPECT_EQ(esquema->findChild<QWidget*>("pnlBotoes")->geometry(), QRect(0, 0, 62, 534));
+    EXPECT_EQ(esquema->swfEsqEletrico()->geometry(), QRect(65, 3, 1024 - 62 - 6, 528));
+    button("smbZoom100")->click();
+    EXPECT_EQ(main.fullViewToggles, 1);
+}
+
+TEST_F(WiringViewTest, PrintedPageSavedAsPdf)
+{
+    const std::unique_ptr<TfrmRpt> report = esquema->preparaImpressao();
+    const QString pdf = dir.filePath("print.pdf");
+    ASSERT_TRUE(report->SavePdf(pdf));
+    EXPECT_TRUE(readFile(pdf).startsWith("%PDF"));
+}
+
+TEST_F(InformationViewsTest, ACatalogueErrorReachesTheWindowWithItsMessage)
+{
+    choose(101, 1001);
+    db.ExecutaSql(&db.ibqAux, "DROP TABLE COMPONENTES");
+    try {
+        main.press("btnComponentes");
+        FAIL() << "no error";
+    } catch (const TrevikError& error) {
+        EXPECT_TRUE(error.message().contains("COMPONENTES")) << error.message().toStdString();
+    }
+}
+
+} // namespace
+} // namespace trevik::test

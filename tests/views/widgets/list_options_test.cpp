@@ -1,0 +1,189 @@
+#include "../../selection/widgets/MainWindowFixture.h"
+#include "MediaWidgetTestSupport.h"
+#include "views/widgets/ListOptions.h"
+#include "views/widgets/TfrmListas.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace trevik::test {
+namespace {
+
+// Counts the wait messages and passes everything else to the window's prompts.
+class WaitCounter : public UserPrompts
+{
+public:
+    explicit WaitCounter(UserPrompts& inner) : m_inner(inner) {}
+    int MostraMensagem(const QString& t, const QString& c, bool s, const QString& p, int f) override
+    {
+        return m_inner.MostraMensagem(t, c, s, p, f);
+    }
+    int MostraOpcoes(const QString& t, const QString& c, const QString& p, const QString& o, int d) override
+    {
+        return m_inner.MostraOpcoes(t, c, p, o, d);
+    }
+    int MostraAguarde(const QString& text, const QString& caption) override
+    {
+        waits << caption + "|" + text;
+        ++open;
+        return 1;
+    }
+    int FechaAguarde() override { return open > 0 ? (--open, 1) : 0; }
+
+    QStringList waits;
+    int open = 0;
+
+private:
+    UserPrompts& m_inner;
+};
+
+// The real main window on the demo catalogue, with the list options registered.
+class ListOptionsTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ensureMediaApplication(); // the application of this program knows where the viewer is
+        MainWindowTest::SetUp();
+        QFile demo(":/catalogue/demo.sql");
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        QFile::remove(paths.catalogueFile());
+        writeCatalogue(paths.catalogueFile(), QString::fromUtf8(demo.readAll()));
+        ASSERT_TRUE(start());
+        registerListOptions(
+            {*window, db, waits, paths.programFolder()},
+            [this](const QString& b, std::function<void()> h) { window->setOptionHandler(b, h); });
+    }
+
+    // Opens a navigator list and picks the entry that starts with text.
+    void pick(const char* button, const QString& text)
+    {
+        control(button)->click();
+        QListWidget* entries = window->lista()->lista();
+        for (int i = 0; i < entries->count(); ++i) {
+            if (entries->item(i)->text().startsWith(text)) {
+                Q_EMIT entries->itemClicked(entries->item(i));
+                return;
+            }
+        }
+        FAIL() << "no entry " << text.toStdString();
+    }
+    void pickInjection()
+    {
+        pick("smbMontadora", "VOLTARA");
+        pick("smbModelo", "ARVO 1.6");
+        pick("smbSistema", QString::fromUtf8("INJEÇÃO MPFI"));
+    }
+    TfrmListas* lista() const { return static_cast<TfrmListas*>(window->views().view(TfrmListas::kNome)); }
+    QStringList column(int c) const
+    {
+        QStringList cells;
+        auto* grid = lista()->findChild<QTableWidget*>("stgListas");
+        for (int r = 0; r < grid->rowCount(); ++r)
+            cells << grid->item(r, c)->text();
+        return cells;
+    }
+
+    WaitCounter waits{prompts};
+};
+
+TEST_F(ListOptionsTest, FaultsListTheGenericGroupFirstBehindTheWaitMessage)
+{
+    pickInjection();
+    control("btnFalhas")->click();
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_EQ(waits.waits, QStringList{"Falhas|Carregando lista de falhas. Aguarde!!!"});
+    EXPECT_EQ(waits.open, 0) << "the wait message is closed";
+    EXPECT_EQ(column(0), QStringList({"P0100", "P0115", "P0500", "P0100", "P0105", "P0130", "P0171", "P0300",
+                                      "P0335", "P0420"}));
+    EXPECT_TRUE(highlighted("btnFalhas"));
+    EXPECT_TRUE(lista()->isVisible());
+    EXPECT_TRUE(control<QPushButton>("smbDetalhar")->isEnabled()) << "P0100 has a description";
+}
+
+TEST_F(ListOptionsTest, FaultTitlesFollowTheInterfaceLanguage)
+{
+    pickInjection();
+    silDispatcher().setLanguage("EN");
+    control("btnFalhas")->click();
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_EQ(column(1).at(0), "Mass air flow sensor circuit - malfunction");
+    EXPECT_EQ(column(1).at(6), "Mistura pobre - banco 1") << "no English title: the Portuguese one";
+    EXPECT_EQ(lista()->findChild<QTableWidget*>("stgListas")->horizontalHeaderItem(0)->text(), "Code");
+    silDispatcher().setLanguage("ES");
+    EXPECT_EQ(lista()->findChild<QTableWidget*>("stgListas")->horizontalHeaderItem(0)->text(),
+              QString::fromUtf8("Código"))
+        << "the headings follow a switch while the list is open";
+    EXPECT_EQ(lista()->findChild<QPushButton*>("smbDetalhar")->text(), "Detallar");
+}
+
+TEST_F(ListOptionsTest, SymptomsVerificationsAndTerminalsShowTheirLists)
+{
+    pickInjection();
+    control("btnSintomas")->click();
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_EQ(column(0), QStringList({"CONSUMO ELEVADO", QString::fromUtf8("FALHA EM ACELERAÇÃO"),
+                                      "MARCHA LENTA IRREGULAR", QString::fromUtf8("MOTOR NÃO PEGA")}));
+    control("btnVerificacoes")->click();
+    EXPECT_EQ(lista()->ListaVerificacoes().size(), 5);
+    EXPECT_EQ(lista()->ListaVerificacoes().at(0).Sinais.size(), 3) << "BICOS INJETORES";
+    control("btnSinais")->click();
+    EXPECT_EQ(column(0), QStringList({"15", "1", "A3", "30", "2"})) << "catalogue order";
+    EXPECT_TRUE(waits.waits.isEmpty()) << "only the faults show a wait message";
+}
+
+TEST_F(ListOptionsTest, TheFullViewToggleHidesAndRestoresBothMenuBars)
+{
+    pickInjection();
+    control("btnSinais")->click();
+    ASSERT_NE(lista(), nullptr);
+    auto* top = window->findChild<QWidget*>("pnlMenuTop");
+    auto* bottom = window->findChild<QWidget*>("pnlMenuBottom");
+    const QSize before = lista()->size();
+    control<QPushButton>("smbZoom100")->click();
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_FALSE(bottom->isVisible());
+    control<QPushButton>("smbZoom100")->click();
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_TRUE(bottom->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(lista()->size(), before);
+
+    // From a fault's drawing the toggle grows the list, and the drawing over it grows along.
+    control("btnFalhas")->click();
+    lista()->findChild<QPushButton*>("smbDetalhar")->click();
+    QWidget* over = window->views().view(ViewHost::kEsquemaDesc);
+    ASSERT_NE(over, nullptr);
+    over->findChild<QPushButton*>("smbZoom100")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_GT(lista()->height(), before.height());
+    EXPECT_EQ(over->geometry(), lista()->geometry());
+}
+
+TEST_F(ListOptionsTest, ACatalogueErrorIsReportedAndNoListIsShown)
+{
+    pickInjection();
+    const QString system = control("smbSistema")->text();
+    db.ExecutaSql(&db.ibqAux3, "DROP TABLE TRADUCAO_FALHAS");
+    db.ExecutaSql(&db.ibqAux3, "DROP TABLE TERMINAIS_SINAIS");
+    prompts.messages.clear();
+    for (const char* button : {"btnFalhas", "btnSinais"}) {
+        control(button)->click();
+        ASSERT_EQ(prompts.messages.size(), 1) << button;
+        EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|")) << prompts.messages.at(0).toStdString();
+        EXPECT_TRUE(prompts.messages.at(0).contains(button == QString("btnFalhas") ? "TRADUCAO_FALHAS"
+                                                                                   : "TERMINAIS_SINAIS"))
+            << prompts.messages.at(0).toStdString();
+        EXPECT_EQ(lista(), nullptr) << button;
+        prompts.messages.clear();
+    }
+    EXPECT_EQ(waits.open, 0) << "the wait message is closed on the error too";
+    EXPECT_EQ(control("smbSistema")->text(), system);
+    control("btnSintomas")->click();
+    EXPECT_NE(lista(), nullptr) << "the program goes on";
+}
+
+} // namespace
+} // namespace trevik::test

@@ -1,0 +1,339 @@
+#include "RepairViewsFixture.h"
+#include "views/widgets/TfrmEsquemaDesc.h"
+#include "views/widgets/TfrmListas.h"
+#include "views/widgets/TfrmSinais.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace trevik::test {
+namespace {
+
+class ListViewTest : public RepairViewsTest
+{
+protected:
+    TfrmListas& lista()
+    {
+        auto* view = principal.host.view(TfrmListas::kNome);
+        if (!view) {
+            const RepairViewContext c = context();
+            view = principal.host.mostra(TfrmListas::kNome, [c](QWidget* p) { return new TfrmListas(c, p); });
+        }
+        return *static_cast<TfrmListas*>(view);
+    }
+    template <typename W> W* control(QWidget& root, const char* name)
+    {
+        W* w = root.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QTableWidget* grid() { return control<QTableWidget>(lista(), "stgListas"); }
+    QPushButton* detalhar() { return control<QPushButton>(lista(), "smbDetalhar"); }
+    QTextEdit* descricao() { return control<QTextEdit>(lista(), "redDescricao"); }
+    QStringList headings()
+    {
+        QStringList h;
+        for (int c = 0; c < grid()->columnCount(); ++c)
+            h << grid()->horizontalHeaderItem(c)->text();
+        return h;
+    }
+    QStringList visibleRows()
+    {
+        QStringList rows;
+        for (int r = 0; r < grid()->rowCount(); ++r) {
+            if (!grid()->isRowHidden(r))
+                rows << grid()->item(r, 0)->text();
+        }
+        return rows;
+    }
+    static void key(QWidget* target, int code, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+    }
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            key(grid(), c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A + (c.toLower().unicode() - 'a'),
+                c);
+    }
+    TfrmEsquemaDesc* esquema() const
+    {
+        return static_cast<TfrmEsquemaDesc*>(principal.host.view(ViewHost::kEsquemaDesc));
+    }
+
+    const TListaFalhas falhas{
+        {7, "P0300", "Falha de combustão", "Verifique as velas.¤Compare.", "falha_p0300.swf"},
+        {5, "P0100", "Fluxo de ar", "", ""},
+        {8, "P0105", QString::fromUtf8("Pressão (MAP)"), "Meça <b>5 V</b>", ""}};
+    const TListaSintomas sintomas{{"MOTOR NÃO PEGA", "Verifique a bomba."}, {"CONSUMO", ""}};
+    const TListaVerificacoes verificacoes{
+        {"ROTAÇÃO", "Observe o sinal.", "v2.swf", "video.swf", "Texto do vídeo", {{"a", "s1.swf"}}},
+        {"SONDA", "", "v1.swf", "", "", {}},
+        {"ALIMENTAÇÃO", "Meça a tensão.", "v3.swf", "", "", {}}};
+    const TListaTerminais terminais{{"15", "Pós-chave", {"Tensão de bateria.", "term_15.swf"}},
+                                    {"1", "Massa", {"Menos de 0,5 Ω.", ""}}};
+};
+
+TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TfrmListas&)> prepara;
+        TTipoInfo kind;
+        QStringList headings;
+        QStringList firstRow;
+        bool descricao;
+        bool botoes;
+        bool detalhar;
+        QList<int> widths;
+    };
+    const Case cases[] = {
+        {"faults",
+         [&](TfrmListas& l) { l.PreparaFalhas(falhas); },
+         TTipoInfo::Falhas,
+         {"Código", "Descrição"},
+         {"P0300", "Falha de combustão"},
+         false,
+         true,
+         true,
+         {150, 844}},
+        {"symptoms",
+         [&](TfrmListas& l) { l.PreparaSintomas(sintomas); },
+         TTipoInfo::Sintomas,
+         {"Descrição"},
+         {"MOTOR NÃO PEGA"},
+         true,
+         false,
+         false,
+         {482}},
+        {"verifications",
+         [&](TfrmListas& l) { l.PreparaVerificacoes(verificacoes); },
+         TTipoInfo::Verificacoes,
+         {"Descrição"},
+         {"ROTAÇÃO"},
+         false,
+         true,
+         true,
+         {994}},
+        {"terminals",
+         [&](TfrmListas& l) { l.PreparaTerminais(terminais); },
+         TTipoInfo::Sinais,
+         {"Terminal", "Descrição"},
+         {"15", "Pós-chave"},
+         false,
+         true,
+         true,
+         {180, 814}},
+    };
+    for (const Case& c : cases) {
+        c.prepara(lista());
+        EXPECT_EQ(lista().TipoLista(), c.kind) << c.name;
+        EXPECT_EQ(headings(), c.headings) << c.name;
+        QStringList first;
+        for (int col = 0; col < grid()->columnCount(); ++col) {
+            first << grid()->item(0, col)->text();
+            EXPECT_EQ(grid()->columnWidth(col), c.widths.at(col)) << c.name;
+        }
+        EXPECT_EQ(first, c.firstRow) << c.name;
+        EXPECT_EQ(lista().linhaSelecionada(), 1) << c.name;
+        EXPECT_EQ(descricao()->isVisible(), c.descricao) << c.name;
+        EXPECT_EQ(control<QWidget>(lista(), "pnlBotoes")->isVisible(), c.botoes) << c.name;
+        if (c.botoes)
+            EXPECT_EQ(detalhar()->isEnabled(), c.detalhar) << c.name;
+        EXPECT_EQ(grid()->verticalHeader()->defaultSectionSize(), 30);
+    }
+    lista().PreparaSintomas(sintomas);
+    const QWidget* fundo = lista().findChild<QWidget*>("pnlFundo");
+    EXPECT_EQ(descricao()->geometry(),
+              QRect(fundo->width() - fundo->width() / 2, 0, fundo->width() / 2, fundo->height()))
+        << "symptoms: the right half in landscape";
+}
+
+TEST_F(ListViewTest, SelectingARowAppliesTheRuleOfItsKind)
+{
+    lista().PreparaFalhas(falhas);
+    struct Step
+    {
+        int row;
+        bool enabled;
+    };
+    for (const Step s : {Step{2, false}, Step{3, true}, Step{1, true}}) {
+        grid()->setCurrentCell(s.row - 1, 0);
+        EXPECT_EQ(lista().linhaSelecionada(), s.row);
+        EXPECT_EQ(detalhar()->isEnabled(), s.enabled) << "fault row " << s.row;
+    }
+    lista().PreparaSintomas(sintomas);
+    EXPECT_EQ(descricao()->toPlainText(), "Verifique a bomba.");
+    grid()->setCurrentCell(1, 0);
+    EXPECT_TRUE(descricao()->toPlainText().isEmpty()) << "a symptom without text empties the area";
+    lista().PreparaVerificacoes(verificacoes);
+    grid()->setCurrentCell(1, 0);
+    EXPECT_FALSE(detalhar()->isEnabled()) << "a verification without procedure text cannot be opened";
+    lista().PreparaTerminais(terminais);
+    grid()->setCurrentCell(1, 0);
+    EXPECT_TRUE(detalhar()->isEnabled()) << "a terminal without a trace still opens";
+}
+
+TEST_F(ListViewTest, AnEmptyListShowsTheHeadingOnly)
+{
+    lista().PreparaTerminais({});
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(headings(), QStringList({"Terminal", "Descrição"}));
+    EXPECT_EQ(lista().linhaSelecionada(), 0);
+    EXPECT_FALSE(detalhar()->isEnabled());
+    key(grid(), Qt::Key_Return);
+    EXPECT_EQ(esquema(), nullptr) << "nothing to detail";
+    lista().PreparaSintomas({});
+    EXPECT_TRUE(descricao()->toPlainText().isEmpty());
+}
+
+TEST_F(ListViewTest, EnterOpensTheFaultsDrawingOverTheListAndEscapeGoesBack)
+{
+    movie("00004/00500/falha_p0300.swf");
+    lista().PreparaFalhas(falhas);
+    grid()->setFocus();
+    key(grid(), Qt::Key_Return);
+    TfrmEsquemaDesc* view = esquema();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->geometry(), lista().geometry()) << "exactly over the list";
+    EXPECT_EQ(view->FTipoInfo, TTipoInfo::Falhas);
+    EXPECT_TRUE(view->findChild<QWidget*>("pnlEsquema")->isVisible());
+    EXPECT_TRUE(view->imagem()->currentFile().endsWith("swf/00004/00500/falha_p0300.swf"))
+        << view->imagem()->currentFile().toStdString();
+    auto* text = view->findChild<QTextEdit*>("redDetalhes");
+    EXPECT_EQ(text->toPlainText(), "Verifique as velas.\nCompare.");
+    EXPECT_EQ(principal.window.focusWidget(), text);
+    EXPECT_FALSE(view->findChild<QPushButton*>("smbSinais")->isEnabled());
+    EXPECT_FALSE(view->findChild<QPushButton*>("smbVideos")->isEnabled());
+    EXPECT_EQ(view->findChild<QWidget*>("pnlEsquema")->width(), lista().width() / 2);
+
+    key(text, Qt::Key_Escape);
+    EXPECT_FALSE(view->isVisible()) << "hidden, kept for the next detail";
+    EXPECT_TRUE(lista().isVisible());
+    EXPECT_EQ(principal.window.focusWidget(), grid());
+    EXPECT_EQ(lista().linhaSelecionada(), 1) << "the list keeps its selection";
+}
+
+TEST_F(ListViewTest, AFaultWithoutDrawingGivesTheTextTheWholeView)
+{
+    lista().PreparaFalhas(falhas);
+    grid()->setCurrentCell(2, 0);
+    detalhar()->click();
+    TfrmEsquemaDesc* view = esquema();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->findChild<QWidget*>("pnlEsquema")->isVisible());
+    auto* descricaoPanel = view->findChild<QWidget*>("pnlDescricao");
+    EXPECT_EQ(descricaoPanel->geometry(), view->rect());
+    view->resize(500, 900);
+    EXPECT_EQ(descricaoPanel->geometry(), view->rect()) << "no drawing: the resize leaves the layout alone";
+    EXPECT_EQ(view->findChild<QTextEdit*>("redDetalhes")->toPlainText(), "Meça <b>5 V</b>")
+        << "text, not markup";
+}
+
+TEST_F(ListViewTest, AVerificationOpensWithItsDrawingSignalsAndVideo)
+{
+    movie("00006/00061/v2.swf");
+    lista().PreparaVerificacoes(verificacoes);
+    key(grid(), Qt::Key_Enter);
+    TfrmEsquemaDesc* view = esquema();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->FTipoInfo, TTipoInfo::Verificacoes);
+    EXPECT_TRUE(view->imagem()->currentFile().endsWith("swf/00006/00061/v2.swf"));
+    EXPECT_TRUE(view->findChild<QPushButton*>("smbSinais")->isEnabled()) << "one signal";
+    EXPECT_TRUE(view->findChild<QPushButton*>("smbVideos")->isEnabled());
+    view->resize(600, 900);
+    auto* drawing = view->findChild<QWidget*>("pnlEsquema");
+    EXPECT_EQ(drawing->geometry(), QRect(0, 0, 600, (900 - 128) / 2 + 64)) << "portrait: drawing at the top";
+
+    withModal(
+        [&] {
+            view->smbSinaisClick();
+            return 0;
+        },
+        [](QDialog* d) {
+            auto* sinais = qobject_cast<TfrmSinais*>(d);
+            ASSERT_NE(sinais, nullptr);
+            EXPECT_EQ(sinais->tipoSinal(), TTipoSinal::Lista);
+            EXPECT_EQ(sinais->width(), 406);
+            d->findChild<QPushButton*>("smbClose")->click();
+        });
+    view->smbVoltarClick();
+    grid()->setCurrentCell(2, 0);
+    detalhar()->click();
+    EXPECT_EQ(esquema(), view) << "the view is reused";
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(esquema()->findChild<QPushButton*>("smbSinais")->isEnabled()) << "no signals";
+    EXPECT_FALSE(esquema()->findChild<QPushButton*>("smbVideos")->isEnabled()) << "no video";
+}
+
+TEST_F(ListViewTest, TheTerminalDetailShowsItsSignalAlone)
+{
+    lista().PreparaTerminais(terminais);
+    grid()->setCurrentCell(1, 0);
+    withModal(
+        [&] {
+            lista().smbDetalharClick();
+            return 0;
+        },
+        [](QDialog* d) {
+            auto* sinais = qobject_cast<TfrmSinais*>(d);
+            ASSERT_NE(sinais, nullptr);
+            EXPECT_EQ(sinais->tipoSinal(), TTipoSinal::Sinal);
+            EXPECT_EQ(sinais->width(), 340);
+            EXPECT_EQ(d->findChild<QTextEdit*>("redDetalhes")->toPlainText(),
+                      QString::fromUtf8("Menos de 0,5 Ω."));
+            EXPECT_FALSE(d->findChild<QPushButton*>("smbAnterior")->isVisible());
+            EXPECT_FALSE(d->findChild<QPushButton*>("smbProximo")->isVisible());
+            EXPECT_TRUE(sinais->imagem()->currentFile().isEmpty()) << "no trace: a blank area";
+            d->findChild<QPushButton*>("smbClose")->click();
+        });
+}
+
+TEST_F(ListViewTest, TheFullViewToggleAsksTheMainWindow)
+{
+    lista().PreparaFalhas(falhas);
+    control<QPushButton>(lista(), "smbZoom100")->click();
+    control<QPushButton>(lista(), "smbZoom100")->click();
+    EXPECT_EQ(principal.toggles, 2);
+}
+
+TEST_F(ListViewTest, TypingFiltersTheRowsAndTheDetailFollowsThem)
+{
+    lista().PreparaFalhas(falhas);
+    grid()->setFocus();
+    auto* line = control<QLabel>(lista(), "lblFiltro");
+    EXPECT_FALSE(line->isVisible());
+    type("pressao");
+    EXPECT_EQ(visibleRows(), QStringList({"P0105"})) << "accents ignored";
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().endsWith("pressao"));
+    EXPECT_EQ(lista().linhaSelecionada(), 3) << "the first row left is selected";
+    key(grid(), Qt::Key_Return);
+    ASSERT_NE(esquema(), nullptr);
+    EXPECT_EQ(esquema()->_Falha.CodPC, "P0105") << "Enter opens the filtered row's own fault";
+    key(esquema()->findChild<QTextEdit*>("redDetalhes"), Qt::Key_Escape);
+    QApplication::processEvents();
+
+    key(grid(), Qt::Key_Escape);
+    EXPECT_EQ(visibleRows().size(), 3);
+    EXPECT_FALSE(line->isVisible());
+    type("01");
+    EXPECT_EQ(visibleRows(), QStringList({"P0100", "P0105"})) << "digits match the codes";
+    type("9");
+    EXPECT_TRUE(visibleRows().isEmpty());
+    EXPECT_EQ(lista().linhaSelecionada(), 0);
+    EXPECT_FALSE(detalhar()->isEnabled());
+    key(grid(), Qt::Key_Backspace);
+    EXPECT_EQ(visibleRows().size(), 2);
+    EXPECT_EQ(lista().linhaSelecionada(), 2) << "P0100, the first row shown again";
+    EXPECT_FALSE(detalhar()->isEnabled()) << "P0100 has no description";
+}
+
+} // namespace
+} // namespace trevik::test
