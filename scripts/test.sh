@@ -15,5 +15,4 @@ cmake --build "$fuzz_build" --parallel "$(nproc)"
 "$root/scripts/build.sh" -DTREVIK_FUZZ_BINARY_DIR="$fuzz_build"
 "$root/scripts/install-ruffle.sh" "$build/bin/viewer/ruffle"
 cd "$build"
-# A test that fails is run once more (and still reported); one unexplained abort of a web-view test was seen once.
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600

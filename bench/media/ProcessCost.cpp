@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <ctime>
@@ -21,9 +22,9 @@ QStringList statFields(pid_t pid)
 }
 } // namespace
 
-QList<pid_t> processTree()
+QList<pid_t> processTree(pid_t root)
 {
-    QList<pid_t> tree{getpid()};
+    QList<pid_t> tree{root};
     QList<QPair<pid_t, pid_t>> parents;
     for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
         bool ok = false;
@@ -38,18 +39,38 @@ QList<pid_t> processTree()
     return tree;
 }
 
-double treePssMiB()
+namespace {
+double treeSumMiB(pid_t root, const QByteArray& field)
 {
     double kib = 0;
-    for (pid_t pid : processTree()) {
+    for (pid_t pid : processTree(root)) {
         QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
         if (!file.open(QIODevice::ReadOnly))
             continue;
         for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.startsWith("Pss:"))
-                kib += line.mid(4).trimmed().split(' ').value(0).toDouble();
+            if (line.startsWith(field))
+                kib += line.mid(field.size()).trimmed().split(' ').value(0).toDouble();
     }
     return kib / 1024.0;
+}
+} // namespace
+
+double treePssMiB(pid_t root)
+{
+    return treeSumMiB(root, "Pss:");
+}
+
+double treeRssMiB(pid_t root)
+{
+    return treeSumMiB(root, "Rss:");
+}
+
+int processesNamed(pid_t root, const QString& name)
+{
+    int count = 0;
+    for (pid_t pid : processTree(root))
+        count += QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().endsWith("/" + name);
+    return count;
 }
 
 double treeCpuSeconds()

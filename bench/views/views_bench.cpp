@@ -79,6 +79,23 @@ double timeMs(const std::function<void()>& action)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Runs of well under a millisecond: each sample is the mean of a batch, so the clock's own cost and a
+// single preemption do not decide the figure.
+constexpr int kBatch = 20;
+
+std::vector<double> batchSamples(const std::function<void()>& action)
+{
+    action(); // warms the page cache and the statements
+    std::vector<double> samples;
+    for (int i = 0; i < kRepeats; ++i)
+        samples.push_back(timeMs([&] {
+                              for (int k = 0; k < kBatch; ++k)
+                                  action();
+                          }) /
+                          kBatch);
+    return samples;
+}
+
 // An association whose system has every kind of information these views show, read raw.
 void chooseRichSystem(const QString& file, TSelecao& selecao)
 {
@@ -179,24 +196,23 @@ void pressFigures(const QString& file)
         main.window.show();
         for (Row& row : rows) {
             press(main, row.button, row.view); // warms the page cache and the statements
-            row.sessionRun(db);
-            for (int i = 0; i < kRepeats; ++i) {
+            for (int i = 0; i < kRepeats; ++i)
                 row.shown.push_back(press(main, row.button, row.view));
-                row.session.push_back(timeMs([&] { row.sessionRun(db); }));
-            }
         }
         main.host->FechaTelas();
+        // Timed back to back, as the raw statements are: a sample taken right after a press would find
+        // the caches full of the painting and be compared with raw runs that found them warm.
+        for (Row& row : rows)
+            row.session = batchSamples([&] { row.sessionRun(db); });
     }
     {
         RawViewStatements raw(file);
-        for (Row& row : rows) {
-            row.rawRun(raw);
-            for (int i = 0; i < kRepeats; ++i)
-                row.direct.push_back(timeMs([&] { row.rawRun(raw); }));
-        }
+        for (Row& row : rows)
+            row.direct = batchSamples([&] { row.rawRun(raw); });
     }
-    std::printf("catalogue %s, model %d, system %d; median of %d presses, movie loads excluded\n",
-                qPrintable(file), main.selecao.Modelo.Codigo, s.Codigo, kRepeats);
+    std::printf("catalogue %s, model %d, system %d; median of %d presses (catalogue and raw: of %d batches of %d "
+                "runs), movie loads excluded\n",
+                qPrintable(file), main.selecao.Modelo.Codigo, s.Codigo, kRepeats, kRepeats, kBatch);
     std::printf("press ms: button to view shown; catalogue ms: the view's statements and records through the\n"
                 "session; raw ms: the same statements straight on SQLite. Targets: press <= 50 ms, catalogue <= 1.5 x raw\n");
     std::printf("%-16s %10s %12s %10s %7s   %s\n", "view", "press ms", "catalogue ms", "raw ms", "ratio", "targets");

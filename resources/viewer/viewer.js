@@ -2,53 +2,8 @@
 // The movie viewer's page. The program drives it with trevik.* calls and hears back through console
 // messages that start with "trevik:". Everything it loads comes from the program's own scheme.
 (function () {
-  // fetch() does not reach custom schemes in this engine, XMLHttpRequest does; Ruffle fetches its
-  // wasm and the movies, so its requests are routed through XMLHttpRequest.
-  const nativeFetch = window.fetch ? window.fetch.bind(window) : null;
-  window.fetch = function (input, init) {
-    const url = new URL(input && input.url ? input.url : String(input), document.baseURI);
-    if (url.protocol !== location.protocol && nativeFetch) return nativeFetch(input, init);
-    return new Promise(function (resolve, reject) {
-      const xhr = new XMLHttpRequest();
-      xhr.open("GET", url.href);
-      xhr.responseType = "arraybuffer";
-      xhr.onload = function () {
-        const type = xhr.getResponseHeader("Content-Type") || "application/octet-stream";
-        resolve(new Response(xhr.response, { status: xhr.status || 200, headers: { "Content-Type": type } }));
-      };
-      xhr.onerror = function () { reject(new TypeError("request failed: " + url.href)); };
-      xhr.send();
-    });
-  };
-
-  // A still picture costs nothing once frozen: the emulator is driven by animation frames and keeps
-  // an audio context running, so both are held while frozen and let go on the next wake.
-  const nativeFrame = window.requestAnimationFrame.bind(window);
-  const heldFrames = [];
-  let frozen = false;
-  window.requestAnimationFrame = function (callback) {
-    if (!frozen) return nativeFrame(callback);
-    heldFrames.push(callback);
-    return 0;
-  };
-  const audioContexts = [];
-  const NativeAudioContext = window.AudioContext;
-  if (NativeAudioContext) {
-    window.AudioContext = function (options) {
-      const context = new NativeAudioContext(options);
-      audioContexts.push(context);
-      return context;
-    };
-    window.AudioContext.prototype = NativeAudioContext.prototype;
-  }
-  function setFrozen(on) {
-    if (frozen === on) return;
-    frozen = on;
-    for (const context of audioContexts) {
-      if (context.state !== "closed") (on ? context.suspend() : context.resume()).catch(() => {});
-    }
-    if (!on) for (const callback of heldFrames.splice(0)) nativeFrame(callback);
-  }
+  const engine = window.trevikEngine;
+  const memoryMiB = engine.memoryMiB, releaseUnusedContexts = engine.releaseUnusedContexts;
 
   window.RufflePlayer = window.RufflePlayer || {};
   window.RufflePlayer.config = {
@@ -56,6 +11,8 @@
     menu: false, showSwfDownload: false, warnOnUnsupportedContent: false, letterbox: "off", scale: "showAll",
     quality: "high", allowNetworking: "none", openUrlMode: "deny", allowFullscreen: false,
     preferredRenderer: "webgl", logLevel: "error", backgroundColor: null,
+    // A script running longer holds every picture area (they share one renderer): the emulator ends it.
+    maxExecutionDuration: 4,
   };
 
   function afterFrames(count, then) {
@@ -63,7 +20,22 @@
     else requestAnimationFrame(() => afterFrames(count - 1, then));
   }
 
-  function report(kind, detail) { console.info("trevik:" + JSON.stringify({ kind: kind, detail: detail || "" })); }
+  // A movie whose page passes hardLimitMiB is stopped; a frozen still drawing runs nothing that could
+  // allocate, so its page is not woken to look.
+  let memoryWatch = 0;
+  function watchMemory(on) {
+    clearInterval(memoryWatch);
+    memoryWatch = on ? setInterval(() => {
+      if (viewer.kind === "swf" && memoryMiB() > hardLimitMiB) viewer.fail("memory");
+    }, 500) : 0;
+  }
+  function setFrozen(on) {
+    if (engine.setFrozen(on)) watchMemory(!on);
+  }
+
+  function report(kind, load, detail) {
+    console.info("trevik:" + JSON.stringify({ kind: kind, load: load || 0, detail: detail || "" }));
+  }
 
   // Ruffle's own panels (errors, overlays, menus) have no setting that turns them off.
   const hiddenPanels = "#panic, #message-overlay, #splash-screen, #unmute-overlay, #context-menu-overlay, " +
@@ -93,61 +65,121 @@
   // size changes wake it. Movies with more than one frame (animation, video) keep playing.
   const settleMs = 1500;
   const maxSide = 6144; // a zoomed element larger than this draws nothing in this engine
+  // A movie whose page passes this is stopped: the emulator's memory never shrinks, so the host renews the page.
+  const hardLimitMiB = 512;
 
   const viewer = {
-    element: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
+    element: null, player: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
+    loadId: 0, loadAt: 0, playerStartedAt: 0, metadataFor: 0, keysReady: false, pendingKeys: [],
 
     stage: function () { return document.getElementById("stage"); },
 
-    clear: function () {
+    // keepPlayer: the next movie is Flash too and gets the same player.
+    clear: function (keepPlayer) {
       clearTimeout(this.settleTimer);
       setFrozen(false);
-      if (this.element) {
-        if (this.element.destroy) this.element.destroy();
-        this.element.remove();
+      this.keysReady = false;
+      this.pendingKeys = [];
+      if (this.element && this.element !== this.player) this.element.remove();
+      if (this.player && !keepPlayer) {
+        this.player.remove(); // the emulator ends its instance when the element leaves the page
+        this.player = null;
       }
+      if (this.player) this.player.style.visibility = "hidden"; // until the next movie's metadata
       this.element = null;
       this.kind = "blank";
       this.scale = 1;
     },
 
-    load: function (url, kind, parameters, allowFullscreen) {
-      this.clear();
+    // One emulator element per page, handed each movie in turn: making a player costs a drawing context.
+    flashPlayer: function () {
+      if (this.player) return this.player;
+      const player = window.RufflePlayer.newest().createPlayer();
+      this.watchPanels(player, () => { if (this.element === player) this.fail("panic"); });
+      player.addEventListener("loadedmetadata", () => {
+        if (this.element !== player || this.metadataFor !== this.loadId) return;
+        this.metadataFor = 0;
+        this.started(player);
+      });
+      this.player = player;
+      this.stage().appendChild(player);
+      return player;
+    },
+
+    // The emulator draws the first frame on the animation frames right after the metadata; its script has
+    // run by the next tick, a frame period later: then keys reach the movie.
+    started: function (player) {
+      const load = this.loadId;
+      player.style.visibility = "";
+      const metadata = player.metadata || {};
+      this.still = !(metadata.numFrames > 1);
+      const period = 1000 / (metadata.frameRate || 12);
+      const metadataAt = performance.now();
+      let shown = false, keysDue = false;
+      const current = () => this.loadId === load && this.element === player;
+      const keysReady = () => {
+        if (!current()) return;
+        this.keysReady = true;
+        for (const vk of this.pendingKeys.splice(0)) this.key(vk);
+        report("keys", load);
+        this.wake();
+      };
+      afterFrames(2, () => {
+        if (!current()) return;
+        // The page's memory, then when the player started, the metadata came and the frame was drawn
+        // (milliseconds after the load call reached the page).
+        const times = [this.playerStartedAt, metadataAt, performance.now()].map((t) => Math.round(t - this.loadAt));
+        report("shown", load, [memoryMiB()].concat(times).join(" "));
+        releaseUnusedContexts();
+        shown = true;
+        if (keysDue) keysReady();
+      });
+      setTimeout(() => afterFrames(1, () => {
+        keysDue = true;
+        if (shown) keysReady();
+      }), period);
+    },
+
+    load: function (load, url, kind, parameters, allowFullscreen) {
+      this.clear(kind === "swf");
+      this.loadId = load;
+      this.loadAt = performance.now();
       if (kind === "blank") return;
       let element;
       if (kind === "swf") {
-        element = window.RufflePlayer.newest().createPlayer();
-        this.watchPanels(element, () => { if (this.element === element) this.fail("panic"); });
-        element.addEventListener("loadedmetadata", () => {
-          this.still = !(element.metadata && element.metadata.numFrames > 1);
-          this.wake();
-          // Reported once the first frame has run its script, so that keys sent next reach it: the
-          // emulator runs it on a tick a frame period or two after the metadata.
-          const rate = (element.metadata && element.metadata.frameRate) || 12;
-          afterFrames(3, () => setTimeout(() => afterFrames(2, () => {
-            if (this.element === element) report("loaded", String(element.metadata ? element.metadata.numFrames : ""));
-          }), 2000 / rate));
-        });
+        element = this.flashPlayer();
       } else if (kind === "video") {
         element = document.createElement("video");
         Object.assign(element, { autoplay: true, loop: true, muted: false, playsInline: true });
-        element.addEventListener("loadeddata", () => report("loaded", "video"));
-        element.addEventListener("error", () => { this.clear(); report("error", "video"); });
+        element.addEventListener("loadeddata", () => report("shown", load, "video"));
+        element.addEventListener("error", () => { if (this.element === element) this.fail("video"); });
       } else {
         element = document.createElement("img");
-        element.addEventListener("load", () => report("loaded", "image"));
-        element.addEventListener("error", () => { this.clear(); report("error", "image"); });
+        element.addEventListener("load", () => report("shown", load, "image"));
+        element.addEventListener("error", () => { if (this.element === element) this.fail("image"); });
       }
       this.element = element;
       this.kind = kind;
-      this.stage().appendChild(element);
+      if (element.parentNode !== this.stage()) this.stage().appendChild(element);
       this.layout();
       if (kind === "swf") {
-        element.load({ url: url, parameters: parameters || {}, allowFullscreen: !!allowFullscreen })
-          .catch((e) => { if (this.element === element) this.fail(String(e)); });
+        this.playerLoad(() => {
+          if (this.loadId !== load) return Promise.resolve(); // a later load came meanwhile
+          this.metadataFor = load;
+          this.playerStartedAt = performance.now();
+          return element.load({ url: url, parameters: parameters || {}, allowFullscreen: !!allowFullscreen })
+            .catch((e) => { if (this.loadId === load) this.fail(String(e)); });
+        });
       } else {
         element.src = url;
       }
+    },
+
+    // The emulator's load is asynchronous and makes an instance each time: two at once on one player
+    // would leave the first one's drawing over the second.
+    playerQueue: Promise.resolve(),
+    playerLoad: function (start) {
+      this.playerQueue = this.playerQueue.then(start, start);
     },
 
     watchPanels: function (player, onPanic) {
@@ -157,26 +189,32 @@
       style.textContent = hiddenPanels;
       root.appendChild(style);
       new MutationObserver(() => {
-        if (root.querySelector("#panic")) onPanic();
+        if (root.querySelector("#panic")) onPanic("panic");
       }).observe(root, { childList: true, subtree: true });
     },
 
     fail: function (detail) {
       if (!this.element) return;
+      const load = this.loadId;
+      // A player that panicked or ran out of bounds is not handed another movie.
       this.clear();
-      report("error", detail);
+      report("error", load, detail);
     },
 
-    // Compiles the emulator with an empty movie, so that the first real load does not wait for it.
+    // Compiles the emulator with an empty movie and keeps its player, frozen, for the first real load.
     warmUp: function () {
-      const player = window.RufflePlayer.newest().createPlayer();
-      this.watchPanels(player, () => player.remove());
-      Object.assign(player.style, { width: "1px", height: "1px", visibility: "hidden" });
-      document.body.appendChild(player);
+      const player = this.flashPlayer();
+      player.style.visibility = "hidden";
       const emptyMovie = new Uint8Array([0x46, 0x57, 0x53, 8, 17, 0, 0, 0, 0, 0, 12, 1, 0, 0x40, 0, 0, 0]);
-      const done = () => { player.remove(); report("warm"); };
-      player.addEventListener("loadedmetadata", done);
-      player.load({ data: emptyMovie }).catch(done);
+      let done = false;
+      const warm = () => {
+        if (done) return;
+        done = true;
+        if (!this.element) setFrozen(true);
+        report("warm");
+      };
+      player.addEventListener("loadedmetadata", warm, { once: true });
+      this.playerLoad(() => player.load({ data: emptyMovie }).catch(warm));
     },
 
     // The element is scale times the view, centred; the stage clips it.
@@ -197,9 +235,14 @@
       this.layout();
     },
 
+    // Keys sent before the movie's first frame ran wait for it.
     key: function (vk) {
       const player = this.element;
       if (!player || this.kind !== "swf") return;
+      if (!this.keysReady) {
+        this.pendingKeys.push(vk);
+        return;
+      }
       this.wake();
       const k = keyOf(vk);
       // Sent from a timer: the movie only listens once it believes it has the focus.
@@ -212,22 +255,25 @@
       }, 0);
     },
 
-    // Lets the player run for a while, then freezes it again if the movie is a still picture.
+    // Lets the player run for a while, then freezes it again if the movie is a still picture that has
+    // drawn its first frame.
     wake: function () {
       const player = this.element;
-      if (!player || this.kind !== "swf") return;
+      if (!player || this.kind !== "swf" || !this.keysReady) return;
       clearTimeout(this.settleTimer);
       setFrozen(false);
       if (!this.still) return;
       this.settleTimer = setTimeout(() => {
         if (this.element !== player) return;
         setFrozen(true);
-        report("settled");
+        report("settled", this.loadId);
       }, settleMs);
     },
   };
 
+
+  watchMemory(true);
   window.addEventListener("resize", () => viewer.layout());
-  window.addEventListener("DOMContentLoaded", () => report("ready"));
+  window.addEventListener("DOMContentLoaded", () => report("page"));
   window.trevik = viewer;
 })();

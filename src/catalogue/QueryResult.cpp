@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/SqliteStatement.h"
 
+#include <algorithm>
 #include <limits>
 #include <sqlite3.h>
 
@@ -19,9 +20,14 @@ ColumnIndex::ColumnIndex(const QStringList& names) : m_names(names)
 
 int ColumnIndex::find(const QString& name) const
 {
-    const auto exact = m_exact.constFind(name);
-    if (exact != m_exact.constEnd())
+    // A view reads every cell by name: over a few columns, comparing names costs less than hashing one.
+    if (m_names.size() <= kScannedColumns) {
+        const auto at = std::find(m_names.cbegin(), m_names.cend(), name);
+        if (at != m_names.cend())
+            return int(at - m_names.cbegin());
+    } else if (const auto exact = m_exact.constFind(name); exact != m_exact.constEnd()) {
         return exact.value();
+    }
     return m_folded.value(name.toCaseFolded(), -1);
 }
 
@@ -30,9 +36,10 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
     QueryResult result;
     result.m_columns = std::move(columns);
     const int width = result.columnCount();
-    // Most results are lists of tens to thousands of rows; growing from nothing would copy them often.
-    result.m_cells.reserve(size_t(width) * 64);
-    result.m_texts.reserve(4096);
+    // Growing from nothing would copy a list of tens of rows several times; a single-row look-up, the
+    // commonest statement, stays within small blocks the allocator hands out cheaply.
+    result.m_cells.reserve(size_t(width) * 16);
+    result.m_texts.reserve(512);
     while (statement.step()) {
         for (int c = 0; c < width; ++c) {
             Cell cell;
@@ -58,7 +65,7 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
                 cell.kind = Cell::Text;
                 cell.text.offset = quint32(result.m_texts.size());
                 cell.text.size = quint32(bytes.size());
-                result.m_texts.append(bytes);
+                result.m_texts.append(bytes.data(), size_t(bytes.size()));
                 break;
             }
             default:
@@ -75,7 +82,7 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
 
 QByteArrayView QueryResult::textOf(const Cell& cell) const
 {
-    return QByteArrayView(m_texts.constData() + cell.text.offset, cell.text.size);
+    return QByteArrayView(m_texts.data() + cell.text.offset, cell.text.size);
 }
 
 } // namespace trevik

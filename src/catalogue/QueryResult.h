@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace trevik {
@@ -21,6 +22,7 @@ public:
     const QStringList& names() const { return m_names; }
 
 private:
+    static constexpr qsizetype kScannedColumns = 16;
     QStringList m_names;
     QHash<QString, int> m_exact;
     QHash<QString, int> m_folded;
@@ -65,7 +67,7 @@ public:
 private:
     std::shared_ptr<const ColumnIndex> m_columns;
     std::vector<Cell> m_cells;
-    QByteArray m_texts;
+    std::string m_texts;
     int m_rowCount = 0;
 };
 

@@ -25,7 +25,7 @@ public:
     // A statement built in lines: clear, add each line, then open. Lines are joined with line breaks.
     void SqlClear();
     void SqlAdd(const QString& line);
-    QString SqlText() const { return m_sql.join(QLatin1Char('\n')); }
+    QString SqlText() const { return m_sql.size() == 1 ? m_sql.front() : m_sql.join(QLatin1Char('\n')); }
     // Runs the held statement as a result set positioned on its first row.
     void Open(const QVariantList& values = {});
     void Close();

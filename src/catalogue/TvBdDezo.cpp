@@ -4,6 +4,8 @@
 #include "catalogue/CatalogueOpener.h"
 #include "catalogue/SqliteStatement.h"
 
+#include <algorithm>
+
 namespace trevik {
 
 // A prepared statement kept for the next run of the same text, with its column names.
@@ -24,6 +26,17 @@ std::shared_ptr<const ColumnIndex> columnsOf(const SqliteStatement& statement)
     for (int c = 0; c < statement.columnCount(); ++c)
         names.append(statement.columnName(c));
     return std::make_shared<const ColumnIndex>(names);
+}
+
+// "SELECT" in any letter case. Upper-casing copies the whole text, so ASCII text (every statement the
+// program writes) is searched in place; only other text is upper-cased, as before.
+bool holdsSelect(const QString& sql)
+{
+    if (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        return true;
+    const bool ascii = std::all_of(sql.cbegin(), sql.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)
+                 : sql.toUpper().contains(QLatin1String("SELECT"));
 }
 
 } // namespace
@@ -83,7 +96,7 @@ void TvBdDezo::ExecutaSql(QuerySlot* vDts, const QString& vSql, const QVariantLi
     if (!vDts)
         throw QueryAccessError();
     vDts->setStatement(vSql);
-    if (vSql.toUpper().contains(QLatin1String("SELECT")))
+    if (holdsSelect(vSql))
         vDts->Open(values);
     else
         execute(vSql, values);

@@ -76,7 +76,7 @@ QString ZerosEsqInt(int value, int width)
     const QString text = QString::number(value);
     if (text.size() > width)
         return QStringLiteral("0");
-    return QString(width - text.size(), QLatin1Char('0')) + text;
+    return text.rightJustified(width, QLatin1Char('0'));
 }
 
 QString SubstituiPrimeira(const QString& text, const QString& find, const QString& replacement)

@@ -4,6 +4,7 @@
 #include "selection/TSistema.h"
 #include "ui/TraduzChave.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace trevik {
@@ -69,15 +70,33 @@ void titledItems(TvBdDezo& db, PageWriter& page, const Section& section, const Q
 }
 } // namespace
 
+namespace {
+// Rounded on the number's shortest decimal form, so 12.345 gives 12.35 as written, not as stored.
+double centsOf(double value)
+{
+    const double scaled = value * 100.0;
+    // Both writers round correctly and differ only on an exact tie in the 16th digit, which below 1e14
+    // (a decimal kept) can never sit next to a half cent: the same whole cents, without a QString.
+    if (std::fabs(scaled) < 1e14) {
+        char digits[32];
+        const auto written = std::to_chars(digits, digits + sizeof digits, scaled, std::chars_format::general, 15);
+        double read = 0.0;
+        std::from_chars(digits, written.ptr, read);
+        return std::round(read);
+    }
+    return std::round(QString::number(scaled, 'g', 15).toDouble());
+}
+} // namespace
+
 QString limitText(double value, const QLocale& locale)
 {
-    // Rounded on the number's shortest decimal form, so 12.345 gives 12.35 as written, not as stored.
-    const double cents = std::round(QString::number(value * 100.0, 'g', 15).toDouble());
+    const double cents = centsOf(value);
     const qint64 whole = qint64(std::fabs(cents));
     QString text = (cents < 0 ? QStringLiteral("-") : QString());
     if (whole / 100 != 0)
         text += QString::number(whole / 100);
-    return text + locale.decimalPoint() + QStringLiteral("%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
+    const int fraction = int(whole % 100);
+    return text + locale.decimalPoint() + QLatin1Char(char('0' + fraction / 10)) + QLatin1Char(char('0' + fraction % 10));
 }
 
 QString limitText(const FieldValue& limit, const QLocale& locale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CatalogueFileResolver.h"
+#include "app/CatalogueFolderListing.h"
 
 #include <QString>
 #include <optional>
@@ -33,5 +34,8 @@ QString AdapterPath(const QString& programFolder, const QString& arquivoAdaptado
 // miss, when given, says why nothing was found.
 std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath,
                                         FileMiss* miss = nullptr);
+// For checking many files of one folder (folderPath ends with "/"): listing->holdsFile(name) answers as
+// resolveMediaFile(mediaFolder, folderPath + name) would. Nothing when folderPath is not under mediaFolder.
+std::optional<CatalogueFolderListing> mediaFolderListing(const QString& mediaFolder, const QString& folderPath);
 
 } // namespace trevik

@@ -1,5 +1,6 @@
 #include "lib/DemoProgramFolder.h"
 #include "support/FileHelpers.h"
+#include "support/ProcessHelpers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -158,6 +159,27 @@ TEST_F(ProgramTest, UnderXvfbTheMainWindowIsOnTheScreen)
     EXPECT_GT(header.blue(), header.red() + 40) << header.name().toStdString();
     EXPECT_EQ(image.pixelColor(900, 400), QColor(Qt::black));
     EXPECT_EQ(test::readFile(home() + "/comport.ini"), kComport);
+}
+
+} // namespace
+} // namespace trevik
+
+namespace trevik {
+namespace {
+
+TEST_F(ProgramTest, TheIdleMainWindowRunsNoWebEngine)
+{
+    const QString ready = dir.filePath("ready");
+    std::unique_ptr<QProcess> run = program(dir.filePath("work"), {"TREVIK_READY_FILE=" + ready});
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(ready) && timer.elapsed() < 60000)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(ready)) << "the main window never became ready";
+    QThread::msleep(2000); // idle, as a user who has not opened a systems list yet
+    EXPECT_EQ(run->state(), QProcess::Running);
+    EXPECT_EQ(test::descendantsNamed(run->processId(), "QtWebEngineProcess"), 0);
+    stop(*run);
 }
 
 } // namespace

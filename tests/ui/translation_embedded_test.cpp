@@ -79,6 +79,7 @@ const QHash<QString, QStringList>& requiredStrings()
         {"TfrmEsquemaEletrico", {}},
         {"TfrmSinais", {}},
         {"TfrmVideos", {}},
+        {"MovieView", {}},
     };
     return required;
 }

@@ -129,6 +129,9 @@ TEST(LimitTextTest, WholeNumbersAsReadOthersAsHashDotZeroZero)
         {0.5, ",50", ".50"},     {12.345, "12,35", "12.35"}, {0.0, ",00", ".00"},   {8.5, "8,50", "8.50"},
         {-0.5, "-,50", "-.50"},  {1.005, "1,01", "1.01"},    {-40.25, "-40,25", "-40.25"},
         {0.994, ",99", ".99"},   {0.996, "1,00", "1.00"},
+        // Either side of 1e14 cents, where the rounding is taken two ways.
+        {123456789012.345, "123456789012,35", "123456789012.35"},
+        {1e13, "10000000000000,00", "10000000000000.00"},
     };
     const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
     const QLocale en(QLocale::English, QLocale::UnitedStates);

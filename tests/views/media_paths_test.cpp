@@ -3,6 +3,7 @@
 #include "support/FileHelpers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,49 @@ TEST(MediaPathTest, ResolvesOnlyFilesInsideTheMediaFolder)
     };
     for (const QString& path : outside)
         EXPECT_FALSE(resolveMediaFile(media, path)) << path.toStdString();
+}
+
+// A folder's listing answers for each name exactly as resolving the name alone does.
+TEST(MediaPathTest, FolderListingAnswersAsEachFileResolvedAlone)
+{
+    QTemporaryDir home;
+    const QString media = home.filePath("swf");
+    const QString group = media + "/00003/00031/";
+    QDir().mkpath(group + "sub");
+    QDir().mkpath(group + "P03.swf");
+    for (const char* name : {"P01.swf", "p02.SWF", "sub/P04.swf", " lead.swf"})
+        test::writeFile(group + name, "FWS");
+    test::writeFile(home.filePath("secret.swf"), "FWS");
+    QFile::link(home.filePath("secret.swf"), group + "out.swf");
+    QFile::link(group + "P01.swf", group + "in.swf");
+    QFile::link(group + "gone.swf", group + "dangling.swf");
+
+    const std::pair<const char*, bool> names[] = {
+        {"P01.swf", true},           {"p01.SWF", true},        {"P02.swf", true},
+        {"P03.swf", false},          {"out.swf", false},       {"in.swf", true},
+        {"dangling.swf", false},     {"sub/P04.swf", true},    {"sub\\p04.swf", true},
+        {"../00031/P01.swf", false}, {"../../../secret.swf", false}, {".", false},
+        {"..", false},               {"P01.swf  ", true},      {" lead.swf", true},
+        {"lead.swf", false},         {"missing.swf", false},   {"  ", false},
+    };
+    const struct
+    {
+        QString folder;
+        bool exists;
+    } folders[] = {{group, true}, {media + "/00003/00031\\", true}, {media + "/00003/00032/", false},
+                   {media + "/00003/./00031/", true}, {media + "/00003/../00003/00031/", false}};
+    for (const auto& folder : folders) {
+        const std::optional<CatalogueFolderListing> listing = mediaFolderListing(media, folder.folder);
+        ASSERT_TRUE(listing) << folder.folder.toStdString();
+        for (const auto& [name, held] : names) {
+            const bool alone = resolveMediaFile(media, folder.folder + name).has_value();
+            EXPECT_EQ(listing->holdsFile(name), alone) << folder.folder.toStdString() << " " << name;
+            EXPECT_EQ(alone, held && folder.exists) << folder.folder.toStdString() << " " << name;
+        }
+    }
+    // Outside the media folder there is no listing; each path is checked alone.
+    EXPECT_FALSE(mediaFolderListing(media, home.filePath("other/")));
+    EXPECT_FALSE(mediaFolderListing(media, media + "/"));
 }
 
 } // namespace

@@ -122,9 +122,13 @@ int runMainWindow(const std::optional<QSize>& windowed, const trevik::ProgramSer
     trevik::TfrmPrincipal window({services.paths, services.settings, services.db, services.prompts});
     trevik::wireMainWindow(window, services);
     trevik::setDialogMainWindow(&window);
-    // The movie viewer's web engine would triple the start: it is loaded once the window is up.
-    QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window,
-                     [] { trevik::MovieBackendLoader::instance().loadSoon(); });
+    // The movie viewer's web engine costs hundreds of megabytes: it starts when the first systems list
+    // opens (the user takes a second or more to choose, and a chosen system shows its connectors) or
+    // when a screen asks for a movie area, whichever comes first.
+    QObject::connect(&window, &trevik::TfrmPrincipal::listOpened, &window, [](trevik::TTipoLista kind) {
+        if (kind == trevik::TTipoLista::Sistema)
+            trevik::MovieBackendLoader::instance().loadSoon();
+    });
     screenshotWhenReady(window);
     markWhenReady(window);
     if (windowed) {

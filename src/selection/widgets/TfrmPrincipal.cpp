@@ -307,6 +307,7 @@ void TfrmPrincipal::openList(TTipoLista kind)
         m_lista->abre(list.entries, list.selected,
                       m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
                       m_c.pnlMenuTop->width());
+        Q_EMIT listOpened(kind);
     });
 }
 

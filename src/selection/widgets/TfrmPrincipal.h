@@ -94,6 +94,9 @@ public:
 
 Q_SIGNALS:
     void startupFinished(bool catalogueOpen);
+    // A list of makes, models or systems has just opened (the program starts the movie viewer on the first
+    // systems list, a second or more before the user's choice needs it).
+    void listOpened(TTipoLista kind);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
@@ -15,8 +16,25 @@
 
 namespace trevik::web {
 
+namespace {
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+
+// The engine describes its OpenGL set-up in some 25 lines on every start; only TREVIK_VIEWER_LOG=1 shows them.
+void quietEngineContext(QLoggingCategory* category)
+{
+    if (g_previousFilter)
+        g_previousFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0) {
+        category->setEnabled(QtDebugMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+    }
+}
+} // namespace
+
 void WebMovieBackend::setEngineFlags()
 {
+    if (qEnvironmentVariable("TREVIK_VIEWER_LOG") != "1")
+        g_previousFilter = QLoggingCategory::installFilter(quietEngineContext);
     // Chromium's sandbox refuses to run as root; any other user keeps it.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -26,8 +44,11 @@ void WebMovieBackend::setEngineFlags()
     if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--ignore-gpu-blocklist"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --ignore-gpu-blocklist").trimmed());
+    // One renderer process for every picture area: several areas on a screen share the engine's own cost.
+    for (const QByteArray& flag : {QByteArrayLiteral("--ignore-gpu-blocklist"), QByteArrayLiteral("--process-per-site")})
+        if (!flags.contains(flag))
+            flags += " " + flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
 
 bool WebMovieBackend::start(const QString& viewerFolder, QString* error)

@@ -2,7 +2,6 @@
 
 #include "ViewerPage.h"
 #include "ViewerSchemeHandler.h"
-#include "ViewerUrls.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +12,12 @@
 namespace trevik::web {
 
 namespace {
+// A load that shows no first frame in this time, or a Flash movie whose first frame's script has not ended
+// by then, is unplayable (a truncated stream, an endless script).
+constexpr int kLoadBoundMs = 10000;
+// The emulator's memory never shrinks: past this (MiB, script and emulator heaps) the page is renewed.
+constexpr int kRenewPageMiB = 160;
+
 QString jsString(const QString& text)
 {
     // A JSON string is a valid JavaScript string literal.
@@ -52,18 +57,27 @@ WebMovieSurface::WebMovieSurface(QWebEngineProfile* profile, ViewerSchemeHandler
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->setAcceptDrops(false);
     m_view->setFocusPolicy(Qt::NoFocus);
-    attachPage(new ViewerPage(m_profile, m_view));
+    m_loadBound.setSingleShot(true);
+    m_loadBound.setInterval(kLoadBoundMs);
+    connect(&m_loadBound, &QTimer::timeout, this, &WebMovieSurface::giveUp);
+    attachPage(new ViewerPage(m_profile, this));
+}
+
+WebMovieSurface::~WebMovieSurface()
+{
+    if (!m_mediaUrl.isEmpty())
+        m_files->forget(m_mediaUrl);
+    delete m_view;
+    delete m_page;
+    delete m_fresh;
 }
 
 void WebMovieSurface::attachPage(ViewerPage* page)
 {
     ViewerPage* old = std::exchange(m_page, page);
-    m_ready = false;
-    m_waiting.clear();
     m_view->setPage(m_page);
     if (old)
         old->deleteLater();
-    m_page->setBackgroundColor(Qt::white);
     m_page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, m_fullScreenAllowed);
     // Hidden pages are frozen and do no work at all; discarding one would lose its movie.
     connect(m_page, &QWebEnginePage::recommendedStateChanged, m_page, [this](QWebEnginePage::LifecycleState state) {
@@ -76,23 +90,57 @@ void WebMovieSurface::attachPage(ViewerPage* page)
             m_page->setLifecycleState(state);
     });
     connect(m_page, &ViewerPage::viewerEvent, this, &WebMovieSurface::onViewerEvent);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        // Whatever the page held is gone; the next load gets a fresh one.
+        m_renewBeforeNextLoad = true;
+        m_loadBound.stop();
+        m_awaitingFirstFrame = m_awaitingKeys = false;
+        if (!m_mediaUrl.isEmpty() && m_events.failed)
+            m_events.failed();
+    });
     connect(m_page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
         if (!m_fullScreenAllowed) {
             request.reject();
             return;
         }
         request.accept();
-        QWidget* top = m_view->window();
-        request.toggleOn() ? top->showFullScreen() : top->showNormal();
+        onFullScreen(request.toggleOn());
     });
-    m_page->load(QUrl(pageUrl));
 }
 
-WebMovieSurface::~WebMovieSurface()
+void WebMovieSurface::onFullScreen(bool on)
 {
-    if (!m_mediaUrl.isEmpty())
-        m_files->forget(m_mediaUrl);
-    delete m_view;
+    QWidget* top = m_view->window();
+    if (on) {
+        m_stateBeforeFullScreen = top->windowState();
+        m_geometryBeforeFullScreen = top->geometry();
+        top->showFullScreen();
+        return;
+    }
+    // The main window goes back to what it was, which in a kiosk session is full screen already.
+    if (m_stateBeforeFullScreen & Qt::WindowFullScreen)
+        top->showFullScreen();
+    else if (m_stateBeforeFullScreen & Qt::WindowMaximized)
+        top->showMaximized();
+    else {
+        top->showNormal();
+        top->setGeometry(m_geometryBeforeFullScreen);
+    }
+}
+
+void WebMovieSurface::prepareFreshPage()
+{
+    if (m_fresh)
+        return;
+    m_fresh = new ViewerPage(m_profile, this);
+    m_fresh->run("trevik.warmUp()");
+}
+
+void WebMovieSurface::renewPage()
+{
+    prepareFreshPage();
+    attachPage(std::exchange(m_fresh, nullptr));
+    m_renewBeforeNextLoad = false;
 }
 
 void WebMovieSurface::adopt(QWidget* parent)
@@ -102,7 +150,7 @@ void WebMovieSurface::adopt(QWidget* parent)
 
 void WebMovieSurface::warmUp()
 {
-    run("trevik.warmUp()");
+    m_page->run("trevik.warmUp()");
 }
 
 QWidget* WebMovieSurface::widget()
@@ -112,27 +160,35 @@ QWidget* WebMovieSurface::widget()
 
 void WebMovieSurface::load(const QString& file, const MediaSniff& type, const MovieVariables& variables)
 {
+    if (m_renewBeforeNextLoad || (m_fresh && m_fresh->warm()))
+        renewPage();
     if (!m_mediaUrl.isEmpty())
         m_files->forget(m_mediaUrl);
     m_mediaUrl.clear();
-    if (file.isEmpty() || type.type == MediaType::Unknown) {
-        run("trevik.load('', 'blank')");
+    const int load = ++m_loadId;
+    m_awaitingFirstFrame = !file.isEmpty() && type.type != MediaType::Unknown;
+    m_awaitingKeys = type.type == MediaType::Flash && m_awaitingFirstFrame;
+    if (!m_awaitingFirstFrame) {
+        m_loadBound.stop();
+        m_page->run(QStringLiteral("trevik.load(%1, '', 'blank')").arg(load));
         return;
     }
     m_mediaUrl = m_files->registerFile(file, type.mimeType);
-    run(QStringLiteral("trevik.load(%1, '%2', %3, %4)")
-            .arg(jsString(m_mediaUrl), kindName(type.type), jsObject(variables),
-                 m_fullScreenAllowed ? "true" : "false"));
+    m_page->run(QStringLiteral("trevik.load(%1, %2, '%3', %4, %5)")
+                    .arg(load)
+                    .arg(jsString(m_mediaUrl), kindName(type.type), jsObject(variables),
+                         m_fullScreenAllowed ? "true" : "false"));
+    m_loadBound.start();
 }
 
 void WebMovieSurface::zoom(int factor)
 {
-    run(QStringLiteral("trevik.zoom(%1)").arg(factor));
+    m_page->run(QStringLiteral("trevik.zoom(%1)").arg(factor));
 }
 
 void WebMovieSurface::sendKey(int virtualKey)
 {
-    run(QStringLiteral("trevik.key(%1)").arg(virtualKey));
+    m_page->run(QStringLiteral("trevik.key(%1)").arg(virtualKey));
 }
 
 void WebMovieSurface::setFullScreenAllowed(bool allowed)
@@ -141,28 +197,53 @@ void WebMovieSurface::setFullScreenAllowed(bool allowed)
     m_page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, allowed);
 }
 
-void WebMovieSurface::run(const QString& script)
+void WebMovieSurface::giveUp()
 {
-    if (m_ready)
-        m_page->runJavaScript(script);
-    else
-        m_waiting.append(script);
+    // A hidden page draws nothing, so its first frame cannot be late.
+    if (!m_view->isVisible()) {
+        m_loadBound.start();
+        return;
+    }
+    // The page may be stuck in the movie's script: a fresh one takes the area, blank.
+    m_awaitingFirstFrame = false;
+    m_awaitingKeys = false;
+    renewPage();
+    if (m_events.failed)
+        m_events.failed();
 }
 
-void WebMovieSurface::onViewerEvent(const QString& kind, const QString&)
+void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString& detail)
 {
-    if (kind == "ready") {
-        m_ready = true;
-        // For measuring and for machines whose WebGL misdraws: "canvas" or "webgl".
-        static const QString renderer = qEnvironmentVariable("TREVIK_VIEWER_RENDERER");
-        if (renderer == "canvas" || renderer == "webgl")
-            m_page->runJavaScript(QStringLiteral("RufflePlayer.config.preferredRenderer = '%1'").arg(renderer));
-        for (const QString& script : std::exchange(m_waiting, {}))
-            m_page->runJavaScript(script);
-    } else if (kind == "loaded") {
+    if (sender() != m_page)
+        return;
+    if (kind == "scriptEnded") {
+        m_page->run("trevik.fail('script')"); // the movie is stopped rather than shown without its script
+        return;
+    }
+    if (load != m_loadId)
+        return;
+    if (kind == "shown") {
+        if (!m_awaitingKeys)
+            m_loadBound.stop();
+        m_awaitingFirstFrame = false;
+        if (detail.section(' ', 0, 0).toInt() > kRenewPageMiB)
+            prepareFreshPage();
         if (m_events.shown)
             m_events.shown();
+    } else if (kind == "keys") {
+        m_loadBound.stop();
+        m_awaitingKeys = false;
+        if (m_events.readyForKeys)
+            m_events.readyForKeys();
     } else if (kind == "error") {
+        m_loadBound.stop();
+        m_awaitingFirstFrame = false;
+        m_awaitingKeys = false;
+        // After a panic or a runaway movie the emulator's state is not to be trusted.
+        if (detail == "panic" || detail == "memory") {
+            m_renewBeforeNextLoad = true;
+            prepareFreshPage();
+        }
         if (m_events.failed)
             m_events.failed();
     }

@@ -4,7 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QRect>
+#include <QTimer>
 
 class QWebEngineProfile;
 class QWebEngineView;
@@ -14,7 +15,9 @@ namespace trevik::web {
 class ViewerPage;
 class ViewerSchemeHandler;
 
-// One viewer page in a web view. Calls made before the page is ready wait for it.
+// One picture area's web view. Its page keeps one emulator player for movie after movie; a page whose
+// movie hung, crashed or outgrew a memory bound is replaced by a fresh one, warmed up beforehand when
+// there is time.
 class WebMovieSurface : public QObject, public MovieSurface
 {
     Q_OBJECT
@@ -35,18 +38,27 @@ public:
 
 private:
     void attachPage(ViewerPage* page);
-    void run(const QString& script);
-    void onViewerEvent(const QString& kind, const QString& detail);
+    void prepareFreshPage();
+    void renewPage();
+    void onViewerEvent(const QString& kind, int load, const QString& detail);
+    void giveUp();
+    void onFullScreen(bool on);
 
     QPointer<QWebEngineView> m_view;
     QWebEngineProfile* m_profile;
     ViewerPage* m_page = nullptr;
+    ViewerPage* m_fresh = nullptr; // the next page, warming up
     ViewerSchemeHandler* m_files;
     MovieSurfaceEvents m_events;
     QString m_mediaUrl;
-    QStringList m_waiting;
-    bool m_ready = false;
+    QTimer m_loadBound;
+    int m_loadId = 0;
+    bool m_awaitingFirstFrame = false;
+    bool m_awaitingKeys = false; // a Flash movie's first frame script has not ended yet
+    bool m_renewBeforeNextLoad = false;
     bool m_fullScreenAllowed = false;
+    Qt::WindowStates m_stateBeforeFullScreen;
+    QRect m_geometryBeforeFullScreen;
 };
 
 } // namespace trevik::web

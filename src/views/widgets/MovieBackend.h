@@ -18,8 +18,9 @@ using MovieVariables = QList<QPair<QString, QString>>;
 // What a surface tells its view about the file it was given.
 struct MovieSurfaceEvents
 {
-    std::function<void()> shown;  // the file is on screen
-    std::function<void()> failed; // the file could not be played; the surface is blank again
+    std::function<void()> shown;        // the file's first frame is on screen
+    std::function<void()> readyForKeys; // keys sent now reach the movie's script (Flash only)
+    std::function<void()> failed;       // the file could not be played; the surface is blank again
 };
 
 // One picture area drawn by the viewer module.
@@ -32,7 +33,8 @@ public:
     virtual void load(const QString& file, const MediaSniff& type, const MovieVariables& variables) = 0;
     // The movie's view is scaled by 100 / factor around the centre.
     virtual void zoom(int factor) = 0;
-    // A key-down (and key-up) of the virtual key, delivered later so the caller returns at once.
+    // A key-down (and key-up) of the virtual key, delivered later so the caller returns at once; a key sent
+    // before the movie is ready for keys waits for it.
     virtual void sendKey(int virtualKey) = 0;
     virtual void setFullScreenAllowed(bool allowed) = 0;
 };

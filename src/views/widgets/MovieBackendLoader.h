@@ -8,7 +8,7 @@ namespace trevik {
 class MovieBackend;
 
 // Loads the movie viewer module (bin/viewer/libtrevik_webviewer) once per program. The program
-// starts without it; it is loaded on the first event-loop turn after the main window shows.
+// starts without it; it is loaded on first need (a movie area made, or the program's own hint).
 class MovieBackendLoader : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "views/widgets/MovieView.h"
 
 #include "app/ProgramPaths.h"
+#include "ui/TranslationTable.h"
 #include "views/MediaPaths.h"
 #include "views/widgets/MovieBackendLoader.h"
 
@@ -21,11 +22,14 @@ MovieView::MovieView(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
+    // A screen asking for a movie area is the first need of the viewer: its engine starts now.
     MovieBackendLoader& loader = MovieBackendLoader::instance();
-    if (loader.attempted())
+    if (loader.attempted()) {
         attachSurface();
-    else
+    } else {
         connect(&loader, &MovieBackendLoader::finished, this, &MovieView::attachSurface);
+        loader.loadSoon();
+    }
 }
 
 MovieView::~MovieView() = default;
@@ -46,7 +50,10 @@ void MovieView::attachSurface()
         return;
     MovieBackend* backend = MovieBackendLoader::instance().backend();
     if (!backend) {
-        m_notice = new QLabel(QStringLiteral("Visualizador indisponível"), this);
+        m_notice = new QLabel(this);
+        m_notice->setObjectName(QStringLiteral("lblViewerUnavailable"));
+        static TranslationTable texts{QStringLiteral("MovieView")};
+        texts.apply(m_notice);
         m_notice->setAlignment(Qt::AlignCenter);
         m_notice->setStyleSheet("color: #888; font-size: 11px;");
         m_notice->setGeometry(rect());
@@ -58,9 +65,12 @@ void MovieView::attachSurface()
     }
     MovieSurfaceEvents events;
     events.shown = [this] { finishLoad(true); };
+    events.readyForKeys = [this] { Q_EMIT readyForKeys(); };
     events.failed = [this] {
         m_file.clear();
-        finishLoad(false);
+        // A page lost after its movie was shown leaves the area blank; that load was reported already.
+        if (!m_loadReported)
+            finishLoad(false);
     };
     m_surface.reset(backend->createSurface(this, std::move(events)));
     m_surface->setFullScreenAllowed(m_fullScreenAllowed);
@@ -136,6 +146,7 @@ void MovieView::flush()
     }
     if (m_loadPending) {
         m_loadPending = false;
+        m_loadReported = false;
         m_surface->load(m_file, m_type, m_variables);
         if (m_file.isEmpty())
             finishLoad(false);
@@ -146,6 +157,7 @@ void MovieView::flush()
 
 void MovieView::finishLoad(bool shown)
 {
+    m_loadReported = true;
     Q_EMIT loadFinished(shown);
 }
 
@@ -156,12 +168,6 @@ void MovieView::resizeEvent(QResizeEvent* event)
         m_surface->widget()->setGeometry(rect());
     if (m_notice)
         m_notice->setGeometry(rect());
-}
-
-void MovieView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    MovieBackendLoader::instance().loadSoon();
 }
 
 } // namespace trevik

@@ -31,7 +31,8 @@ public:
     void SetVariable(const QString& name, const QString& text);
     // The view of the movie is scaled by 100 / factor: 80 enlarges, 180 reduces.
     void Zoom(int factor);
-    // The movie gets a key-down of that virtual key code; returns at once.
+    // The movie gets a key-down of that virtual key code; returns at once. A key sent before the movie is
+    // ready for keys (see readyForKeys) is held until it is, so a key right after a load is not lost.
     void SendKey(int virtualKey);
     void setFullScreenAllowed(bool allowed);
 
@@ -39,12 +40,16 @@ public:
     QString currentFile() const { return m_file; }
 
 Q_SIGNALS:
-    // After each load: shown is true when the file is on screen, false when the area stays blank.
+    // After each load: shown is true when the file's first frame is on screen, false when the area stays
+    // blank (also for a movie that shows no first frame within ten seconds). A movie that hangs in its
+    // first frame's script, runs out of bounds or loses its page later leaves the area blank with
+    // currentFile() empty, without a second report.
     void loadFinished(bool shown);
+    // After loadFinished(true) of a Flash movie, once its first frame's script has run: keys now reach it.
+    void readyForKeys();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void attachSurface();
@@ -58,6 +63,7 @@ private:
     MediaSniff m_type;
     MovieVariables m_variables;
     bool m_loadPending = false;
+    bool m_loadReported = false; // the current load's loadFinished was sent
     bool m_flushScheduled = false;
     bool m_fullScreenAllowed = false;
     std::vector<std::function<void(MovieSurface&)>> m_operations;

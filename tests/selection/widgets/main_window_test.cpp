@@ -64,6 +64,8 @@ TEST_F(MainWindowTest, PickingMakeModelAndSystemSetsTheButtons)
     ASSERT_TRUE(start());
     int connectorViews = 0;
     window->setOptionHandler("btnConectores", [&] { ++connectorViews; });
+    QList<TTipoLista> opened;
+    QObject::connect(window.get(), &TfrmPrincipal::listOpened, [&](TTipoLista kind) { opened.append(kind); });
 
     choose("smbMontadora", 2);
     EXPECT_EQ(control("smbMontadora")->text(), "FIAT");
@@ -80,6 +82,8 @@ TEST_F(MainWindowTest, PickingMakeModelAndSystemSetsTheButtons)
     EXPECT_EQ(enabledOptions(),
               QStringList({"btnDiagnostico", "btnConectores", "btnCaracteristicas", "btnSintomas"}));
     EXPECT_EQ(connectorViews, 1) << "choosing a system opens the connectors view";
+    EXPECT_EQ(opened, QList<TTipoLista>({TTipoLista::Montadora, TTipoLista::Modelo, TTipoLista::Sistema}))
+        << "the program starts the movie viewer on the systems list";
     EXPECT_FALSE(highlighted("btnConectores"));
     EXPECT_EQ(window->selecao()->Sistema.Codigo, 100);
 }

@@ -9,10 +9,25 @@
 #include <QImage>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 
 namespace trevik::test {
+
+// Ends the viewer's web engine as the program does, while the application still exists, then the
+// application: left running into the process's exit, the engine's threads race the exit and the
+// test program aborts now and then after its tests passed.
+class MediaApplicationShutdown : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        MovieBackendLoader::instance().release();
+        delete QApplication::instance();
+    }
+};
 
 inline const QString viewerFolder = QStringLiteral(TREVIK_BINARY_DIR "/bin/viewer");
 
@@ -26,6 +41,7 @@ inline void ensureMediaApplication()
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     MovieBackendLoader::instance().setViewerFolder(viewerFolder);
+    ::testing::AddGlobalTestEnvironment(new MediaApplicationShutdown);
 }
 
 inline bool viewerInstalled()

@@ -1,12 +1,15 @@
 #include "MediaWidgetTestSupport.h"
+#include "TinyMovies.h"
 
 #include "support/FileHelpers.h"
+#include "support/ProcessHelpers.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace trevik;
 
@@ -104,6 +107,84 @@ TEST_F(MovieViewTest, AStillMovieFrozenAfterAWhileStillAnswersKeysAndZoom)
     EXPECT_TRUE(test::showsColour(view(), {380, 240}, qRgb(255, 255, 255)));
 }
 
+TEST_F(MovieViewTest, AStillMovieAtOneFramePerSecondReportsItsLoad)
+{
+    test::writeFile(dir.filePath("slow.swf"), test::movies::still(qRgb(255, 0, 0), 1));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("slow.swf")); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 0, 0)));
+}
+
+TEST_F(MovieViewTest, AReusedAreaShowsTheSecondMovieAndNotTheFirst)
+{
+    test::writeFile(dir.filePath("red.swf"), test::movies::still(qRgb(255, 0, 0), 12));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("red.swf")); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 0, 0)));
+    // Every point of the area: nothing of the test card is left.
+    const QImage image = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int others = 0;
+    for (int y = 0; y < image.height(); y += 16)
+        for (int x = 0; x < image.width(); x += 16)
+            others += (image.pixel(x, y) & 0xFFFFFF) != 0xFF0000;
+    EXPECT_EQ(others, 0);
+}
+
+TEST_F(MovieViewTest, AKeySentRightAfterTheLoadReachesTheMovie)
+{
+    bool ready = false;
+    QObject::connect(&view(), &MovieView::readyForKeys, [&] { ready = true; });
+    view().LoadMovie(card);
+    view().SendKey(107); // keypad "+" enlarges the centre square
+    EXPECT_TRUE(test::showsColour(view(), {410, 240}, qRgb(0, 0, 0)));
+    EXPECT_TRUE(ready);
+}
+
+// Bad movies of our own: each leaves the area blank and the next load in it works.
+TEST_F(MovieViewTest, ATruncatedMovieLeavesTheAreaBlank)
+{
+    QByteArray truncated = test::movies::still(qRgb(255, 0, 0), 12);
+    truncated.truncate(30); // the header promises more than the file holds
+    test::writeFile(dir.filePath("truncated.swf"), truncated);
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("truncated.swf")); }), false);
+    EXPECT_TRUE(view().currentFile().isEmpty());
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 255, 255)));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+}
+
+TEST_F(MovieViewTest, ARunawayMovieIsStoppedAndTheNextLoadWorks)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray movie;
+    } cases[] = {{"endless.swf", test::movies::endlessScript()}, {"greedy.swf", test::movies::endlessAllocation()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeFile(dir.filePath(c.name), c.movie);
+        // Its first frame may be drawn before its script runs away; then the area goes blank.
+        EXPECT_TRUE(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath(c.name)); }).has_value());
+        EXPECT_TRUE(test::waitUntil([&] { return view().currentFile().isEmpty(); }));
+        EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 255, 255)));
+        EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+        EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+    }
+}
+
+TEST(MovieViewEngineTest, TheWebEngineStartsWithTheFirstMovieArea)
+{
+    test::ensureMediaApplication();
+    if (!test::viewerInstalled())
+        GTEST_SKIP() << "the viewer module or the Flash emulator is missing: run scripts/install-ruffle.sh";
+    if (MovieBackendLoader::instance().attempted())
+        GTEST_SKIP() << "an earlier test of this run started the viewer";
+    const auto engineProcesses = [] { return test::descendantsNamed(getpid(), "QtWebEngineProcess"); };
+    EXPECT_EQ(engineProcesses(), 0);
+    MovieView view;
+    EXPECT_TRUE(test::waitUntil([&] { return engineProcesses() > 0; }));
+}
+
 TEST(MovieViewWithoutModuleTest, ShowsANoticeAndStaysBlank)
 {
     test::ensureMediaApplication();
@@ -114,9 +195,10 @@ TEST(MovieViewWithoutModuleTest, ShowsANoticeAndStaysBlank)
     EXPECT_EQ(MovieBackendLoader::instance().load(), nullptr);
     EXPECT_FALSE(MovieBackendLoader::instance().error().isEmpty());
     EXPECT_EQ(test::loadAndWait(view, [&] { view.LoadMovie("/anything.swf"); }), false);
-    auto* notice = view.findChild<QLabel*>();
+    auto* notice = view.findChild<QLabel*>("lblViewerUnavailable");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QString::fromUtf8("Visualizador indisponível")) << "from the table, in Portuguese";
     view.Zoom(80);
     view.SendKey(107); // nothing to receive them, and nothing breaks
     EXPECT_EQ(test::loadAndWait(view, [&] { view.LoadMovie("/anything.swf"); }), false);
