@@ -19,9 +19,6 @@ void onStopSignal(int)
     g_stop = 1;
 }
 
-// A UART's receive FIFO: what a throttled line lets in at once after a pause.
-constexpr double kFifoBytes = 16;
-
 int pollTimeoutMs(Clock::time_point now, Clock::time_point until)
 {
     if (until == Clock::time_point::max())
@@ -33,7 +30,8 @@ int pollTimeoutMs(Clock::time_point now, Clock::time_point until)
 } // namespace
 
 SimLoop::SimLoop(const SimOptions& options, PtyPort& port, SimLog& log)
-    : m_options(options), m_port(port), m_log(log), m_firmware(options, log, m_output)
+    : m_options(options), m_port(port), m_log(log), m_firmware(options, log, m_output),
+      m_receive(options.baud)
 {
     if (options.baud > 0)
         m_byteTime =
@@ -70,14 +68,20 @@ Clock::time_point SimLoop::writeDue(Clock::time_point now, bool& blocked)
     return Clock::time_point::max();
 }
 
-std::size_t SimLoop::readAllowance(Clock::time_point now)
+void SimLoop::readDue(Clock::time_point now, std::optional<Clock::time_point>& unplugAt)
 {
-    if (m_options.baud <= 0)
-        return 4096;
-    const double elapsed = std::chrono::duration<double>(now - m_creditTime).count();
-    m_readCredit = std::min(kFifoBytes, m_readCredit + elapsed * m_options.baud / 10.0);
-    m_creditTime = now;
-    return std::size_t(m_readCredit);
+    std::uint8_t buffer[4096];
+    const std::size_t asked = std::min(m_receive.allowance(now), sizeof buffer);
+    if (asked == 0)
+        return;
+    const ssize_t got = ::read(m_port.master(), buffer, asked);
+    m_receive.taken(got > 0 ? std::size_t(got) : 0, asked);
+    if (got <= 0)
+        return;
+    const Clock::time_point arrived = Clock::now();
+    if (!unplugAt && m_options.unplugAfterMs)
+        unplugAt = arrived + std::chrono::milliseconds(*m_options.unplugAfterMs);
+    m_firmware.receive(QByteArray(reinterpret_cast<const char*>(buffer), got), arrived);
 }
 
 void SimLoop::run()
@@ -85,9 +89,9 @@ void SimLoop::run()
     std::signal(SIGTERM, onStopSignal);
     std::signal(SIGINT, onStopSignal);
     std::optional<Clock::time_point> unplugAt;
-    m_creditTime = Clock::now();
-    std::uint8_t buffer[4096];
     while (!g_stop) {
+        if (!m_firmware.stalled())
+            readDue(Clock::now(), unplugAt);
         const Clock::time_point now = Clock::now();
         if (unplugAt && now >= *unplugAt) {
             m_log.event(QStringLiteral("unplugged"));
@@ -99,11 +103,13 @@ void SimLoop::run()
         if (unplugAt)
             next = std::min(next, *unplugAt);
         const bool stalled = m_firmware.stalled();
-        const std::size_t allowance = stalled ? 0 : readAllowance(now);
-        if (allowance == 0)
-            next = std::min(next, now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                            stalled ? 0.05 : 10.0 / m_options.baud)));
-        pollfd fds[2] = {{m_port.master(), short((allowance ? POLLIN : 0) | (blocked ? POLLOUT : 0)), 0},
+        // Between bursts it waits for data; within one, for the next byte to come due.
+        const bool waitForData = !stalled && !m_receive.inBurst();
+        if (stalled)
+            next = std::min(next, now + 50ms);
+        else if (m_receive.inBurst())
+            next = std::min(next, m_receive.nextDue());
+        pollfd fds[2] = {{m_port.master(), short((waitForData ? POLLIN : 0) | (blocked ? POLLOUT : 0)), 0},
                          {STDIN_FILENO, POLLIN, 0}};
         const int ready = ::poll(fds, m_options.stdinLifeline ? 2 : 1, pollTimeoutMs(now, next));
         if (ready < 0 && errno != EINTR)
@@ -113,16 +119,8 @@ void SimLoop::run()
             if (::read(STDIN_FILENO, scratch, sizeof scratch) <= 0)
                 return;
         }
-        if (ready > 0 && (fds[0].revents & POLLIN)) {
-            const ssize_t got = ::read(m_port.master(), buffer, std::min(allowance, sizeof buffer));
-            if (got > 0) {
-                const Clock::time_point arrived = Clock::now();
-                if (!unplugAt && m_options.unplugAfterMs)
-                    unplugAt = arrived + std::chrono::milliseconds(*m_options.unplugAfterMs);
-                m_readCredit -= double(got);
-                m_firmware.receive(QByteArray(reinterpret_cast<const char*>(buffer), got), arrived);
-            }
-        }
+        if (ready > 0 && (fds[0].revents & POLLIN))
+            m_receive.dataSeen(Clock::now());
     }
 }
 

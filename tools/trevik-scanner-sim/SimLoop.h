@@ -2,12 +2,15 @@
 
 #include "OutputQueue.h"
 #include "PtyPort.h"
+#include "ReceivePacer.h"
 #include "ScannerFirmware.h"
+
+#include <optional>
 
 namespace trevik::sim {
 
 // Moves bytes between the pseudo-terminal and the firmware: answers go out when due, paced by the
-// baud-rate throttle or the trickle; received bytes are taken no faster than the throttle allows.
+// baud-rate throttle or the trickle; received bytes are taken on the receive pacer's schedule.
 class SimLoop
 {
 public:
@@ -18,7 +21,8 @@ public:
 private:
     // Writes what is due; returns when the next write may happen (max() when nothing is queued).
     Clock::time_point writeDue(Clock::time_point now, bool& blocked);
-    std::size_t readAllowance(Clock::time_point now);
+    // Takes the received bytes that have come due; the first one sets the unplug time when asked for.
+    void readDue(Clock::time_point now, std::optional<Clock::time_point>& unplugAt);
 
     const SimOptions& m_options;
     PtyPort& m_port;
@@ -28,8 +32,7 @@ private:
     Clock::duration m_byteTime{};
     qsizetype m_frontSent = 0;
     Clock::time_point m_nextByte{};
-    double m_readCredit = 0;
-    Clock::time_point m_creditTime{};
+    ReceivePacer m_receive;
 };
 
 } // namespace trevik::sim
