@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     // answers: locating and the restart (measured between their step messages, less the pauses inside
     // those spans) and its start-up after the load (the simulator's boot time). The screen's 1.5 s close
     // is left out. The wire time is counted twice: at 57600 baud exactly, and as the simulated scanner
-    // took the bytes (its throttle is not exact).
+    // took the bytes (its log times the image from the first chunk it read).
     const double locate = when("strResetEquip") - when("strLocalizandoEquip") - 0.1;
     const double restart = when("strIniciandoCargaFlx") - when("strResetEquip") - 0.2;
     const double fixed = 0.5 + 4 * 0.1 + 2.0;
