@@ -117,9 +117,18 @@ protected:
     QImage waitForScreen(const std::function<bool(const QImage&)>& shown, int timeoutMs = 30000,
                          const std::source_location where = std::source_location::current())
     {
+        // The picture that showed it: grabbing once more could catch a repaint half done.
         QImage s;
-        waitFor([&] { return shown(s = screen()); }, timeoutMs);
-        EXPECT_TRUE(shown(s)) << "the screen did not change as expected at line " << where.line();
+        bool seen = false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!seen && timer.elapsed() < timeoutMs) {
+            s = screen();
+            seen = shown(s);
+            if (!seen)
+                QThread::msleep(100);
+        }
+        EXPECT_TRUE(seen) << "the screen did not change as expected at line " << where.line();
         return s;
     }
     void saveForGallery(const QImage& picture, const char* name)
