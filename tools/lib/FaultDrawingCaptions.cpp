@@ -16,6 +16,7 @@ struct PcCode
     QByteArray text; // UTF-8, compared as SQL compares text
     bool null = false;
     qint64 row = 0;
+    bool taken = false; // its caption is made: a later title of the fault is not the first
 
     // SQL orders a missing code first, then by its text (binary), then by row.
     bool before(const PcCode& other) const
@@ -78,9 +79,10 @@ FaultDrawingCaptions::FaultDrawingCaptions(sqlite3* db)
     titles.bind({});
     while (titles.step()) {
         const QPair<qint64, qint64> key(titles.columnInt64(0), titles.columnInt64(1));
-        const auto code = pcCodes.constFind(key);
-        if (code == pcCodes.cend() || m_captions.contains(key))
+        const auto code = pcCodes.find(key);
+        if (code == pcCodes.end() || code->taken)
             continue;
+        code->taken = true;
         // The catalogue's text of "code || ' ' || title": nothing when either is missing.
         m_captions.insert(key, code->null || titles.columnType(2) == SQLITE_NULL
                                    ? QString()
