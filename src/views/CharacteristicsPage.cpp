@@ -2,6 +2,7 @@
 
 #include "catalogue/TvBdDezo.h"
 #include "selection/TSistema.h"
+#include "ui/ScreenText.h"
 #include "ui/TraduzChave.h"
 
 #include <charconv>
@@ -35,7 +36,7 @@ public:
 
     void EscreverRichEdit(const QString& text, const QColor& colour, int size, bool bold, bool newLine)
     {
-        m_runs.append({text, colour, kArial, size, bold, newLine});
+        m_runs.append({screenText(text), colour, kArial, size, bold, newLine});
     }
     void spacer(int size) { EscreverRichEdit({}, kNavy, size, true, true); }
     void heading(const QString& text) { EscreverRichEdit(text, kNavy, 12, true, true); }

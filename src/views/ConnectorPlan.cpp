@@ -3,6 +3,7 @@
 #include "catalogue/TvBdDezo.h"
 #include "selection/TSelecao.h"
 #include "scanner/uConversoes.h"
+#include "ui/ScreenText.h"
 #include "views/MediaPaths.h"
 
 #include <optional>
@@ -29,7 +30,7 @@ AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
                   {codigo});
     if (slot.IsEmpty())
         return {};
-    return {true, slot.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed(),
+    return {true, screenText(slot.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed()),
             slot.FieldByName(QStringLiteral("ARQUIVO_ADAPTADOR")).AsString()};
 }
 

@@ -1,9 +1,12 @@
 #include "lib/CatalogueMediaReferences.h"
 
 #include "catalogue/SqliteStatement.h"
+#include "lib/FaultDrawingCaptions.h"
 #include "views/MediaPaths.h"
 
 #include <QStringList>
+#include <optional>
+#include <sqlite3.h>
 
 namespace trevik {
 namespace {
@@ -16,6 +19,8 @@ struct Source
     const char* label;
     const char* sql;
 };
+
+const char* const kFaultDrawings = "INFO_FALHAS.ARQUIVO_FALHA";
 
 const Source kSources[] = {
     {MediaFolder::Caracteristicas, "location", "CARACTERISTICAS.ARQUIVO_CARAC1",
@@ -33,21 +38,19 @@ const Source kSources[] = {
     {MediaFolder::EsquemaEletrico, "wiring", "ESQUEMA_ELETRICO.ARQUIVO_ESQ_ELETRICO",
      "SELECT CODIGO_GRUPO, ARQUIVO_ESQ_ELETRICO, 'Esquema elétrico ' || ARQUIVO_ESQ_ELETRICO FROM "
      "ESQUEMA_ELETRICO"},
-    {MediaFolder::Falhas, "drawing", "INFO_FALHAS.ARQUIVO_FALHA",
-     "SELECT i.ID_GRUPO_INFO, i.ARQUIVO_FALHA, COALESCE((SELECT f.CODIGO_FALHA_PC || ' ' || t.TITULO_FALHA"
-     " FROM ASSOCIACAO_MODELO_GRUPOS a JOIN FALHAS f ON f.CODIGO_FALHA_SCANNER = i.CODIGO_FALHA_SCANNER"
-     " AND f.CODIGO_GRUPO_FALHAS IN (a.CODIGO_GRUPO_FALHAS, a.USA_FALHAS_GENERICAS)"
-     " JOIN TRADUCAO_FALHAS t ON t.CODIGO_GRUPO_FALHAS = f.CODIGO_GRUPO_FALHAS"
-     " AND t.CODIGO_FALHA_SCANNER = f.CODIGO_FALHA_SCANNER AND t.CODIGO_IDIOMA = 1"
-     " WHERE a.ID_GRUPO_INFO_FALHAS = i.ID_GRUPO_INFO LIMIT 1), 'Falha ' || i.CODIGO_FALHA_SCANNER)"
-     " FROM INFO_FALHAS i WHERE i.ID_GRUPO_INFO IS NOT NULL"},
+    // The caption's fault comes from FaultDrawingCaptions; the fallback names the scanner code.
+    {MediaFolder::Falhas, "drawing", kFaultDrawings,
+     "SELECT ID_GRUPO_INFO, ARQUIVO_FALHA, 'Falha ' || CODIGO_FALHA_SCANNER, CODIGO_FALHA_SCANNER FROM INFO_FALHAS"
+     " WHERE ID_GRUPO_INFO IS NOT NULL"},
     // Verification signals are keyed by the system's code and kept under its terminal-signal group.
+    // The distinct groups first: the associations repeat them once per model.
     {MediaFolder::SinaisVerificacao, "trace", "VERIFICACOES_SINAIS.ARQUIVO_SINAL_VERIFICACAO",
-     "SELECT DISTINCT a.ID_GRUPO_TERMINAIS_SINAIS, s.ARQUIVO_SINAL_VERIFICACAO, v.TITULO_VERIFICACAO"
-     " FROM ASSOCIACAO_MODELO_GRUPOS a JOIN VERIFICACOES v ON v.ID_GRUPO_VERIFICACOES = "
-     "a.ID_GRUPO_VERIFICACOES"
+     "WITH a AS MATERIALIZED (SELECT DISTINCT ID_GRUPO_TERMINAIS_SINAIS, ID_GRUPO_VERIFICACOES, CODIGO_SISTEMA"
+     " FROM ASSOCIACAO_MODELO_GRUPOS WHERE ID_GRUPO_VERIFICACOES > 0)"
+     " SELECT DISTINCT a.ID_GRUPO_TERMINAIS_SINAIS, s.ARQUIVO_SINAL_VERIFICACAO, v.TITULO_VERIFICACAO"
+     " FROM a JOIN VERIFICACOES v ON v.ID_GRUPO_VERIFICACOES = a.ID_GRUPO_VERIFICACOES"
      " JOIN VERIFICACOES_SINAIS s ON s.ID_GRUPO_VERIFICACOES = a.CODIGO_SISTEMA"
-     " AND s.CODIGO_VERIFICACAO = v.CODIGO_VERIFICACAO WHERE a.ID_GRUPO_VERIFICACOES > 0"},
+     " AND s.CODIGO_VERIFICACAO = v.CODIGO_VERIFICACAO"},
     {MediaFolder::Verificacoes, "drawing", "VERIFICACOES.ARQUIVO_VERIFICACAO",
      "SELECT ID_GRUPO_VERIFICACOES, ARQUIVO_VERIFICACAO, TITULO_VERIFICACAO FROM VERIFICACOES"},
     {MediaFolder::Verificacoes, "video", "VERIFICACOES.ARQUIVO_VIDEO_VERIFICACAO",
@@ -88,7 +91,11 @@ bool CatalogueMediaReferences::leavesMediaFolder(const QString& catalogueName)
 std::vector<MediaReference> CatalogueMediaReferences::list(sqlite3* db, const QString& programFolder)
 {
     std::vector<MediaReference> references;
+    std::optional<FaultDrawingCaptions> faultCaptions;
     for (const Source& source : kSources) {
+        const bool faultDrawings = source.label == kFaultDrawings;
+        if (faultDrawings)
+            faultCaptions.emplace(db);
         SqliteStatement statement(db, QString::fromUtf8(source.sql));
         statement.bind({});
         while (statement.step()) {
@@ -102,8 +109,13 @@ std::vector<MediaReference> CatalogueMediaReferences::list(sqlite3* db, const QS
                 path = GenericLocationPath(programFolder, name);
             else
                 path = MediaPath(programFolder, source.folder, statement.columnInt64(0), name);
-            references.push_back({name, path, QString::fromLatin1(source.kind),
-                                  text(statement, 2).simplified(), QString::fromLatin1(source.label)});
+            QString caption;
+            if (faultDrawings && statement.columnType(3) != SQLITE_NULL)
+                caption = faultCaptions->caption(statement.columnInt64(0), statement.columnInt64(3));
+            if (caption.isNull())
+                caption = text(statement, 2);
+            references.push_back({name, path, QString::fromLatin1(source.kind), caption.simplified(),
+                                  QString::fromLatin1(source.label)});
         }
     }
     return references;

@@ -5,6 +5,7 @@
 #include "selection/widgets/MainWindowServices.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
+#include "views/CatalogueText.h"
 #include "views/ComponentViewRules.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/MovieView.h"
@@ -98,7 +99,7 @@ void TfrmComponentes::Show(const TListaComponentes& _Componentes)
     const QSignalBlocker quiet(stgLista);
     stgLista->setRowCount(int(FListaDeComponentes.size()));
     for (int i = 0; i < FListaDeComponentes.size(); ++i)
-        stgLista->setItem(i, 0, new QTableWidgetItem(FListaDeComponentes[i].Titulo));
+        stgLista->setItem(i, 0, new QTableWidgetItem(textoDeLinha(FListaDeComponentes[i].Titulo)));
     traduzGrade();
     vLinhaSelecionada = 0;
     if (!FListaDeComponentes.isEmpty())

@@ -1,5 +1,6 @@
 #include "../../selection/widgets/MainWindowFixture.h"
 #include "MediaWidgetTestSupport.h"
+#include "ui/ScreenText.h"
 #include "views/widgets/ListOptions.h"
 #include "views/widgets/TfrmListas.h"
 
@@ -183,6 +184,31 @@ TEST_F(ListOptionsTest, ACatalogueErrorIsReportedAndNoListIsShown)
     EXPECT_EQ(control("smbSistema")->text(), system);
     control("btnSintomas")->click();
     EXPECT_NE(lista(), nullptr) << "the program goes on";
+}
+
+TEST_F(ListOptionsTest, ATitleOfMegabytesReachesTheGridCutToWhatAScreenShows)
+{
+    struct Case
+    {
+        const char* button;
+        const char* table;
+        const char* column;
+        int gridColumn;
+    };
+    const Case cases[] = {{"btnFalhas", "TRADUCAO_FALHAS", "TITULO_FALHA", 1},
+                          {"btnSintomas", "SINTOMAS", "TITULO_SINTOMA", 0},
+                          {"btnVerificacoes", "VERIFICACOES", "TITULO_VERIFICACAO", 0},
+                          {"btnSinais", "TERMINAIS_SINAIS", "TITULO_TERMINAL", 1}};
+    pickInjection();
+    for (const Case& c : cases) {
+        // 3 000 000 characters: the hex digits of a zero blob, all made letters.
+        db.ExecutaSql(&db.ibqAux3, QStringLiteral("UPDATE %1 SET %2 = replace(hex(zeroblob(1500000)), '0', 'A')")
+                                       .arg(QLatin1String(c.table), QLatin1String(c.column)));
+        control(c.button)->click();
+        ASSERT_NE(lista(), nullptr) << c.button;
+        const QString cell = column(c.gridColumn).value(0);
+        EXPECT_EQ(cell, QString(kScreenTextLength, QLatin1Char('A')) + QString(QChar(0x2026))) << c.button;
+    }
 }
 
 } // namespace
