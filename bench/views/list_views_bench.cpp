@@ -5,7 +5,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/list_views_bench [DB]
 // (DB is synthesized with 20000 models when it does not exist.)
 
-#include "BenchMainWindow.h"
+#include "support/FakeMainWindow.h"
 #include "DemoMedia.h"
 #include "RawLists.h"
 #include "SilentPrompts.h"
@@ -107,7 +107,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
 }
 
 // The detail press of the first fault with a drawing to its first frame, the viewer warmed by one load.
-void timeDetail(BenchMainWindow& principal, const QString& programFolder, const QString& demoSwf)
+void timeDetail(test::FakeMainWindow& principal, const QString& programFolder, const QString& demoSwf)
 {
     if (!MovieBackendLoader::instance().load()) {
         std::printf("detail to first frame: not measured (movie viewer not installed)\n");
@@ -168,7 +168,7 @@ int main(int argc, char** argv)
         QString error;
         writeDemoMedia(home.filePath(QStringLiteral("demo")), &error);
 
-        BenchMainWindow principal;
+        test::FakeMainWindow principal;
         principal.selecao = readSelection(file);
         const TSelecao& s = principal.selecao;
         TvBdDezo db;

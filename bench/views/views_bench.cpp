@@ -5,7 +5,7 @@
 //      with one movie area, its first visible drawing, and paging through 50 wiring pages.
 // Run it on a display:  xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/views_bench [DB]
 // (DB is synthesized with 20000 models when it does not exist; --no-viewer skips the viewer figures).
-#include "BenchMainWindow.h"
+#include "support/FakeMainWindow.h"
 #include "ProcessCost.h"
 #include "RawViewStatements.h"
 
@@ -124,7 +124,7 @@ void chooseRichSystem(const QString& file, TSelecao& selecao)
     selecao.Sistema.CopiaDe(rec);
 }
 
-void registerViews(BenchMainWindow& main, TvBdDezo& db)
+void registerViews(test::FakeMainWindow& main, TvBdDezo& db)
 {
     registerInformationViewOptions(main, db, [&main](const QString& button, std::function<void()> handler) {
         main.handlers.insert(button, std::move(handler));
@@ -132,7 +132,7 @@ void registerViews(BenchMainWindow& main, TvBdDezo& db)
 }
 
 // Press to shown: the handler, then the event loop until the view is on screen.
-double press(BenchMainWindow& main, const QString& button, const QString& view)
+double press(test::FakeMainWindow& main, const QString& button, const QString& view)
 {
     return timeMs([&] {
         main.handlers.value(button)();
@@ -149,7 +149,7 @@ void pressFigures(const QString& file)
     setProgramPaths(ProgramPaths(folder.path() + '/'));
     MovieBackendLoader::instance().setViewerFolder(folder.path() + "/viewer");
     MovieView::setMediaFolder(folder.path() + "/swf/");
-    BenchMainWindow main;
+    test::FakeMainWindow main;
     chooseRichSystem(file, main.selecao);
     const TSistema& s = main.selecao.Sistema;
     const TranslationTable texts(QStringLiteral("TfrmCarac")); // the view holds its table for its life
@@ -275,7 +275,7 @@ int viewerFigures()
     idle(5000); // the engine's spare page warms up, as it does while the program waits for a choice
     TvBdDezo db;
     db.connect(home + "Database/catalogo.db");
-    BenchMainWindow main;
+    test::FakeMainWindow main;
     registerViews(main, db);
     main.window.show();
     main.selecao.Modelo.Codigo = 101;

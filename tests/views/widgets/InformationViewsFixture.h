@@ -8,6 +8,7 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "support/FakeMainWindow.h"
 #include "support/FileHelpers.h"
 #include "ui/LanguageDispatcher.h"
 #include "views/widgets/InformationViewOptions.h"
@@ -36,40 +37,6 @@ inline QString under(const QString& path, const QString& folder)
     return QString(path).remove(folder + "swf/");
 }
 
-// The main window as the views see it: a main area with its view host, the selection, and the
-// option handlers the views registered.
-class FakeMainWindow : public MainWindowServices
-{
-public:
-    FakeMainWindow()
-    {
-        window.resize(1024, 768);
-        pnlMain = new QWidget(&window);
-        pnlMain->setGeometry(0, 129, 1024, 539);
-        host = std::make_unique<ViewHost>(pnlMain);
-    }
-
-    ViewHost& views() override { return *host; }
-    const TSelecao& selecaoAtual() const override { return selecao; }
-    QWidget* janela() override { return &window; }
-    void alternaVisaoTotal() override { ++fullViewToggles; }
-    QRect areaDetalhar(const QRect& viewGeometry) const override { return viewGeometry; }
-    void ListarOpcoes() override {}
-    void DesabilitaBotoesOpcoes() override {}
-    void ResetBotoesOpcao() override {}
-    void DestacaOpcao(const QString&) override {}
-    void setOcupada(const QString&) override {}
-
-    // Runs an option button's handler as the window would.
-    void press(const QString& button) { handlers.value(button)(); }
-
-    QWidget window;
-    QWidget* pnlMain;
-    std::unique_ptr<ViewHost> host;
-    TSelecao selecao;
-    int fullViewToggles = 0;
-    QHash<QString, std::function<void()>> handlers;
-};
 
 // A program folder with the demo catalogue with the views' handlers on a fake main window. Media files
 // are written by the tests that need them.

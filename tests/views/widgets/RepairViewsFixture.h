@@ -4,6 +4,7 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "support/FakeMainWindow.h"
 #include "support/FileHelpers.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/widgets/WidgetTestSupport.h"
@@ -18,32 +19,6 @@
 
 namespace trevik::test {
 
-// The main window as the repair views see it: a 1024 x 768 window whose main area holds a real view host.
-class ListsMainWindow : public MainWindowServices
-{
-public:
-    ListsMainWindow() : pnlMain(new QWidget(&window)), host(pnlMain)
-    {
-        window.resize(1024, 768);
-        pnlMain->setGeometry(0, 107, 1024, 541);
-    }
-    ViewHost& views() override { return host; }
-    const TSelecao& selecaoAtual() const override { return selecao; }
-    QWidget* janela() override { return &window; }
-    void alternaVisaoTotal() override { ++toggles; }
-    QRect areaDetalhar(const QRect& viewGeometry) const override { return viewGeometry; }
-    void ListarOpcoes() override {}
-    void DesabilitaBotoesOpcoes() override {}
-    void ResetBotoesOpcao() override {}
-    void DestacaOpcao(const QString&) override {}
-    void setOcupada(const QString&) override {}
-
-    QWidget window;
-    QWidget* pnlMain;
-    ViewHost host;
-    TSelecao selecao;
-    int toggles = 0;
-};
 
 // A program folder with a few movies (smallest valid uncompressed Flash files) under swf/.
 class RepairViewsTest : public ::testing::Test
@@ -79,7 +54,7 @@ protected:
         ApplicationFirst() { ensureMediaApplication(); }
     } application;
     QTemporaryDir dir;
-    ListsMainWindow principal;
+    FakeMainWindow principal;
 };
 
 } // namespace trevik::test

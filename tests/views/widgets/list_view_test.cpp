@@ -18,10 +18,10 @@ class ListViewTest : public RepairViewsTest
 protected:
     TfrmListas& lista()
     {
-        auto* view = principal.host.view(TfrmListas::kNome);
+        auto* view = principal.host->view(TfrmListas::kNome);
         if (!view) {
             const RepairViewContext c = context();
-            view = principal.host.mostra(TfrmListas::kNome, [c](QWidget* p) { return new TfrmListas(c, p); });
+            view = principal.host->mostra(TfrmListas::kNome, [c](QWidget* p) { return new TfrmListas(c, p); });
         }
         return *static_cast<TfrmListas*>(view);
     }
@@ -63,7 +63,7 @@ protected:
     }
     TfrmEsquemaDesc* esquema() const
     {
-        return static_cast<TfrmEsquemaDesc*>(principal.host.view(ViewHost::kEsquemaDesc));
+        return static_cast<TfrmEsquemaDesc*>(principal.host->view(ViewHost::kEsquemaDesc));
     }
 
     const TListaFalhas falhas{
@@ -300,7 +300,7 @@ TEST_F(ListViewTest, TheFullViewToggleAsksTheMainWindow)
     lista().PreparaFalhas(falhas);
     control<QPushButton>(lista(), "smbZoom100")->click();
     control<QPushButton>(lista(), "smbZoom100")->click();
-    EXPECT_EQ(principal.toggles, 2);
+    EXPECT_EQ(principal.fullViewToggles, 2);
 }
 
 TEST_F(ListViewTest, TypingFiltersTheRowsAndTheDetailFollowsThem)
