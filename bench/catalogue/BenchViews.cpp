@@ -30,7 +30,7 @@ Query parameters(const char* table, const char* groupColumn, qint64 group, std::
             "= 1"
             " LEFT JOIN UNIDADE_DOS_PARAMETROS u ON u.CODIGO_PARAMETRO = p.CODIGO_PARAMETRO"
             " LEFT JOIN TRADUCAO_UNIDADES n ON n.CODIGO_UNIDADE = u.CODIGO_UNIDADE AND n.CODIGO_IDIOMA = 1"
-            " WHERE p.%2 = ? ORDER BY t.TITULO_PARAMETRO")
+            " WHERE p.%2 = ? ORDER BY t.TITULO_PARAMETRO COLLATE NAME_ORDER")
             .arg(QString::fromLatin1(table), QString::fromLatin1(groupColumn)),
         [group](const RowValue&) { return QVariantList{group}; },
         columns,
@@ -116,14 +116,14 @@ std::vector<View> programViews(const Selection& s)
              {}}}}}});
     views.push_back(
         {QStringLiteral("symptoms"),
-         {{QStringLiteral("SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ? ORDER BY TITULO_SINTOMA"),
+         {{QStringLiteral("SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ? ORDER BY TITULO_SINTOMA COLLATE NAME_ORDER"),
            values({g}),
            {{"TITULO_SINTOMA", true}, {"TEXTO_SINTOMA", true}},
            {}}}});
     views.push_back(
         {QStringLiteral("verifications with signals"),
          {{QStringLiteral(
-               "SELECT * FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = ? ORDER BY TITULO_VERIFICACAO"),
+               "SELECT * FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = ? ORDER BY TITULO_VERIFICACAO COLLATE NAME_ORDER"),
            values({g}),
            {{"CODIGO_VERIFICACAO", false},
             {"TITULO_VERIFICACAO", true},

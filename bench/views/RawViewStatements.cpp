@@ -45,7 +45,7 @@ qint64 RawViewStatements::run(const QString& sql, const QVariantList& values,
 
 qint64 RawViewStatements::components(int group)
 {
-    return run(QStringLiteral("SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE"),
+    return run(QStringLiteral("SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE COLLATE NAME_ORDER"),
                {group});
 }
 
@@ -91,16 +91,16 @@ qint64 RawViewStatements::characteristics(int ajustes, int atuadores, int visual
                               "AND P.CODIGO_IDIOMA = 1 "
                               "LEFT JOIN UNIDADE_DOS_PARAMETROS U ON U.CODIGO_PARAMETRO = G.CODIGO_PARAMETRO "
                               "LEFT JOIN TRADUCAO_UNIDADES T ON T.CODIGO_UNIDADE = U.CODIGO_UNIDADE "
-                              "AND T.CODIGO_IDIOMA = 1 WHERE G.%2 = ? ORDER BY P.TITULO_PARAMETRO")
+                              "AND T.CODIGO_IDIOMA = 1 WHERE G.%2 = ? ORDER BY P.TITULO_PARAMETRO COLLATE NAME_ORDER")
             .arg(table, column, extra);
     };
     return run(QStringLiteral("SELECT T.TITULO_AJUSTE FROM ASSOCIACAO_GRUPO_AJUSTES A JOIN TRADUCAO_AJUSTES T "
                "ON T.CODIGO_AJUSTES = A.CODIGO_AJUSTES WHERE A.CODIGO_GRUPO_AJUSTES = ? AND T.CODIGO_IDIOMA = 1 "
-               "ORDER BY T.TITULO_AJUSTE"),
+               "ORDER BY T.TITULO_AJUSTE COLLATE NAME_ORDER"),
                {ajustes}) +
            run(QStringLiteral("SELECT T.TITULO_ATUADOR FROM ASSOCIACAO_GRUPO_ATUADORES A JOIN TRADUCAO_ATUADORES T "
                "ON T.CODIGO_ATUADOR = A.CODIGO_ATUADOR WHERE A.CODIGO_GRUPO_ATUADORES = ? AND T.CODIGO_IDIOMA = 1 "
-               "ORDER BY T.TITULO_ATUADOR"),
+               "ORDER BY T.TITULO_ATUADOR COLLATE NAME_ORDER"),
                {atuadores}) +
            run(parameters("VISUALGRAPH", "CODIGO_GRUPO_VISUALGRAPH", ", G.LIMITE_INFERIOR, G.LIMITE_SUPERIOR"),
                {visualgraph}) +

@@ -25,7 +25,7 @@ QString parameterQuery(const QString& groupTable, const QString& groupColumn, co
                           "LEFT JOIN UNIDADE_DOS_PARAMETROS U ON U.CODIGO_PARAMETRO = G.CODIGO_PARAMETRO "
                           "LEFT JOIN TRADUCAO_UNIDADES T ON T.CODIGO_UNIDADE = U.CODIGO_UNIDADE "
                           "AND T.CODIGO_IDIOMA = 1 "
-                          "WHERE G.%2 = ? ORDER BY P.TITULO_PARAMETRO")
+                          "WHERE G.%2 = ? ORDER BY P.TITULO_PARAMETRO COLLATE NAME_ORDER")
         .arg(groupTable, groupColumn, extraColumns);
 }
 
@@ -125,7 +125,7 @@ void EscreveTextoParam(TvBdDezo& db, const TSistema& sistema, const QLocale& loc
                     QStringLiteral("SELECT T.TITULO_AJUSTE FROM ASSOCIACAO_GRUPO_AJUSTES A "
                                    "JOIN TRADUCAO_AJUSTES T ON T.CODIGO_AJUSTES = A.CODIGO_AJUSTES "
                                    "WHERE A.CODIGO_GRUPO_AJUSTES = ? AND T.CODIGO_IDIOMA = 1 "
-                                   "ORDER BY T.TITULO_AJUSTE"),
+                                   "ORDER BY T.TITULO_AJUSTE COLLATE NAME_ORDER"),
                     sistema.codigo_grupo_ajustes, QStringLiteral("TITULO_AJUSTE"));
 
     if (sistema.codigo_grupo_atuadores > 0)
@@ -134,7 +134,7 @@ void EscreveTextoParam(TvBdDezo& db, const TSistema& sistema, const QLocale& loc
                     QStringLiteral("SELECT T.TITULO_ATUADOR FROM ASSOCIACAO_GRUPO_ATUADORES A "
                                    "JOIN TRADUCAO_ATUADORES T ON T.CODIGO_ATUADOR = A.CODIGO_ATUADOR "
                                    "WHERE A.CODIGO_GRUPO_ATUADORES = ? AND T.CODIGO_IDIOMA = 1 "
-                                   "ORDER BY T.TITULO_ATUADOR"),
+                                   "ORDER BY T.TITULO_ATUADOR COLLATE NAME_ORDER"),
                     sistema.codigo_grupo_atuadores, QStringLiteral("TITULO_ATUADOR"));
 
     const QString parametros = text("strParametrosTexto");

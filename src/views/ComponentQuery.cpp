@@ -8,7 +8,7 @@ TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes)
 {
     db.ExecutaSql(&db.ibqAux,
                   QStringLiteral("SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? "
-                                 "ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE"),
+                                 "ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE COLLATE NAME_ORDER"),
                   {idGrupoComponentes});
     QuerySlot& q = db.ibqAux;
     TListaComponentes list;

@@ -90,6 +90,22 @@ TEST_F(RepairInfoListsTest, SymptomsComeInTitleOrder)
     EXPECT_EQ(sintomas.at(1).Texto, "Verifique a bomba.");
 }
 
+TEST_F(RepairInfoListsTest, SymptomTitlesSortAsTheShopReadsThem)
+{
+    db.ExecutaSql(
+        &db.qry,
+        QStringLiteral("INSERT INTO SINTOMAS VALUES (9052, 'Zumbido', NULL), (9052, 'élan fraco', NULL), "
+                       "(9052, 'MARCHA LENTA', NULL), (9052, 'aceleração', NULL)"),
+        {});
+    TSistema sistema = repairSelection().Sistema;
+    sistema.id_grupo_sintomas = 9052;
+    QStringList titles;
+    for (const TSintoma& s : CarregaSintomas(db, sistema))
+        titles << s.Titulo;
+    EXPECT_EQ(titles, QStringList({"aceleração", "élan fraco", "MARCHA LENTA", "Zumbido"}))
+        << "case and accents do not put a title after Z";
+}
+
 TEST_F(RepairInfoListsTest, VerificationsCarryTheSignalsOfTheSystemsOwnCode)
 {
     const TListaVerificacoes v = CarregaVerificacoes(db, repairSelection().Sistema);
