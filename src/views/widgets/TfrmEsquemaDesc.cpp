@@ -29,9 +29,8 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
     setObjectName(QStringLiteral("frmEsquemaDesc"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
-        QStringLiteral("#frmEsquemaDesc, #pnlEsquema { background: white; }"
-                       "#pnlBotoes, #pnlControles { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                       " stop:0 #5a6e8c, stop:1 #26344a); }"));
+        QStringLiteral("#frmEsquemaDesc, #pnlEsquema { background: white; }") +
+        view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes, #pnlControles")));
     pnlEsquema = new QWidget(this);
     pnlEsquema->setObjectName(QStringLiteral("pnlEsquema"));
     pnlEsquema->setAttribute(Qt::WA_StyledBackground);

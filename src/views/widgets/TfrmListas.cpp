@@ -36,10 +36,8 @@ TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmListas"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
-        QStringLiteral("#frmListas { background: white; }"
-                       "#pnlBotoes { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                       " stop:0 #5a6e8c, stop:1 #26344a); }"
-                       "#lblFiltro { background: #fff6c8; color: #202020; border-top: 1px solid #b0a060;"
+        QStringLiteral("#frmListas { background: white; }") + view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")) +
+        QStringLiteral("#lblFiltro { background: #fff6c8; color: #202020; border-top: 1px solid #b0a060;"
                        " padding-left: 6px; }"));
     pnlFundo = new QWidget(this);
     pnlFundo->setObjectName(QStringLiteral("pnlFundo"));

@@ -17,9 +17,8 @@ TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder,
       m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("frmSinais"));
-    setStyleSheet(QStringLiteral("#frmSinais { background: #808080; }"
-                                 "#pnlBotoes { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                 " stop:0 #5a6e8c, stop:1 #26344a); }"));
+    setStyleSheet(QStringLiteral("#frmSinais { background: #808080; }") +
+                  view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")));
     pnlFundo = new QWidget(this);
     pnlFundo->setObjectName(QStringLiteral("pnlFundo"));
     pnlFundo->setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 
 #include "views/VideoViewLayout.h"
 #include "views/widgets/MovieView.h"
+#include "views/widgets/ViewControls.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -16,8 +17,8 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     setObjectName("frmVideos");
     const VideoViewLayout layout = videoViewLayout();
     setFixedSize(layout.client);
-    setStyleSheet("#frmVideos { background: #808080; }"
-                  "#pnlBotoes { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a6e8c, stop:1 #26344a); }");
+    setStyleSheet(QStringLiteral("#frmVideos { background: #808080; }") +
+                  view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")));
 
     auto* white = new QWidget(this);
     white->setObjectName("pnlFundo");

@@ -16,6 +16,12 @@ void paintWhite(QWidget* widget)
     widget->setPalette(palette);
 }
 
+QString buttonBarStyle(const QString& selectors)
+{
+    return selectors +
+           QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a6e8c, stop:1 #26344a); }");
+}
+
 QWidget* panel(QWidget* parent, const QString& name)
 {
     auto* widget = new QWidget(parent);

@@ -12,6 +12,8 @@ namespace trevik {
 // Controls the repair-information views share.
 namespace view_controls {
 
+// The style sheet rule that gives the button bars (by object name) their gradient, e.g. "#pnlBotoes".
+QString buttonBarStyle(const QString& selectors);
 // A white panel (button bars, list areas).
 QWidget* panel(QWidget* parent, const QString& name);
 // Gives a view its white background (the main area under it is black).
