@@ -17,6 +17,8 @@
 namespace trevik::web {
 
 namespace {
+constexpr int kRefillDelayMs = 2000;
+
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
 
 // The engine describes its OpenGL set-up in some 25 lines on every start; only TREVIK_VIEWER_LOG=1 shows them.
@@ -88,9 +90,27 @@ bool WebMovieBackend::start(const QString& viewerFolder, QString* error)
     settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
 
+    // All pages share one renderer: a page compiling the emulator would hold up the drawings of a screen
+    // that just opened, so the spare is made once the areas have been quiet for a while.
+    m_refill.setSingleShot(true);
+    m_refill.setInterval(kRefillDelayMs);
+    connect(&m_refill, &QTimer::timeout, this, &WebMovieBackend::makeSpare);
+    // Pages must go before the profile, and the profile before the application: none is kept once it quits.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        m_closing = true;
+        m_refill.stop();
+        delete std::exchange(m_spare, nullptr);
+    });
+    makeSpare();
+    return true;
+}
+
+void WebMovieBackend::makeSpare()
+{
+    if (m_spare || m_closing)
+        return;
     m_spare = new WebMovieSurface(m_profile, m_files, nullptr);
     m_spare->warmUp();
-    return true;
 }
 
 WebMovieBackend::~WebMovieBackend()
@@ -107,7 +127,19 @@ MovieSurface* WebMovieBackend::createSurface(QWidget* parent, MovieSurfaceEvents
     else
         surface = new WebMovieSurface(m_profile, m_files, parent);
     surface->setEvents(std::move(events));
+    m_refill.start();
     return surface;
+}
+
+void WebMovieBackend::releaseSurface(MovieSurface* released)
+{
+    auto* surface = static_cast<WebMovieSurface*>(released);
+    if (!m_spare && !m_closing && surface->recycle()) {
+        m_spare = surface;
+        m_refill.stop();
+        return;
+    }
+    delete surface;
 }
 
 } // namespace trevik::web
