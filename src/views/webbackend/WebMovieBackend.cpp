@@ -12,12 +12,15 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace trevik::web {
 
 namespace {
 constexpr int kRefillDelayMs = 2000;
+// Blocks at least this large are given back to the system as soon as they are freed.
+constexpr int kLargeBlockBytes = 1 << 20;
 
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
 
@@ -45,6 +48,15 @@ void WebMovieBackend::setEngineFlags()
     // Without a display server (the offscreen platform) there is no OpenGL for Qt Quick to draw with.
     if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Each movie's drawing context has large buffers, freed a load later. The C library's sliding
+    // threshold serves such blocks from the heap once one was freed, and the heap keeps them: paging
+    // through a diagram grew the program and the engine by a megabyte a page. A fixed threshold, for
+    // this process and the engine's (which inherit the environment), gives them back.
+    // A threshold set by whoever started the program stands.
+    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_")) {
+        mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+        qputenv("MALLOC_MMAP_THRESHOLD_", QByteArray::number(kLargeBlockBytes));
+    }
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // One renderer process for every picture area: several areas on a screen share the engine's own cost.
     for (const QByteArray& flag : {QByteArrayLiteral("--ignore-gpu-blocklist"), QByteArrayLiteral("--process-per-site")})
