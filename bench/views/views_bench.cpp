@@ -346,8 +346,12 @@ int main(int argc, char* argv[])
                          qPrintable(file));
             SyntheticCatalogue::write(file, kModels);
         }
-        if (args.contains("--viewer-part"))
-            return viewerFigures();
+        if (args.contains("--viewer-part")) {
+            const int result = viewerFigures();
+            // Its views are gone; the viewer's web profile goes while the application exists, as in the program.
+            MovieBackendLoader::instance().release();
+            return result;
+        }
         pressFigures(file);
         std::fflush(stdout);
         // A process of its own, where the viewer starts fresh as in the program.

@@ -53,6 +53,10 @@
     return true;
   }
 
+  // The emulator asks for game controllers on every frame, which keeps the engine polling for them sixty
+  // times a second even while the picture is frozen; the movies here are driven by keys only.
+  Navigator.prototype.getGamepads = function () { return []; };
+
   // The emulator's linear memories, so that a page grown by its movies can be told to the host.
   const memories = [];
   for (const name of ["instantiate", "instantiateStreaming"]) {

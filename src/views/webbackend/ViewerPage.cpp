@@ -23,6 +23,12 @@ void ViewerPage::run(const QString& script)
         m_waiting.append(script);
 }
 
+void ViewerPage::warmUp()
+{
+    m_warming = true;
+    run(QStringLiteral("trevik.warmUp()"));
+}
+
 void ViewerPage::onReady()
 {
     m_ready = true;

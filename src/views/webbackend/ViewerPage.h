@@ -14,8 +14,12 @@ public:
     ViewerPage(QWebEngineProfile* profile, QObject* parent);
 
     void run(const QString& script);
+    // Compiles the emulator with an empty movie, so that the first real one need not wait for it.
+    void warmUp();
     // The emulator was compiled by a warm-up.
     bool warm() const { return m_warm; }
+    // A warm-up was asked for and has not ended: the page must not be frozen meanwhile.
+    bool warming() const { return m_warming && !m_warm; }
 
 Q_SIGNALS:
     // load: the number the host gave the load the event is about (0 for the page's own events).
@@ -32,6 +36,7 @@ private:
     QStringList m_waiting;
     bool m_ready = false;
     bool m_warm = false;
+    bool m_warming = false;
 };
 
 } // namespace trevik::web

@@ -12,11 +12,16 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace trevik::web {
 
 namespace {
+constexpr int kRefillDelayMs = 2000;
+// Blocks at least this large are given back to the system as soon as they are freed.
+constexpr int kLargeBlockBytes = 1 << 20;
+
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
 
 // The engine describes its OpenGL set-up in some 25 lines on every start; only TREVIK_VIEWER_LOG=1 shows them.
@@ -43,6 +48,15 @@ void WebMovieBackend::setEngineFlags()
     // Without a display server (the offscreen platform) there is no OpenGL for Qt Quick to draw with.
     if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Each movie's drawing context has large buffers, freed a load later. The C library's sliding
+    // threshold serves such blocks from the heap once one was freed, and the heap keeps them: paging
+    // through a diagram grew the program and the engine by a megabyte a page. A fixed threshold, for
+    // this process and the engine's (which inherit the environment), gives them back.
+    // A threshold set by whoever started the program stands.
+    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_")) {
+        mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+        qputenv("MALLOC_MMAP_THRESHOLD_", QByteArray::number(kLargeBlockBytes));
+    }
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // One renderer process for every picture area: several areas on a screen share the engine's own cost.
     for (const QByteArray& flag : {QByteArrayLiteral("--ignore-gpu-blocklist"), QByteArrayLiteral("--process-per-site")})
@@ -88,9 +102,27 @@ bool WebMovieBackend::start(const QString& viewerFolder, QString* error)
     settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
 
+    // All pages share one renderer: a page compiling the emulator would hold up the drawings of a screen
+    // that just opened, so the spare is made once the areas have been quiet for a while.
+    m_refill.setSingleShot(true);
+    m_refill.setInterval(kRefillDelayMs);
+    connect(&m_refill, &QTimer::timeout, this, &WebMovieBackend::makeSpare);
+    // Pages must go before the profile, and the profile before the application: none is kept once it quits.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        m_closing = true;
+        m_refill.stop();
+        delete std::exchange(m_spare, nullptr);
+    });
+    makeSpare();
+    return true;
+}
+
+void WebMovieBackend::makeSpare()
+{
+    if (m_spare || m_closing)
+        return;
     m_spare = new WebMovieSurface(m_profile, m_files, nullptr);
     m_spare->warmUp();
-    return true;
 }
 
 WebMovieBackend::~WebMovieBackend()
@@ -107,7 +139,19 @@ MovieSurface* WebMovieBackend::createSurface(QWidget* parent, MovieSurfaceEvents
     else
         surface = new WebMovieSurface(m_profile, m_files, parent);
     surface->setEvents(std::move(events));
+    m_refill.start();
     return surface;
+}
+
+void WebMovieBackend::releaseSurface(MovieSurface* released)
+{
+    auto* surface = static_cast<WebMovieSurface*>(released);
+    if (!m_spare && !m_closing && surface->recycle()) {
+        m_spare = surface;
+        m_refill.stop();
+        return;
+    }
+    delete surface;
 }
 
 } // namespace trevik::web

@@ -79,16 +79,8 @@ void WebMovieSurface::attachPage(ViewerPage* page)
     if (old)
         old->deleteLater();
     m_page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, m_fullScreenAllowed);
-    // Hidden pages are frozen and do no work at all; discarding one would lose its movie.
-    connect(m_page, &QWebEnginePage::recommendedStateChanged, m_page, [this](QWebEnginePage::LifecycleState state) {
-        if (state == QWebEnginePage::LifecycleState::Discarded)
-            state = QWebEnginePage::LifecycleState::Frozen;
-        // A freeze that arrives once the view shows again would leave a visible page that never draws.
-        if (m_view->isVisible())
-            state = QWebEnginePage::LifecycleState::Active;
-        if (state != m_page->lifecycleState())
-            m_page->setLifecycleState(state);
-    });
+    connect(m_page, &QWebEnginePage::recommendedStateChanged, m_page,
+            [this](QWebEnginePage::LifecycleState state) { followLifecycle(state); });
     connect(m_page, &ViewerPage::viewerEvent, this, &WebMovieSurface::onViewerEvent);
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         // Whatever the page held is gone; the next load gets a fresh one.
@@ -106,6 +98,19 @@ void WebMovieSurface::attachPage(ViewerPage* page)
         request.accept();
         onFullScreen(request.toggleOn());
     });
+}
+
+void WebMovieSurface::followLifecycle(QWebEnginePage::LifecycleState state)
+{
+    // Hidden pages are frozen and do no work at all; discarding one would lose its movie. A page warming
+    // up is left to finish, and a freeze that arrives once the view shows again would leave a visible
+    // page that never draws.
+    if (state == QWebEnginePage::LifecycleState::Discarded)
+        state = QWebEnginePage::LifecycleState::Frozen;
+    if (m_view->isVisible() || m_page->warming())
+        state = QWebEnginePage::LifecycleState::Active;
+    if (state != m_page->lifecycleState())
+        m_page->setLifecycleState(state);
 }
 
 void WebMovieSurface::onFullScreen(bool on)
@@ -133,7 +138,7 @@ void WebMovieSurface::prepareFreshPage()
     if (m_fresh)
         return;
     m_fresh = new ViewerPage(m_profile, this);
-    m_fresh->run("trevik.warmUp()");
+    m_fresh->warmUp();
 }
 
 void WebMovieSurface::renewPage()
@@ -148,9 +153,20 @@ void WebMovieSurface::adopt(QWidget* parent)
     m_view->setParent(parent);
 }
 
+bool WebMovieSurface::recycle()
+{
+    if (m_renewBeforeNextLoad || m_fresh || m_pageMiB > kRenewPageMiB || !m_view)
+        return false;
+    m_events = {};
+    load(QString(), MediaSniff{}, {});
+    setFullScreenAllowed(false);
+    m_view->setParent(nullptr);
+    return true;
+}
+
 void WebMovieSurface::warmUp()
 {
-    m_page->run("trevik.warmUp()");
+    m_page->warmUp();
 }
 
 QWidget* WebMovieSurface::widget()
@@ -216,6 +232,10 @@ void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString
 {
     if (sender() != m_page)
         return;
+    if (kind == "warm") {
+        followLifecycle(m_page->recommendedState());
+        return;
+    }
     if (kind == "scriptEnded") {
         m_page->run("trevik.fail('script')"); // the movie is stopped rather than shown without its script
         return;
@@ -226,7 +246,10 @@ void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString
         if (!m_awaitingKeys)
             m_loadBound.stop();
         m_awaitingFirstFrame = false;
-        if (detail.section(' ', 0, 0).toInt() > kRenewPageMiB)
+        bool isFlash = false;
+        if (const int mib = detail.section(' ', 0, 0).toInt(&isFlash); isFlash)
+            m_pageMiB = mib;
+        if (m_pageMiB > kRenewPageMiB)
             prepareFreshPage();
         if (m_events.shown)
             m_events.shown();

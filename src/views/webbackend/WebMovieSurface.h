@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
+#include <QWebEnginePage>
 
 class QWebEngineProfile;
 class QWebEngineView;
@@ -27,6 +28,8 @@ public:
 
     void setEvents(MovieSurfaceEvents events) { m_events = std::move(events); }
     void adopt(QWidget* parent);
+    // Made blank and detached from its area, for a later one; false when its page is not worth keeping.
+    bool recycle();
     // Loads the emulator with an empty movie, so that the first real one need not wait for it.
     void warmUp();
 
@@ -40,6 +43,7 @@ private:
     void attachPage(ViewerPage* page);
     void prepareFreshPage();
     void renewPage();
+    void followLifecycle(QWebEnginePage::LifecycleState state);
     void onViewerEvent(const QString& kind, int load, const QString& detail);
     void giveUp();
     void onFullScreen(bool on);
@@ -53,6 +57,7 @@ private:
     QString m_mediaUrl;
     QTimer m_loadBound;
     int m_loadId = 0;
+    int m_pageMiB = 0; // the page's script and emulator heaps at its last drawing
     bool m_awaitingFirstFrame = false;
     bool m_awaitingKeys = false; // a Flash movie's first frame script has not ended yet
     bool m_renewBeforeNextLoad = false;

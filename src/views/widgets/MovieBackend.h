@@ -47,9 +47,11 @@ public:
     // viewerFolder holds the module's run-time files (the Flash emulator).
     virtual bool start(const QString& viewerFolder, QString* error) = 0;
     virtual MovieSurface* createSurface(QWidget* parent, MovieSurfaceEvents events) = 0;
+    // The area is gone; the module may keep its surface, blank, for a later area.
+    virtual void releaseSurface(MovieSurface* surface) = 0;
 };
 
 } // namespace trevik
 
-#define TrevikMovieBackend_iid "org.trevik.MovieBackend/1"
+#define TrevikMovieBackend_iid "org.trevik.MovieBackend/2"
 Q_DECLARE_INTERFACE(trevik::MovieBackend, TrevikMovieBackend_iid)

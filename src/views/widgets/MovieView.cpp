@@ -32,7 +32,12 @@ MovieView::MovieView(QWidget* parent)
     }
 }
 
-MovieView::~MovieView() = default;
+MovieView::~MovieView()
+{
+    // A surface handed back lets the next picture area start on a warm page.
+    if (MovieBackend* backend = MovieBackendLoader::instance().backend(); backend && m_surface)
+        backend->releaseSurface(m_surface.release());
+}
 
 void MovieView::setMediaFolder(const QString& folder)
 {

@@ -130,6 +130,26 @@ TEST_F(MovieViewTest, AReusedAreaShowsTheSecondMovieAndNotTheFirst)
     EXPECT_EQ(others, 0);
 }
 
+// A closed area's page goes to the next area: that one starts blank and shows only its own movie.
+TEST_F(MovieViewTest, AnAreaMadeAfterAnotherClosedShowsNothingOfTheClosedOnesMovie)
+{
+    test::writeFile(dir.filePath("red.swf"), test::movies::still(qRgb(255, 0, 0), 12));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(dir.filePath("red.swf")); }), true);
+    m_view.reset();
+    m_view = std::make_unique<MovieView>();
+    m_view->resize(640, 480);
+    m_view->show();
+    test::waitUntil([] { return false; }, 1500); // time for the handed-on page to draw whatever it holds
+    const QImage image = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < image.height(); y += 16)
+        for (int x = 0; x < image.width(); x += 16)
+            red += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    EXPECT_EQ(red, 0);
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+}
+
 TEST_F(MovieViewTest, AKeySentRightAfterTheLoadReachesTheMovie)
 {
     bool ready = false;
