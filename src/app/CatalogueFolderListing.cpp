@@ -74,8 +74,12 @@ bool CatalogueFolderListing::holdsFile(const QString& name) const
     // The folder's own parts are resolved first, whatever the name: none resolves when they do not.
     if (m_missing)
         return false;
-    // The part of the trimmed whole name after the folder: only its end is ever trimmed.
-    const QString last = (m_folderName + withSeparators(name)).trimmed().mid(m_folderName.size());
+    // The part of the trimmed whole name after the folder: only its end is ever trimmed. A plain file
+    // name, the common case, is that part as it is.
+    const bool plainName = !name.isEmpty() && !name.back().isSpace() && !name.contains(QLatin1Char('/')) &&
+                           !name.contains(QLatin1Char('\\'));
+    const QString last =
+        plainName ? name : (m_folderName + withSeparators(name)).trimmed().mid(m_folderName.size());
     if (last.isEmpty() || last.contains(QLatin1Char('/')) || last == QStringLiteral(".") ||
         last == QStringLiteral(".."))
         return resolvedAlone(name);

@@ -22,7 +22,11 @@ void QuerySlot::SqlAdd(const QString& line)
 void QuerySlot::setStatement(const QString& sql)
 {
     Close();
-    m_sql = QStringList{sql};
+    // The slot's one line replaced in place: a new list for every statement costs an allocation.
+    if (m_sql.size() == 1)
+        m_sql.front() = sql;
+    else
+        m_sql = QStringList{sql};
 }
 
 void QuerySlot::Open(const QVariantList& values)
