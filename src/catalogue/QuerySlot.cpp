@@ -32,11 +32,12 @@ void QuerySlot::setStatement(const QString& sql)
 void QuerySlot::Open(const QVariantList& values)
 {
     Close();
-    showResult(m_session.readAll(SqlText(), values));
+    showResult(m_session.readAll(SqlText(), values, m_spare));
 }
 
 void QuerySlot::Close()
 {
+    m_result.giveBlocksTo(m_spare);
     m_result = QueryResult();
     m_active = false;
     m_eof = true;

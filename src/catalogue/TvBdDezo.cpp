@@ -141,10 +141,10 @@ CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& valu
     return *entry;
 }
 
-QueryResult TvBdDezo::readAll(const QString& sql, const QVariantList& values)
+QueryResult TvBdDezo::readAll(const QString& sql, const QVariantList& values, QueryResult& spare)
 {
     CachedStatement& entry = prepared(sql, values);
-    return QueryResult::read(entry.statement, entry.columns);
+    return QueryResult::read(entry.statement, entry.columns, spare);
 }
 
 void TvBdDezo::execute(const QString& sql, const QVariantList& values)

@@ -53,7 +53,7 @@ public:
 
 private:
     friend class QuerySlot;
-    QueryResult readAll(const QString& sql, const QVariantList& values);
+    QueryResult readAll(const QString& sql, const QVariantList& values, QueryResult& spare);
     void execute(const QString& sql, const QVariantList& values);
     CachedStatement& prepared(const QString& sql, const QVariantList& values);
     void closeSlots();

@@ -18,10 +18,13 @@ TArrayStr readWiringPages(TvBdDezo& db, int idGrupoEe, const QString& programFol
     const QString folder = MediaGroupFolder(MediaFolder::EsquemaEletrico, idGrupoEe);
     const std::shared_ptr<const CatalogueFolderListing> listing = mediaFolderListing(mediaFolder, programFolder + folder);
     for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
-        const QString file = db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_ESQ_ELETRICO")).AsString();
+        // The page's path is written at once; the file name is read in place from its end.
+        QString page = folder;
+        db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_ESQ_ELETRICO")).appendTo(page);
+        const QString file = QString::fromRawData(page.constData() + folder.size(), page.size() - folder.size());
         const bool exists = !file.isEmpty() && (listing ? listing->holdsFile(file)
-                                                        : resolveMediaFile(mediaFolder, programFolder + folder + file).has_value());
-        pages.append(exists ? folder + file : QString());
+                                                        : resolveMediaFile(mediaFolder, programFolder + page).has_value());
+        pages.append(exists ? page : QString());
     }
     return pages;
 }
