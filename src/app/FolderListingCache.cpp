@@ -53,23 +53,24 @@ FolderListingCache& FolderListingCache::shared()
 }
 
 std::shared_ptr<const CatalogueFolderListing> FolderListingCache::listing(const QString& baseFolder,
-                                                                          const QString& folderName)
+                                                                          const QString& folderPath)
 {
     const std::lock_guard<std::mutex> hold(m_lock);
     if (m_watch.changed())
         m_listings.clear();
-    if (const auto kept = m_listings.constFind(folderName);
+    if (const auto kept = m_listings.constFind(folderPath);
         kept != m_listings.constEnd() && kept->baseFolder == baseFolder)
         return kept->listing;
     if (m_listings.size() >= kMaxListings) {
         m_listings.clear();
         m_watch.clear();
     }
+    const QString folderName = folderPath.mid(baseFolder.size());
     // Watched before it is listed, so a change made while it is listed is seen at the next look.
     const bool watched = watchWay(baseFolder, folderName);
     auto made = std::make_shared<const CatalogueFolderListing>(baseFolder, folderName);
     if (watched)
-        m_listings.insert(folderName, Kept{baseFolder, made});
+        m_listings.insert(folderPath, Kept{baseFolder, made});
     return made;
 }
 

@@ -22,8 +22,9 @@ public:
     // The one the program's views share.
     static FolderListingCache& shared();
 
-    // What CatalogueFolderListing(baseFolder, folderName) would answer now.
-    std::shared_ptr<const CatalogueFolderListing> listing(const QString& baseFolder, const QString& folderName);
+    // What CatalogueFolderListing(baseFolder, folderName) would answer now, where folderPath is baseFolder
+    // followed by folderName (its start may differ from baseFolder in letter case).
+    std::shared_ptr<const CatalogueFolderListing> listing(const QString& baseFolder, const QString& folderPath);
 
 private:
     // Watches what a listing of folderName under baseFolder answers from; false when that cannot be done.
@@ -36,7 +37,7 @@ private:
         QString baseFolder;
         std::shared_ptr<const CatalogueFolderListing> listing;
     };
-    // By folder name, the shorter text to look up; one base folder is the common case.
+    // By folder path; one base folder is the common case.
     QHash<QString, Kept> m_listings;
 };
 

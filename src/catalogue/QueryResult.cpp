@@ -4,6 +4,7 @@
 #include "catalogue/SqliteStatement.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <sqlite3.h>
@@ -23,7 +24,11 @@ int ColumnIndex::find(const QString& name) const
 {
     // A view reads every cell by name: over a few columns, comparing names costs less than hashing one.
     if (m_names.size() <= kScannedColumns) {
-        const auto at = std::find(m_names.cbegin(), m_names.cend(), name);
+        // Compared as plain code units: the general comparison of two texts costs more than the scan.
+        const auto at = std::find_if(m_names.cbegin(), m_names.cend(), [&name](const QString& column) {
+            return column.size() == name.size() &&
+                   std::memcmp(column.constData(), name.constData(), size_t(name.size()) * sizeof(QChar)) == 0;
+        });
         if (at != m_names.cend())
             return int(at - m_names.cbegin());
     } else if (const auto exact = m_exact.constFind(name); exact != m_exact.constEnd()) {

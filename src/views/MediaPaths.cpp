@@ -74,7 +74,6 @@ QString cleanMediaFolder(const QString& mediaFolder)
 QString MediaGroupFolder(MediaFolder folder, qint64 groupId)
 {
     QString path;
-    path.reserve(32);
     appendGroupFolder(path, folder, groupId);
     return path;
 }
@@ -113,7 +112,7 @@ std::shared_ptr<const CatalogueFolderListing> mediaFolderListing(const QString& 
     if (path.size() <= base.size() ||
         !(path.startsWith(base) || path.startsWith(base, Qt::CaseInsensitive)))
         return nullptr;
-    return FolderListingCache::shared().listing(base, path.mid(base.size()));
+    return FolderListingCache::shared().listing(base, path);
 }
 
 std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QString& fullPath, FileMiss* miss)

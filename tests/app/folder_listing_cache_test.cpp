@@ -56,7 +56,7 @@ TEST(FolderListingCacheTest, EachLookAnswersAsAFreshListingWhateverChangedBetwee
     };
     for (const auto& step : steps) {
         step.change();
-        const std::shared_ptr<const CatalogueFolderListing> kept = cache.listing(base, folderName);
+        const std::shared_ptr<const CatalogueFolderListing> kept = cache.listing(base, base + folderName);
         const CatalogueFolderListing fresh(base, folderName);
         for (qsizetype i = 0; i < names.size(); ++i) {
             EXPECT_EQ(kept->holdsFile(names[i]), fresh.holdsFile(names[i])) << step.what << " " << names[i].toStdString();
@@ -74,20 +74,20 @@ TEST(FolderListingCacheTest, KeptWhileNothingItAnswersFromChanges)
     if (!FolderChangeWatch().watch(home.path(), QString()))
         GTEST_SKIP() << "the temporary folder's file system is not one whose changes are all notified";
     FolderListingCache cache;
-    const auto first = cache.listing(base, "00003/00031/");
+    const auto first = cache.listing(base, base + "00003/00031/");
     // Files beside the folders on the way, and other groups, are not what the listing answers from.
     test::writeFile(home.path() + "/notes.txt", "N");
     test::writeFile(base + "00003/00032/P01.swf", "F");
     test::writeFile(base + "00004/00031/P01.swf", "F");
-    EXPECT_EQ(cache.listing(base, "00003/00031/"), first);
-    EXPECT_NE(cache.listing(base, "00003/00032/"), first);
+    EXPECT_EQ(cache.listing(base, base + "00003/00031/"), first);
+    EXPECT_NE(cache.listing(base, base + "00003/00032/"), first);
     test::writeFile(base + "00003/00031/P02.swf", "F");
-    EXPECT_NE(cache.listing(base, "00003/00031/"), first);
+    EXPECT_NE(cache.listing(base, base + "00003/00031/"), first);
 
     // A folder reached through a link is listed afresh on every look.
     ASSERT_TRUE(QFile::link(base + "00003", base + "00009"));
-    EXPECT_NE(cache.listing(base, "00009/00031/"), cache.listing(base, "00009/00031/"));
-    EXPECT_TRUE(cache.listing(base, "00009/00031/")->holdsFile("P02.swf"));
+    EXPECT_NE(cache.listing(base, base + "00009/00031/"), cache.listing(base, base + "00009/00031/"));
+    EXPECT_TRUE(cache.listing(base, base + "00009/00031/")->holdsFile("P02.swf"));
 }
 
 } // namespace

@@ -93,8 +93,8 @@ TEST(MediaPathTest, FolderListingAnswersAsEachFileResolvedAlone)
     const QString group = media + "/00003/00031/";
     QDir().mkpath(group + "sub");
     QDir().mkpath(group + "P03.swf");
-    for (const char* name : {"P01.swf", "p02.SWF", "sub/P04.swf", " lead.swf"})
-        test::writeFile(group + name, "FWS");
+    for (const char* name : {"P01.swf", "p02.SWF", "sub/P04.swf", " lead.swf", "Ação.swf", "\u212Aelvin.swf"})
+        test::writeFile(group + QString::fromUtf8(name), "FWS");
     test::writeFile(home.filePath("secret.swf"), "FWS");
     QFile::link(home.filePath("secret.swf"), group + "out.swf");
     QFile::link(group + "P01.swf", group + "in.swf");
@@ -107,6 +107,9 @@ TEST(MediaPathTest, FolderListingAnswersAsEachFileResolvedAlone)
         {"../00031/P01.swf", false}, {"../../../secret.swf", false}, {".", false},
         {"..", false},               {"P01.swf  ", true},      {" lead.swf", true},
         {"lead.swf", false},         {"missing.swf", false},   {"  ", false},
+        // Other letters in another case, and a sign that is a letter in any case (Kelvin for "k").
+        {"AÇÃO.SWF", true},          {"kelvin.swf", true},     {"KELVIN.SWF", true},
+        {"\u212Aelvin.swf", true},   {"ação.swf", true},       {"acao.swf", false},
     };
     const struct
     {
@@ -118,8 +121,8 @@ TEST(MediaPathTest, FolderListingAnswersAsEachFileResolvedAlone)
         const auto listing = mediaFolderListing(media, folder.folder);
         ASSERT_TRUE(listing) << folder.folder.toStdString();
         for (const auto& [name, held] : names) {
-            const bool alone = resolveMediaFile(media, folder.folder + name).has_value();
-            EXPECT_EQ(listing->holdsFile(name), alone) << folder.folder.toStdString() << " " << name;
+            const bool alone = resolveMediaFile(media, folder.folder + QString::fromUtf8(name)).has_value();
+            EXPECT_EQ(listing->holdsFile(QString::fromUtf8(name)), alone) << folder.folder.toStdString() << " " << name;
             EXPECT_EQ(alone, held && folder.exists) << folder.folder.toStdString() << " " << name;
         }
     }
