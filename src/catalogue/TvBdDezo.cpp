@@ -32,7 +32,11 @@ std::shared_ptr<const ColumnIndex> columnsOf(const SqliteStatement& statement)
 // program writes) is searched in place; only other text is upper-cased, as before.
 bool holdsSelect(const QString& sql)
 {
-    if (sql.startsWith(QLatin1String("SELECT")) || sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+    // The usual upper-case start is compared as plain code units, the cheapest look.
+    static constexpr char16_t kSelect[] = u"SELECT";
+    if ((sql.size() >= 6 && std::equal(kSelect, kSelect + 6, sql.constData(),
+                                       [](char16_t a, QChar b) { return a == b.unicode(); })) ||
+        sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
         return true;
     const bool ascii = std::all_of(sql.cbegin(), sql.cend(), [](QChar c) { return c.unicode() < 0x80; });
     return ascii ? sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)
