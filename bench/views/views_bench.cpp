@@ -4,7 +4,8 @@
 //   - In a second process with the viewer started, on the demo folder: the connectors view with every tab filled against a view
 //      with one movie area, its first visible drawing, and paging through 50 wiring pages.
 // Run it on a display:  xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/views_bench [DB]
-// (DB is synthesized with 20000 models when it does not exist; --no-viewer skips the viewer figures).
+// (DB is synthesized with 20000 models when it does not exist; --no-viewer skips the viewer figures;
+// --media-home DIR takes the views' media from DIR/swf/ instead of an empty program folder).
 #include "support/FakeMainWindow.h"
 #include "ProcessCost.h"
 #include "RawViewStatements.h"
@@ -28,6 +29,7 @@
 #include "views/widgets/TfrmEsquemaEletrico.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -143,12 +145,14 @@ double press(test::FakeMainWindow& main, const QString& button, const QString& v
     });
 }
 
-void pressFigures(const QString& file)
+void pressFigures(const QString& file, const QString& mediaHome)
 {
-    QTemporaryDir folder; // an empty program folder: no media, and no viewer module, so no movie page
-    setProgramPaths(ProgramPaths(folder.path() + '/'));
+    QTemporaryDir folder; // no viewer module, so no movie page
+    // An empty program folder (no media) unless one with media is given.
+    const QString home = mediaHome.isEmpty() ? folder.path() + '/' : QDir(mediaHome).absolutePath() + '/';
+    setProgramPaths(ProgramPaths(home));
     MovieBackendLoader::instance().setViewerFolder(folder.path() + "/viewer");
-    MovieView::setMediaFolder(folder.path() + "/swf/");
+    MovieView::setMediaFolder(home + "swf/");
     test::FakeMainWindow main;
     chooseRichSystem(file, main.selecao);
     const TSistema& s = main.selecao.Sistema;
@@ -213,6 +217,8 @@ void pressFigures(const QString& file)
     std::printf("catalogue %s, model %d, system %d; median of %d presses (catalogue and raw: of %d batches of %d "
                 "runs), movie loads excluded\n",
                 qPrintable(file), main.selecao.Modelo.Codigo, s.Codigo, kRepeats, kRepeats, kBatch);
+    std::printf("media folder %s%s\n", qPrintable(MovieView::mediaFolder()),
+                QFileInfo::exists(MovieView::mediaFolder()) ? "" : " (none)");
     std::printf("press ms: button to view shown; catalogue ms: the view's statements and records through the\n"
                 "session; raw ms: the same statements straight on SQLite. Targets: press <= 50 ms, catalogue <= 1.5 x raw\n");
     std::printf("%-16s %10s %12s %10s %7s   %s\n", "view", "press ms", "catalogue ms", "raw ms", "ratio", "targets");
@@ -337,7 +343,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     setEventPump([] { QCoreApplication::processEvents(); });
     const QStringList args = app.arguments();
-    const QStringList files = args.mid(1).filter(QRegularExpression("^[^-]"));
+    const qsizetype mediaAt = args.indexOf("--media-home");
+    const QString mediaHome = mediaAt > 0 ? args.value(mediaAt + 1) : QString();
+    QStringList files = args.mid(1).filter(QRegularExpression("^[^-]"));
+    files.removeAll(mediaHome);
     const QString file = files.isEmpty() ? QCoreApplication::applicationDirPath() + "/catalogue-bench-20000.db"
                                          : files.first();
     try {
@@ -352,7 +361,7 @@ int main(int argc, char* argv[])
             MovieBackendLoader::instance().release();
             return result;
         }
-        pressFigures(file);
+        pressFigures(file, mediaHome);
         std::fflush(stdout);
         // A process of its own, where the viewer starts fresh as in the program.
         if (!args.contains("--no-viewer"))

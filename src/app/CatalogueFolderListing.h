@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QFileInfoList>
 #include <QHash>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace trevik {
 
@@ -21,9 +21,16 @@ public:
     bool holdsFile(const QString& name) const;
 
 private:
+    struct Entry
+    {
+        QString name;
+        bool link = false;
+        bool file = false;
+    };
+
     bool resolvedAlone(const QString& name) const;
     // The listed entry that name resolves to; nothing when there is none.
-    const QFileInfo* entryFor(const QString& name) const;
+    const Entry* entryFor(const QString& name) const;
 
     QString m_base;
     QString m_folderName;
@@ -31,8 +38,10 @@ private:
     bool m_missing = false; // the folder does not resolve, so no name in it can
     std::optional<QString> m_folder;
     bool m_folderInside = false;
-    QFileInfoList m_entries;
+    std::vector<Entry> m_entries; // in the resolver's order, so a name in another case finds the same
     QHash<QString, qsizetype> m_byName;
+    QHash<QString, qsizetype> m_byAsciiLowered; // the first ASCII entry of each name in any case
+    std::vector<qsizetype> m_otherEntries;      // the entries with other characters, in order
 };
 
 } // namespace trevik

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/QueryResult.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,27 @@ QString FieldValue::AsString() const
     default:
         return QString::fromUtf8(m_result->textOf(*m_cell));
     }
+}
+
+void FieldValue::appendTo(QString& text) const
+{
+    if (IsNull())
+        return;
+    if (m_cell->kind != Cell::Text) {
+        text += AsString();
+        return;
+    }
+    const QByteArrayView bytes = m_result->textOf(*m_cell);
+    if (!std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+        text += QString::fromUtf8(bytes);
+        return;
+    }
+    // One block of the joined size: growing the text in place costs more than the copy.
+    QString joined(text.size() + bytes.size(), Qt::Uninitialized);
+    QChar* out = std::copy(text.cbegin(), text.cend(), joined.data());
+    for (const char c : bytes)
+        *out++ = QLatin1Char(c);
+    text = std::move(joined);
 }
 
 int FieldValue::AsInteger() const

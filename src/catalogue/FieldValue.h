@@ -19,6 +19,8 @@ public:
 
     bool IsNull() const;
     QString AsString() const;
+    // Appends AsString() to text; plain ASCII text is widened in place, without a string of its own.
+    void appendTo(QString& text) const;
     // Codes and group identifiers are 32-bit; a value outside that range, or a text that is no whole
     // number, raises a CatalogueError.
     int AsInteger() const;

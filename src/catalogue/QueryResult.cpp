@@ -4,7 +4,9 @@
 #include "catalogue/SqliteStatement.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <utility>
 #include <sqlite3.h>
 
 namespace trevik {
@@ -22,7 +24,11 @@ int ColumnIndex::find(const QString& name) const
 {
     // A view reads every cell by name: over a few columns, comparing names costs less than hashing one.
     if (m_names.size() <= kScannedColumns) {
-        const auto at = std::find(m_names.cbegin(), m_names.cend(), name);
+        // Compared as plain code units: the general comparison of two texts costs more than the scan.
+        const auto at = std::find_if(m_names.cbegin(), m_names.cend(), [&name](const QString& column) {
+            return column.size() == name.size() &&
+                   std::memcmp(column.constData(), name.constData(), size_t(name.size()) * sizeof(QChar)) == 0;
+        });
         if (at != m_names.cend())
             return int(at - m_names.cbegin());
     } else if (const auto exact = m_exact.constFind(name); exact != m_exact.constEnd()) {
@@ -31,9 +37,30 @@ int ColumnIndex::find(const QString& name) const
     return m_folded.value(name.toCaseFolded(), -1);
 }
 
-QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns)
+void QueryResult::giveBlocksTo(QueryResult& spare)
+{
+    // Larger blocks go back to the allocator: a slot that once read a long list must not hold it.
+    constexpr size_t kKeptCells = 1024;
+    constexpr size_t kKeptText = 16 * 1024;
+    if (m_cells.capacity() == 0 || m_cells.capacity() > kKeptCells || m_texts.capacity() > kKeptText ||
+        spare.m_cells.capacity() != 0)
+        return;
+    spare.m_cells = std::move(m_cells);
+    spare.m_texts = std::move(m_texts);
+    spare.m_cells.clear();
+    spare.m_texts.clear();
+    m_cells = {};
+    m_texts = {};
+}
+
+QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns,
+                              QueryResult& spare)
 {
     QueryResult result;
+    result.m_cells = std::exchange(spare.m_cells, {});
+    result.m_texts = std::exchange(spare.m_texts, {});
+    result.m_cells.clear();
+    result.m_texts.clear();
     result.m_columns = std::move(columns);
     const int width = result.columnCount();
     // Growing from nothing would copy a list of tens of rows several times; a single-row look-up, the

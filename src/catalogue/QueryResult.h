@@ -52,8 +52,12 @@ class QueryResult
 {
 public:
     QueryResult() = default;
-    // Steps the (bound) statement to its end.
-    static QueryResult read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns);
+    // Steps the (bound) statement to its end, into the blocks spare holds (spare is left without them).
+    static QueryResult read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns,
+                            QueryResult& spare);
+    // Hands this result's blocks to spare when they are small and spare has none, so the next result
+    // of a slot, mostly a look-up of a row or two, needs no allocation.
+    void giveBlocksTo(QueryResult& spare);
 
     int rowCount() const { return m_rowCount; }
     int columnCount() const { return m_columns ? int(m_columns->names().size()) : 0; }

@@ -22,17 +22,22 @@ void QuerySlot::SqlAdd(const QString& line)
 void QuerySlot::setStatement(const QString& sql)
 {
     Close();
-    m_sql = QStringList{sql};
+    // The slot's one line replaced in place: a new list for every statement costs an allocation.
+    if (m_sql.size() == 1)
+        m_sql.front() = sql;
+    else
+        m_sql = QStringList{sql};
 }
 
 void QuerySlot::Open(const QVariantList& values)
 {
     Close();
-    showResult(m_session.readAll(SqlText(), values));
+    showResult(m_session.readAll(SqlText(), values, m_spare));
 }
 
 void QuerySlot::Close()
 {
+    m_result.giveBlocksTo(m_spare);
     m_result = QueryResult();
     m_active = false;
     m_eof = true;

@@ -50,6 +50,7 @@ private:
     QString m_name;
     QStringList m_sql;
     QueryResult m_result;
+    QueryResult m_spare; // blocks of an earlier result, for the next
     bool m_active = false;
     bool m_eof = true;
     int m_row = 0;

@@ -32,7 +32,11 @@ std::shared_ptr<const ColumnIndex> columnsOf(const SqliteStatement& statement)
 // program writes) is searched in place; only other text is upper-cased, as before.
 bool holdsSelect(const QString& sql)
 {
-    if (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+    // The usual upper-case start is compared as plain code units, the cheapest look.
+    static constexpr char16_t kSelect[] = u"SELECT";
+    if ((sql.size() >= 6 && std::equal(kSelect, kSelect + 6, sql.constData(),
+                                       [](char16_t a, QChar b) { return a == b.unicode(); })) ||
+        sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
         return true;
     const bool ascii = std::all_of(sql.cbegin(), sql.cend(), [](QChar c) { return c.unicode() < 0x80; });
     return ascii ? sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)
@@ -88,6 +92,7 @@ void TvBdDezo::closeSlots()
 
 void TvBdDezo::dropStatements()
 {
+    m_recent.fill({});
     m_statements.clear();
 }
 
@@ -114,16 +119,22 @@ CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& valu
 {
     if (!connected())
         throw CatalogueError(QStringLiteral("The catalogue is not open (in \"%1\")").arg(sql.simplified()));
-    std::shared_ptr<CachedStatement>& slot = m_statements[sql];
-    if (!slot) {
-        SqliteStatement statement(m_db.handle(), sql, true);
-        auto columns = columnsOf(statement);
-        slot = std::make_shared<CachedStatement>(CachedStatement{std::move(statement), std::move(columns)});
-    }
-    std::shared_ptr<CachedStatement> entry = slot;
-    if (m_statements.size() > kMaxCachedStatements) {
-        m_statements.clear();
-        m_statements.insert(sql, entry);
+    const auto recent = std::find_if(m_recent.begin(), m_recent.end(),
+                                     [&sql](const RecentStatement& r) { return r.entry && r.sql == sql; });
+    std::shared_ptr<CachedStatement> entry = recent != m_recent.end() ? recent->entry : nullptr;
+    if (!entry) {
+        std::shared_ptr<CachedStatement>& slot = m_statements[sql];
+        if (!slot) {
+            SqliteStatement statement(m_db.handle(), sql, true);
+            auto columns = columnsOf(statement);
+            slot = std::make_shared<CachedStatement>(CachedStatement{std::move(statement), std::move(columns)});
+        }
+        entry = slot;
+        if (m_statements.size() > kMaxCachedStatements) {
+            m_statements.clear();
+            m_statements.insert(sql, entry);
+        }
+        m_recent[m_nextRecent++ % m_recent.size()] = {sql, entry};
     }
     entry->statement.bind(values);
     // Changes stay in one transaction until CommitRetaining, as the session's transaction context did.
@@ -134,10 +145,10 @@ CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& valu
     return *entry;
 }
 
-QueryResult TvBdDezo::readAll(const QString& sql, const QVariantList& values)
+QueryResult TvBdDezo::readAll(const QString& sql, const QVariantList& values, QueryResult& spare)
 {
     CachedStatement& entry = prepared(sql, values);
-    return QueryResult::read(entry.statement, entry.columns);
+    return QueryResult::read(entry.statement, entry.columns, spare);
 }
 
 void TvBdDezo::execute(const QString& sql, const QVariantList& values)

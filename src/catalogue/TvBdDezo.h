@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <array>
 #include <memory>
 
 namespace trevik {
@@ -52,7 +53,7 @@ public:
 
 private:
     friend class QuerySlot;
-    QueryResult readAll(const QString& sql, const QVariantList& values);
+    QueryResult readAll(const QString& sql, const QVariantList& values, QueryResult& spare);
     void execute(const QString& sql, const QVariantList& values);
     CachedStatement& prepared(const QString& sql, const QVariantList& values);
     void closeSlots();
@@ -61,6 +62,15 @@ private:
     QString m_file;
     SqliteDatabase m_db;
     QHash<QString, std::shared_ptr<CachedStatement>> m_statements;
+    // The last few statements run, found again by comparing texts, which costs less than hashing one:
+    // a view runs the same look-up for every row of a list.
+    struct RecentStatement
+    {
+        QString sql;
+        std::shared_ptr<CachedStatement> entry;
+    };
+    std::array<RecentStatement, 4> m_recent;
+    size_t m_nextRecent = 0;
     bool m_pendingWork = false;
 };
 

@@ -4,6 +4,7 @@
 #include "app/CatalogueFolderListing.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace trevik {
@@ -24,6 +25,8 @@ enum class MediaFolder {
 // identifier with width 5, except for the characteristics folder, which uses ZerosEsqInt (so an
 // identifier of more than five digits gives "0" there). Adaptadores has no group folder.
 QString MediaPath(const QString& programFolder, MediaFolder folder, qint64 groupId, const QString& fileName);
+// The folder part of MediaPath, relative to the program folder: "swf/0000n/" + group folder + "/".
+QString MediaGroupFolder(MediaFolder folder, qint64 groupId);
 // The generic connector location picture, for characteristics without a location file.
 QString GenericLocationPath(const QString& programFolder, const QString& localConect);
 // An adapter picture: the catalogue's name upper-cased with its first ".JPG" replaced by ".SWF".
@@ -36,6 +39,8 @@ std::optional<QString> resolveMediaFile(const QString& mediaFolder, const QStrin
                                         FileMiss* miss = nullptr);
 // For checking many files of one folder (folderPath ends with "/"): listing->holdsFile(name) answers as
 // resolveMediaFile(mediaFolder, folderPath + name) would. Nothing when folderPath is not under mediaFolder.
-std::optional<CatalogueFolderListing> mediaFolderListing(const QString& mediaFolder, const QString& folderPath);
+// Listings are kept from one call to the next while their folders do not change.
+std::shared_ptr<const CatalogueFolderListing> mediaFolderListing(const QString& mediaFolder,
+                                                                 const QString& folderPath);
 
 } // namespace trevik

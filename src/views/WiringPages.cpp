@@ -15,14 +15,16 @@ TArrayStr readWiringPages(TvBdDezo& db, int idGrupoEe, const QString& programFol
     TArrayStr pages;
     pages.reserve(db.ibqAux.RecordCount());
     // Every page lies in the group's folder: its path is built once and the folder listed once.
-    const QString folder = MediaPath(QString(), MediaFolder::EsquemaEletrico, idGrupoEe, QString()).mid(1);
-    const std::optional<CatalogueFolderListing> listing = mediaFolderListing(mediaFolder, programFolder + folder);
+    const QString folder = MediaGroupFolder(MediaFolder::EsquemaEletrico, idGrupoEe);
+    const std::shared_ptr<const CatalogueFolderListing> listing = mediaFolderListing(mediaFolder, programFolder + folder);
     for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
-        const QString file = db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_ESQ_ELETRICO")).AsString();
-        const QString relative = folder + file;
+        // The page's path is written at once; the file name is read in place from its end.
+        QString page = folder;
+        db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_ESQ_ELETRICO")).appendTo(page);
+        const QString file = QString::fromRawData(page.constData() + folder.size(), page.size() - folder.size());
         const bool exists = !file.isEmpty() && (listing ? listing->holdsFile(file)
-                                                        : resolveMediaFile(mediaFolder, programFolder + relative).has_value());
-        pages.append(exists ? relative : QString());
+                                                        : resolveMediaFile(mediaFolder, programFolder + page).has_value());
+        pages.append(exists ? page : QString());
     }
     return pages;
 }

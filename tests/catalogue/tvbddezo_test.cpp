@@ -148,6 +148,40 @@ TEST_F(TvBdDezoTest, NumbersReadFromWholeAndRealColumns)
     EXPECT_THROW(db.qry.FieldByName(QStringLiteral("C")).AsInteger(), CatalogueError);
 }
 
+TEST_F(TvBdDezoTest, EachResultReadsWholeWhateverTheSlotReadBefore)
+{
+    const QString models = QStringLiteral("SELECT * FROM MODELOS ORDER BY CODIGO_MODELO");
+    const QString counted = QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1500) "
+                                           "SELECT I, 'linha ' || I AS T FROM N");
+    // Long, wide, one cell and none in turn on one slot, each after the other.
+    for (int round = 0; round < 2; ++round) {
+        db.ExecutaSql(&db.ibqAux, counted);
+        ASSERT_EQ(db.ibqAux.RecordCount(), 1500);
+        QStringList texts = column(db.ibqAux, "T");
+        EXPECT_EQ(texts.first(), "linha 1");
+        EXPECT_EQ(texts.last(), "linha 1500");
+        db.ExecutaSql(&db.ibqAux, models);
+        EXPECT_EQ(column(db.ibqAux, "NOME_MODELO"), QStringList({"A1", "A2", "B1"}));
+        EXPECT_EQ(column(db.ibqAux, "LIBERADO"), QStringList({"S", "S", "S"}));
+        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT 'só' AS T"));
+        EXPECT_EQ(column(db.ibqAux, "T"), QStringList{"só"});
+        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MODELO = ?"), {99});
+        EXPECT_TRUE(db.ibqAux.IsEmpty());
+    }
+}
+
+TEST_F(TvBdDezoTest, AFieldAppendedToATextReadsAsItsString)
+{
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT 'P01.swf' AS A, 'ção.swf' AS B, 42 AS C, 0.5 AS D, NULL AS E, '' AS F"));
+    for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+        const FieldValue field = db.ibqAux.FieldByName(QString::fromLatin1(name));
+        QString text = QStringLiteral("swf/00003/00031/");
+        field.appendTo(text);
+        EXPECT_EQ(text, "swf/00003/00031/" + field.AsString()) << name;
+    }
+}
+
 TEST_F(TvBdDezoTest, MissingSlotRaisesTheAccessError)
 {
     try {

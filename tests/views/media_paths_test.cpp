@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,18 @@ TEST(MediaPathTest, BuildsEachFolderFromItsGroup)
         // The characteristics folder gives "0" for an identifier wider than five digits.
         {MediaFolder::Caracteristicas, 123456, "l.swf", "/p/swf/00001/0/l.swf"},
         {MediaFolder::Adaptadores, 5, "A.SWF", "/p/swf/00008/A.SWF"},
+        // A negative identifier keeps its sign before the padded digits.
+        {MediaFolder::Falhas, -42, "f.swf", "/p/swf/00004/-00042/f.swf"},
+        {MediaFolder::Falhas, std::numeric_limits<qint64>::min(), "f.swf",
+         "/p/swf/00004/-9223372036854775808/f.swf"},
+        {MediaFolder::Falhas, std::numeric_limits<qint64>::max(), "f.swf",
+         "/p/swf/00004/9223372036854775807/f.swf"},
     };
-    for (const PathCase& c : cases)
+    for (const PathCase& c : cases) {
         EXPECT_EQ(MediaPath("/p/", c.folder, c.group, c.name), QString(c.expected)) << c.expected;
+        EXPECT_EQ("/p/" + MediaGroupFolder(c.folder, c.group) + c.name, QString(c.expected)) << c.expected;
+    }
+    EXPECT_EQ(MediaPath("/p", MediaFolder::Falhas, 7, "f.swf"), QString("/p/swf/00004/00007/f.swf"));
 }
 
 TEST(MediaPathTest, GenericLocationAndAdapterNames)
@@ -83,8 +93,8 @@ TEST(MediaPathTest, FolderListingAnswersAsEachFileResolvedAlone)
     const QString group = media + "/00003/00031/";
     QDir().mkpath(group + "sub");
     QDir().mkpath(group + "P03.swf");
-    for (const char* name : {"P01.swf", "p02.SWF", "sub/P04.swf", " lead.swf"})
-        test::writeFile(group + name, "FWS");
+    for (const char* name : {"P01.swf", "p02.SWF", "sub/P04.swf", " lead.swf", "Ação.swf", "\u212Aelvin.swf"})
+        test::writeFile(group + QString::fromUtf8(name), "FWS");
     test::writeFile(home.filePath("secret.swf"), "FWS");
     QFile::link(home.filePath("secret.swf"), group + "out.swf");
     QFile::link(group + "P01.swf", group + "in.swf");
@@ -97,6 +107,9 @@ TEST(MediaPathTest, FolderListingAnswersAsEachFileResolvedAlone)
         {"../00031/P01.swf", false}, {"../../../secret.swf", false}, {".", false},
         {"..", false},               {"P01.swf  ", true},      {" lead.swf", true},
         {"lead.swf", false},         {"missing.swf", false},   {"  ", false},
+        // Other letters in another case, and a sign that is a letter in any case (Kelvin for "k").
+        {"AÇÃO.SWF", true},          {"kelvin.swf", true},     {"KELVIN.SWF", true},
+        {"\u212Aelvin.swf", true},   {"ação.swf", true},       {"acao.swf", false},
     };
     const struct
     {
@@ -105,11 +118,11 @@ TEST(MediaPathTest, FolderListingAnswersAsEachFileResolvedAlone)
     } folders[] = {{group, true}, {media + "/00003/00031\\", true}, {media + "/00003/00032/", false},
                    {media + "/00003/./00031/", true}, {media + "/00003/../00003/00031/", false}};
     for (const auto& folder : folders) {
-        const std::optional<CatalogueFolderListing> listing = mediaFolderListing(media, folder.folder);
+        const auto listing = mediaFolderListing(media, folder.folder);
         ASSERT_TRUE(listing) << folder.folder.toStdString();
         for (const auto& [name, held] : names) {
-            const bool alone = resolveMediaFile(media, folder.folder + name).has_value();
-            EXPECT_EQ(listing->holdsFile(name), alone) << folder.folder.toStdString() << " " << name;
+            const bool alone = resolveMediaFile(media, folder.folder + QString::fromUtf8(name)).has_value();
+            EXPECT_EQ(listing->holdsFile(QString::fromUtf8(name)), alone) << folder.folder.toStdString() << " " << name;
             EXPECT_EQ(alone, held && folder.exists) << folder.folder.toStdString() << " " << name;
         }
     }
