@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 
@@ -75,11 +74,7 @@ int main(int argc, char** argv)
         argc > 1 ? QString::fromLocal8Bit(argv[1])
                  : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
     try {
-        if (!QFileInfo::exists(file)) {
-            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels,
-                         qPrintable(file));
-            SyntheticCatalogue::write(file, kModels);
-        }
+        SyntheticCatalogue::writeUnlessPresent(file, kModels);
         const Selection selection = readSelection(file);
         const std::vector<View> views = programViews(selection);
         std::vector<std::vector<double>> sessionSamples(views.size()), rawSamples(views.size());

@@ -156,11 +156,7 @@ int main(int argc, char** argv)
         argc > 1 ? QString::fromLocal8Bit(argv[1])
                  : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
     try {
-        if (!QFileInfo::exists(file)) {
-            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels,
-                         qPrintable(file));
-            SyntheticCatalogue::write(file, kModels);
-        }
+        SyntheticCatalogue::writeUnlessPresent(file, kModels);
         QTemporaryDir home;
         MovieView::setMediaFolder(home.filePath(QStringLiteral("swf")));
         MovieBackendLoader::instance().setViewerFolder(QCoreApplication::applicationDirPath() +

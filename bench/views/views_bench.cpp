@@ -350,11 +350,7 @@ int main(int argc, char* argv[])
     const QString file = files.isEmpty() ? QCoreApplication::applicationDirPath() + "/catalogue-bench-20000.db"
                                          : files.first();
     try {
-        if (!QFileInfo::exists(file)) {
-            std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", kModels,
-                         qPrintable(file));
-            SyntheticCatalogue::write(file, kModels);
-        }
+        SyntheticCatalogue::writeUnlessPresent(file, kModels);
         if (args.contains("--viewer-part")) {
             const int result = viewerFigures();
             // Its views are gone; the viewer's web profile goes while the application exists, as in the program.

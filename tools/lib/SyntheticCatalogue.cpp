@@ -4,6 +4,9 @@
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 
+#include <QFileInfo>
+#include <cstdio>
+
 namespace trevik {
 namespace {
 
@@ -57,6 +60,14 @@ private:
 };
 
 } // namespace
+
+void SyntheticCatalogue::writeUnlessPresent(const QString& fileName, int models)
+{
+    if (QFileInfo::exists(fileName))
+        return;
+    std::fprintf(stderr, "writing a synthetic catalogue with %d models to %s ...\n", models, qPrintable(fileName));
+    write(fileName, models);
+}
 
 void SyntheticCatalogue::write(const QString& fileName, int models, const Progress& progress)
 {
