@@ -61,19 +61,23 @@ public:
     TResposta CargaFlxMirbel(int sistema);
 
     // The program load exchange, after Conecta, ResetScanner and ConfiguraMA; the caller disconnects.
+    // Its steps, for a caller that runs them one at a time from its event loop:
     // USB types: the scanner selects its stored program (B3 acknowledged within 4 s).
     TResposta selectStoredProgram(int sistema);
-    // Other types: 2F acknowledged within 4 s, the fixed pause, then the image in 16-byte writes, each
-    // starting where the last one ended. progress gets the bytes sent so far. A port that takes no byte
-    // for the whole write time-out ends it with ERRO_AO_ENVIAR_DADOS.
-    TResposta transferImage(const QByteArray& image, const std::function<void(int sent)>& progress = {});
+    // Other types: 2F acknowledged within 4 s; the image follows after the fixed pause.
+    TResposta startImageTransfer();
+    // One write of at most 16 bytes of the image from offset; returns the bytes written, 0 when the
+    // port took none for the whole write time-out (or the operation was refused).
+    int sendImagePiece(const QByteArray& image, int offset);
     // The loaded program starts (announcement; 5A is FLX_INVALIDO), then the closing 0F exchange.
     TResposta finishLoad();
+    // The steps run in one go. The image: startImageTransfer, the fixed pause, then the pieces, each
+    // starting where the last one ended. progress gets the bytes sent so far. A piece that cannot be
+    // written ends it with ERRO_AO_ENVIAR_DADOS.
+    TResposta transferImage(const QByteArray& image, const std::function<void(int sent)>& progress = {});
     // The whole exchange for the current equipment type: system code for USB types, image otherwise.
     TResposta loadProgram(int sistema, const QByteArray& image,
                           const std::function<void(int sent)>& progress = {});
-    // Whether the current equipment type selects stored programs instead of receiving an image.
-    bool loadsBySystemCode() const;
 
     // True while an operation runs (and lets the interface run): a new one would be refused now.
     bool operationRunning() const { return m_depth > 0; }
@@ -111,6 +115,8 @@ private:
     TResposta reset();
     void requestStoredProgram(int sistema);
     TResposta storedProgramExchange(int sistema);
+    TResposta imageStart();
+    int imagePiece(const QByteArray& image, int offset);
     TResposta imageExchange(const QByteArray& image, const std::function<void(int sent)>& progress);
     TResposta closingExchange();
 
@@ -133,6 +139,8 @@ private:
     int m_depth = 0;
 };
 
+// Whether the type holds its programs itself and is only told which system to start: the USB types.
+bool loadsBySystemCode(TTipoEquip tipo);
 // The discovery filter of an equipment type: only the USB types look for the scanner's own port.
 TTipo portFilterFor(TTipoEquip tipo);
 

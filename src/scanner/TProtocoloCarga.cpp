@@ -11,11 +11,6 @@ constexpr int kStartupConfirmationWaitMs = 10000;
 
 } // namespace
 
-bool TProtocolo::loadsBySystemCode() const
-{
-    return portFilterFor(equipmentType()) == TTipo::tsNEW;
-}
-
 TResposta TProtocolo::selectStoredProgram(int sistema)
 {
     const OperationScope scope(m_depth);
@@ -28,6 +23,29 @@ TResposta TProtocolo::storedProgramExchange(int sistema)
     return waitAcknowledgement(ScannerCommand::StoredProgram, kLoadAcknowledgementWaitMs);
 }
 
+TResposta TProtocolo::startImageTransfer()
+{
+    const OperationScope scope(m_depth);
+    return scope.refused() ? TResposta::NONE : imageStart();
+}
+
+TResposta TProtocolo::imageStart()
+{
+    sendCommand(ScannerCommand::ImageTransfer);
+    return waitAcknowledgement(ScannerCommand::ImageTransfer, kLoadAcknowledgementWaitMs);
+}
+
+int TProtocolo::sendImagePiece(const QByteArray& image, int offset)
+{
+    const OperationScope scope(m_depth);
+    return scope.refused() ? 0 : imagePiece(image, offset);
+}
+
+int TProtocolo::imagePiece(const QByteArray& image, int offset)
+{
+    return sendRaw(image.constData() + offset, std::min<int>(kImagePiece, image.size() - offset));
+}
+
 TResposta TProtocolo::transferImage(const QByteArray& image, const std::function<void(int sent)>& progress)
 {
     const OperationScope scope(m_depth);
@@ -36,16 +54,14 @@ TResposta TProtocolo::transferImage(const QByteArray& image, const std::function
 
 TResposta TProtocolo::imageExchange(const QByteArray& image, const std::function<void(int sent)>& progress)
 {
-    sendCommand(ScannerCommand::ImageTransfer);
-    const TResposta started = waitAcknowledgement(ScannerCommand::ImageTransfer, kLoadAcknowledgementWaitMs);
+    const TResposta started = imageStart();
     if (started != TResposta::OK)
         return started;
     if (progress)
         progress(0);
     pause(m_pauses.beforeImageMs);
     for (int offset = 0; offset < image.size();) {
-        const int written =
-            sendRaw(image.constData() + offset, std::min<int>(kImagePiece, image.size() - offset));
+        const int written = imagePiece(image, offset);
         if (written <= 0)
             return TResposta::ERRO_AO_ENVIAR_DADOS;
         offset += written;
@@ -79,7 +95,7 @@ TResposta TProtocolo::loadProgram(int sistema, const QByteArray& image,
     if (scope.refused())
         return TResposta::NONE;
     const TResposta loaded =
-        loadsBySystemCode() ? storedProgramExchange(sistema) : imageExchange(image, progress);
+        loadsBySystemCode(equipmentType()) ? storedProgramExchange(sistema) : imageExchange(image, progress);
     return loaded == TResposta::OK ? closingExchange() : loaded;
 }
 

@@ -39,9 +39,14 @@ constexpr int kStoredProgramNameLength = 9;
 
 } // namespace
 
+bool loadsBySystemCode(TTipoEquip tipo)
+{
+    return tipo == TTipoEquip::MIRBELUSB || tipo == TTipoEquip::WEXLORSCAN;
+}
+
 TTipo portFilterFor(TTipoEquip tipo)
 {
-    return tipo == TTipoEquip::MIRBELUSB || tipo == TTipoEquip::WEXLORSCAN ? TTipo::tsNEW : TTipo::tsOLD;
+    return loadsBySystemCode(tipo) ? TTipo::tsNEW : TTipo::tsOLD;
 }
 
 TTipoEquip TProtocolo::equipmentType() const

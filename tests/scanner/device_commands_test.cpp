@@ -275,5 +275,44 @@ TEST(ProgramLoad, AnImageThatCannotBeWrittenEndsTheLoad)
     EXPECT_FALSE(h.protocolo->serial().Conectada());
 }
 
+TEST(ProgramLoad, AnImagePieceIsAtMostSixteenBytesFromTheOffsetGiven)
+{
+    QByteArray image(40, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i + 1);
+    const struct
+    {
+        int offset;
+        int written;
+    } cases[] = {{0, 16}, {16, 16}, {32, 8}, {40, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        ProtocolHarness h(TTipoEquip::TANU, ProtocolHarness::Scripted{});
+        EXPECT_EQ(h.protocolo->sendImagePiece(image, c.offset), c.written);
+        EXPECT_EQ(h.port().written(), image.mid(c.offset, c.written));
+    }
+}
+
+TEST(ProgramLoad, TheStepsStartedFromInsideAWaitAreRefused)
+{
+    ProtocolHarness h(TTipoEquip::TANU, ProtocolHarness::Scripted{});
+    h.port().answer("012fffd0", {{200, reply("55", "2F")}});
+    const QByteArray image = programImage();
+    QList<TResposta> refused;
+    int pieceWritten = -1;
+    h.protocolo->serial().setPump([&](PumpMode) {
+        if (!refused.isEmpty())
+            return;
+        refused << h.protocolo->selectStoredProgram(1234) << h.protocolo->startImageTransfer()
+                << h.protocolo->finishLoad() << h.protocolo->transferImage(image)
+                << h.protocolo->loadProgram(0, image);
+        pieceWritten = h.protocolo->sendImagePiece(image, 0);
+    });
+    EXPECT_EQ(h.protocolo->startImageTransfer(), TResposta::OK);
+    EXPECT_EQ(refused, QList<TResposta>(5, TResposta::NONE));
+    EXPECT_EQ(pieceWritten, 0);
+    EXPECT_EQ(h.port().written(), QByteArray::fromHex("012fffd0"));
+}
+
 } // namespace
 } // namespace trevik
