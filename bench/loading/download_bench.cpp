@@ -67,7 +67,7 @@ void writeProgramFolder(const QString& home)
     flx.write(CodificaFlx(image, kKey));
     flx.close();
     TNewIniFile selecao(home + "data/comum/selecao.ini");
-    selecao.WriteString("assoc", "ma", "FFFFFFFF");
+    selecao.WriteString("assoc", "ma", QString::fromLatin1(kNoMultiAdapter));
     selecao.WriteString("assoc", "flx", "BENCH.FLX");
 }
 

@@ -4,6 +4,7 @@
 #include "app/TNewIniFile.h"
 #include "app/TrevikError.h"
 #include "catalogue/TvBdDezo.h"
+#include "scanner/ScannerCommand.h"
 #include "selection/TSelecao.h"
 #include "ui/ChoiceDialogDefaults.h"
 #include "ui/CustomMsgSettings.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kYesNo = 4;
 constexpr int kYes = 6;
-const QString kSemMA = QStringLiteral("FFFFFFFF");
+const QString kSemMA = QString::fromLatin1(kNoMultiAdapter);
 
 // Ends the launch after the program's shutdown has been asked for.
 struct LaunchEnded

@@ -9,11 +9,11 @@
 #include "loading/FlxError.h"
 #include "loading/FlxFile.h"
 #include "loading/FlxKey.h"
-#include "scanner/TFrame.h"
+#include "scanner/ScannerCommand.h"
 #include "scanner/TProtocolo.h"
 #include "scanner/TrataResposta.h"
-#include "ui/TraduzChave.h"
 #include "ui/GeneralErrorReport.h"
+#include "ui/TraduzChave.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -22,16 +22,13 @@
 namespace trevik {
 namespace {
 
-const QString kSemMA = QStringLiteral("FFFFFFFF");
-constexpr int kPedaco = 16;
-
-bool comandoHexadecimal(const QString& ma)
+bool isHexCommand(const QString& ma)
 {
     static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
     return hex.match(ma).hasMatch();
 }
 
-bool nomeSimples(const QString& name)
+bool isBareName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
@@ -39,69 +36,64 @@ bool nomeSimples(const QString& name)
 
 // A file that cannot be read as a whole image ends the download without a word, as any platform
 // failure does; a file whose start value lies below the key offset is a corrupted program.
-class FlxIlegivel : public std::exception
+class UnreadableFlx : public std::exception
 {
 };
 
 } // namespace
 
-bool carregaPorCodigo(TTipoEquip tipo)
-{
-    return tipo == TTipoEquip::MIRBELUSB || tipo == TTipoEquip::WEXLORSCAN;
-}
-
-ExecutaCarga::ExecutaCarga(const Contexto& contexto, const TranslationTable& tradutor, DownloadScreen& screen)
-    : m_c(contexto), m_tradutor(tradutor), m_screen(screen)
+ExecutaCarga::ExecutaCarga(const Context& context, const TranslationTable& table, DownloadScreen& screen)
+    : m_context(context), m_table(table), m_screen(screen)
 {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { advance(); });
 }
 
-void ExecutaCarga::start(int sistema)
+void ExecutaCarga::start(int system)
 {
-    m_sistema = sistema;
-    m_resultado = Cancel;
-    m_resposta = TResposta::NONE;
-    m_conectado = false;
-    m_step = &ExecutaCarga::leSelecao;
+    m_system = system;
+    m_result = Cancel;
+    m_reply = TResposta::NONE;
+    m_connected = false;
+    m_step = &ExecutaCarga::readSelection;
     m_timer.start(0);
 }
 
-int ExecutaCarga::run(int sistema)
+int ExecutaCarga::run(int system)
 {
     QEventLoop loop;
     const auto previous = onFinished;
-    onFinished = [&](int resultado) {
+    onFinished = [&](int result) {
         if (previous)
-            previous(resultado);
+            previous(result);
         loop.quit();
     };
-    start(sistema);
+    start(system);
     loop.exec();
     onFinished = previous;
-    return m_resultado;
+    return m_result;
 }
 
 void ExecutaCarga::advance()
 {
-    int delay = kFim;
+    int delay = kEnd;
     try {
         delay = (this->*m_step)();
-    } catch (const FlxIlegivel&) {
+    } catch (const UnreadableFlx&) {
     } catch (const IniWriteError& error) {
         // The diagnostic program would start with the settings of another scanner: say so, and stop.
-        m_resultado = Cancel;
+        m_result = Cancel;
         reportGeneralError(error.message());
     } catch (const TrevikError& error) {
         // A failure that names one of our texts shows it; any other platform failure shows nothing.
-        const QString text = TraduzChave(m_tradutor, error.message());
+        const QString text = TraduzChave(m_table, error.message());
         if (text != error.message())
             reportGeneralError(text);
     } catch (const std::exception&) {
     } catch (...) {
         failWith(QStringLiteral("strErroDownloadFlx"));
     }
-    if (delay == kFim)
+    if (delay == kEnd)
         finish();
     else
         m_timer.start(delay);
@@ -110,191 +102,184 @@ void ExecutaCarga::advance()
 void ExecutaCarga::finish()
 {
     m_step = nullptr;
-    if (m_conectado) {
-        m_c.protocolo.Desconecta();
-        m_conectado = false;
+    if (m_connected) {
+        m_context.protocol.Desconecta();
+        m_connected = false;
     }
     if (onFinished)
-        onFinished(m_resultado);
+        onFinished(m_result);
 }
 
 int ExecutaCarga::failWith(const QString& key, const QString& arg)
 {
-    QString text = key.isEmpty() ? QStringLiteral("%s") : TraduzChave(m_tradutor, key);
+    QString text = key.isEmpty() ? QStringLiteral("%s") : TraduzChave(m_table, key);
     if (!arg.isNull())
         text.replace(QLatin1String("%s"), arg);
     reportGeneralError(text);
-    return kFim;
+    return kEnd;
 }
 
-void ExecutaCarga::mensagem(const QString& key)
+void ExecutaCarga::showMessage(const QString& key)
 {
-    m_screen.mostraMensagem(TraduzChave(m_tradutor, key));
+    m_screen.mostraMensagem(TraduzChave(m_table, key));
 }
 
-int ExecutaCarga::leSelecao()
+int ExecutaCarga::readSelection()
 {
-    const TNewIniFile selecao(m_c.selecaoIni);
-    m_ma = selecao.ReadString(QStringLiteral("assoc"), QStringLiteral("ma"), QString());
+    const TNewIniFile selecao(m_context.selectionIni);
+    m_multiAdapter = selecao.ReadString(QStringLiteral("assoc"), QStringLiteral("ma"), QString());
     const QString flx = selecao.ReadString(QStringLiteral("assoc"), QStringLiteral("flx"), QString());
     // A command the multi-adapter cannot take is refused before anything goes to the scanner.
-    if (m_ma != kSemMA && !comandoHexadecimal(m_ma))
-        return failWith(QStringLiteral("strComandoMAInvalido"), m_ma);
-    if (!carregaPorCodigo(m_c.tipo) && m_c.imagem.isEmpty()) {
-        const QString file = m_c.flxFolder + flx;
+    if (m_multiAdapter != QLatin1String(kNoMultiAdapter) && !isHexCommand(m_multiAdapter))
+        return failWith(QStringLiteral("strComandoMAInvalido"), m_multiAdapter);
+    if (!loadsBySystemCode(m_context.type) && m_context.image.isEmpty()) {
+        const QString file = m_context.flxFolder + flx;
         // A bare name: the catalogue's text must not lead the read out of the FLX folder.
-        if (!nomeSimples(flx) || !QFileInfo(file).isFile())
+        if (!isBareName(flx) || !QFileInfo(file).isFile())
             return failWith(QStringLiteral("strArqNExiste"), flx);
         // Read before the scanner is touched: a bad file must not cost the user a restart.
-        m_image = leImagem(file);
+        m_image = readImage(file);
     } else {
-        m_image = m_c.imagem;
+        m_image = m_context.image;
     }
-    return localiza();
+    return locate();
 }
 
-QByteArray ExecutaCarga::leImagem(const QString& file)
+QByteArray ExecutaCarga::readImage(const QString& file)
 {
     FlxKey chave;
     try {
-        chave = readFlxKey(m_c.flxKeyIni);
+        chave = readFlxKey(m_context.flxKeyIni);
     } catch (const FlxError& error) {
         // The installation lacks its key setting: the message names the file to restore.
         failWith(QString(), error.message());
-        throw FlxIlegivel();
+        throw UnreadableFlx();
     }
     QByteArray lidos;
     try {
         lidos = readFlxFile(file);
     } catch (const FlxError&) {
-        throw FlxIlegivel();
+        throw UnreadableFlx();
     }
     try {
         return DecodificaFlx(lidos, chave);
     } catch (const FlxError&) {
         failWith(QStringLiteral("strErroDownloadFlx"));
-        throw FlxIlegivel();
+        throw UnreadableFlx();
     }
 }
 
-int ExecutaCarga::localiza()
+int ExecutaCarga::locate()
 {
-    mensagem(QStringLiteral("strLocalizandoEquip"));
-    m_step = &ExecutaCarga::conecta;
-    return m_pausas.aposMensagemMs;
+    showMessage(QStringLiteral("strLocalizandoEquip"));
+    m_step = &ExecutaCarga::connectScanner;
+    return m_pauses.afterMessageMs;
 }
 
-int ExecutaCarga::conecta()
+int ExecutaCarga::connectScanner()
 {
-    m_resposta = m_c.porta.isEmpty() ? m_c.protocolo.Conecta() : m_c.protocolo.TestaComunicacao(m_c.porta);
-    if (m_resposta != TResposta::OK)
+    TProtocolo& protocol = m_context.protocol;
+    m_reply = m_context.port.isEmpty() ? protocol.Conecta() : protocol.TestaComunicacao(m_context.port);
+    if (m_reply != TResposta::OK)
         return failWith(QStringLiteral("strEquipNEncontrado"));
-    m_conectado = true;
-    mensagem(QStringLiteral("strResetEquip"));
-    m_step = &ExecutaCarga::reinicia;
-    return m_pausas.aposMensagemMs;
+    m_connected = true;
+    showMessage(QStringLiteral("strResetEquip"));
+    m_step = &ExecutaCarga::restartScanner;
+    return m_pauses.afterMessageMs;
 }
 
-int ExecutaCarga::reinicia()
+int ExecutaCarga::restartScanner()
 {
-    m_resposta = m_c.protocolo.ResetScanner();
-    if (m_resposta != TResposta::OK)
+    m_reply = m_context.protocol.ResetScanner();
+    if (m_reply != TResposta::OK)
         return failWith(QStringLiteral("strEquipNEncontrado"));
-    m_step = &ExecutaCarga::aposReinicio;
-    return m_pausas.aposMensagemMs;
+    m_step = &ExecutaCarga::afterRestart;
+    return m_pauses.afterMessageMs;
 }
 
-int ExecutaCarga::aposReinicio()
+int ExecutaCarga::afterRestart()
 {
-    if (m_ma == kSemMA)
-        return iniciaCarga();
-    mensagem(QStringLiteral("strConfigurandoMA"));
-    m_step = &ExecutaCarga::configuraMA;
-    return m_pausas.aposMensagemMs;
+    if (m_multiAdapter == QLatin1String(kNoMultiAdapter))
+        return startLoad();
+    showMessage(QStringLiteral("strConfigurandoMA"));
+    m_step = &ExecutaCarga::configureMultiAdapter;
+    return m_pauses.afterMessageMs;
 }
 
-int ExecutaCarga::configuraMA()
+int ExecutaCarga::configureMultiAdapter()
 {
-    const bool configurado = m_c.protocolo.ConfiguraMA(m_ma) == TResposta::OK;
-    mensagem(configurado ? QStringLiteral("strMAConfigurado") : QStringLiteral("strMANaoPresente"));
-    return iniciaCarga();
+    const bool configured = m_context.protocol.ConfiguraMA(m_multiAdapter) == TResposta::OK;
+    showMessage(configured ? QStringLiteral("strMAConfigurado") : QStringLiteral("strMANaoPresente"));
+    return startLoad();
 }
 
-int ExecutaCarga::iniciaCarga()
+int ExecutaCarga::startLoad()
 {
-    mensagem(QStringLiteral("strIniciandoCargaFlx"));
-    m_step = carregaPorCodigo(m_c.tipo) ? &ExecutaCarga::carregaPorSistema
-                                                   : &ExecutaCarga::enviaInicioImagem;
-    return m_pausas.aposMensagemMs;
+    showMessage(QStringLiteral("strIniciandoCargaFlx"));
+    m_step = loadsBySystemCode(m_context.type) ? &ExecutaCarga::loadBySystem : &ExecutaCarga::startImage;
+    return m_pauses.afterMessageMs;
 }
 
-int ExecutaCarga::carregaPorSistema()
+int ExecutaCarga::loadBySystem()
 {
-    m_resposta = m_c.protocolo.CargaFlxMirbel(m_sistema);
-    if (m_resposta == TResposta::OK)
-        m_resposta = m_c.protocolo.AguardaResposta(QStringLiteral("55"), QStringLiteral("B3"), 4000);
-    if (m_resposta != TResposta::OK)
+    m_reply = m_context.protocol.selectStoredProgram(m_system);
+    if (m_reply != TResposta::OK)
         return failWith(QStringLiteral("strSistemaNaoEncontrado"));
-    return aguardaInicializacao();
+    return awaitStartup();
 }
 
-int ExecutaCarga::enviaInicioImagem()
+int ExecutaCarga::startImage()
 {
-    m_c.protocolo.EnviaFrame(MontaFrame(QStringLiteral("2F"), QString()));
-    m_resposta = m_c.protocolo.AguardaResposta(QStringLiteral("55"), QStringLiteral("2F"), 4000);
-    if (m_resposta != TResposta::OK)
-        return kFim;
+    m_reply = m_context.protocol.startImageTransfer();
+    if (m_reply != TResposta::OK)
+        return kEnd;
     m_screen.mostraProgresso(0);
     m_offset = 0;
-    m_step = &ExecutaCarga::enviaImagem;
-    return m_pausas.antesDaImagemMs;
+    m_step = &ExecutaCarga::sendImage;
+    return m_pauses.beforeImageMs;
 }
 
-int ExecutaCarga::enviaImagem()
+int ExecutaCarga::sendImage()
 {
-    const int count = std::min(kPedaco, int(m_image.size()) - m_offset);
-    const int written = m_c.protocolo.SendBytes(m_image.constData() + m_offset, count);
+    const int written = m_context.protocol.sendImagePiece(m_image, m_offset);
     if (written <= 0) {
         // The port took nothing for the whole write time-out: the scanner stopped reading.
-        m_resposta = TResposta::ERRO_AO_ENVIAR_DADOS;
-        TrataResposta(m_resposta, m_tradutor, TContextoResposta::crCargaFlx);
-        return kFim;
+        m_reply = TResposta::ERRO_AO_ENVIAR_DADOS;
+        TrataResposta(m_reply, m_table, TContextoResposta::crCargaFlx);
+        return kEnd;
     }
     m_offset += written;
     m_screen.mostraProgresso(m_offset);
     if (m_offset < m_image.size())
         return 0;
-    return aguardaInicializacao();
+    return awaitStartup();
 }
 
-int ExecutaCarga::aguardaInicializacao()
+int ExecutaCarga::awaitStartup()
 {
-    mensagem(QStringLiteral("strAguardandoInicializacao"));
-    m_step = &ExecutaCarga::conclui;
+    showMessage(QStringLiteral("strAguardandoInicializacao"));
+    m_step = &ExecutaCarga::conclude;
     return 0;
 }
 
-int ExecutaCarga::conclui()
+int ExecutaCarga::conclude()
 {
-    m_resposta = m_c.protocolo.AguardaInicializacao(true);
-    if (m_resposta == TResposta::OK) {
-        m_c.protocolo.EnviaFrame(MontaFrame(QStringLiteral("0F"), QString()));
-        m_resposta = m_c.protocolo.AguardaResposta(QStringLiteral("0F"), QString(), 10000);
-    }
-    const int com = m_c.protocolo.ComNumber();
-    const QString porta = m_c.protocolo.PortaCom();
-    m_c.protocolo.Desconecta();
-    m_conectado = false;
-    if (m_resposta != TResposta::OK) {
-        TrataResposta(m_resposta, m_tradutor, TContextoResposta::crCargaFlx);
-        return kFim;
+    TProtocolo& protocol = m_context.protocol;
+    m_reply = protocol.finishLoad();
+    const int com = protocol.ComNumber();
+    const QString port = protocol.PortaCom();
+    protocol.Desconecta();
+    m_connected = false;
+    if (m_reply != TResposta::OK) {
+        TrataResposta(m_reply, m_table, TContextoResposta::crCargaFlx);
+        return kEnd;
     }
     // Written before the success is shown: a hand-over that cannot be written is no success.
     if (com > 0)
-        gravaConfGeral(m_c.confGeralIni, {com, porta, m_ma, m_c.tipo, m_c.titulo});
-    m_resultado = OK;
-    mensagem(QStringLiteral("strCargaOK"));
-    return kFim;
+        gravaConfGeral(m_context.handOverIni, {com, port, m_multiAdapter, m_context.type, m_context.title});
+    m_result = OK;
+    showMessage(QStringLiteral("strCargaOK"));
+    return kEnd;
 }
 
 } // namespace trevik

@@ -95,7 +95,7 @@ protected:
                             home() + QStringLiteral("flx/"), home() + QStringLiteral("data/comum/flx.ini"),
                             confGeral(), QStringLiteral("Norv / Trevik"), {}, {}},
                            table, screen);
-        carga.setPausas({0, 0});
+        carga.setPauses({0, 0});
         Outcome outcome;
         outcome.result = carga.run(sistema);
         outcome.dialogs = prompts.shown;

@@ -104,7 +104,7 @@ bool ScannerTool::readImage(QByteArray& image)
 
 TResposta ScannerTool::load()
 {
-    if (carregaPorCodigo(m_equipmentType) != m_arguments.system.has_value()) {
+    if (loadsBySystemCode(m_equipmentType) != m_arguments.system.has_value()) {
         m_out << (m_arguments.system ? "this equipment type receives an image: use --image or --flx"
                                      : "this equipment type loads by system code: use --system")
               << Qt::endl;
@@ -118,7 +118,7 @@ TResposta ScannerTool::load()
     QTemporaryDir scratch;
     const QFileInfo flx(m_arguments.flxFile);
     TNewIniFile selecao(scratch.filePath(QStringLiteral("selecao.ini")));
-    selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("ma"), QStringLiteral("FFFFFFFF"));
+    selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("ma"), QString::fromLatin1(kNoMultiAdapter));
     selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("flx"), flx.fileName());
     ConsoleDownloadScreen screen(m_out, m_terminal);
     ConsolePrompts prompts(m_out);
@@ -134,7 +134,7 @@ TResposta ScannerTool::load()
     if (result == ExecutaCarga::OK)
         m_out << "program loaded and started" << Qt::endl;
     return result == ExecutaCarga::OK ? TResposta::OK
-                                       : (carga.resposta() == TResposta::OK ? TResposta::NONE : carga.resposta());
+                                       : (carga.deviceReply() == TResposta::OK ? TResposta::NONE : carga.deviceReply());
 }
 
 } // namespace trevik::tool

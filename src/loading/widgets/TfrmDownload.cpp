@@ -9,7 +9,7 @@
 #include <QProgressBar>
 
 namespace trevik {
-TfrmDownload::TfrmDownload(const ExecutaCarga::Contexto& contexto, QWidget* owner)
+TfrmDownload::TfrmDownload(const ExecutaCarga::Context& contexto, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TfrmDownload"));
@@ -49,7 +49,7 @@ TfrmDownload::TfrmDownload(const ExecutaCarga::Contexto& contexto, QWidget* owne
     };
     connect(&tmrClose, &QTimer::timeout, this, [this] {
         m_fechando = true;
-        done(m_carga->resultado());
+        done(m_carga->result());
     });
 }
 

@@ -20,12 +20,12 @@ class TSelecao;
 class TfrmDownload : public QDialog, private DownloadScreen
 {
 public:
-    TfrmDownload(const ExecutaCarga::Contexto& contexto, QWidget* owner);
+    TfrmDownload(const ExecutaCarga::Context& contexto, QWidget* owner);
     ~TfrmDownload() override;
 
     // Shows the window modally and runs the download; 1 when the program was loaded, 2 otherwise.
     int ShowModal(const TSelecao& selecao);
-    void setPausas(const ExecutaCarga::Pausas& pausas) { m_carga->setPausas(pausas); }
+    void setPauses(const ExecutaCarga::Pauses& pauses) { m_carga->setPauses(pauses); }
     const TranslationTable& tradutor() const { return silTradutor; }
 
 protected:

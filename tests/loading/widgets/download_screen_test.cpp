@@ -27,7 +27,7 @@ TEST(DownloadScreen, ShowsTheStepsOverTheSequenceAndClosesItselfWithTheResult)
     TfrmDownload frm({*h.protocolo, TTipoEquip::MIRBELUSB, dir.filePath("selecao.ini"), dir.filePath("flx/"),
                       dir.filePath("flx.ini"), dir.filePath("comuns/conf_geral.ini"), "Norv / Trevik", {}, {}},
                      nullptr);
-    frm.setPausas({0, 0});
+    frm.setPauses({0, 0});
 
     EXPECT_EQ(frm.windowTitle(), "Download");
     EXPECT_EQ(frm.size(), QSize(559, 105));
