@@ -214,6 +214,17 @@ TEST(ConfiguraMA, ProgramsTheMultiAdapterOrReportsItAbsent)
     }
 }
 
+TEST(ProgramLoad, OnlyTheUsbTypesLoadBySystemCodeAndLookForTheirOwnPort)
+{
+    for (int number = 0; number <= 8; ++number) {
+        const TTipoEquip tipo = tipoEquipFromNumber(number);
+        SCOPED_TRACE(tipoEquipName(tipo).toStdString());
+        const bool usb = tipo == TTipoEquip::MIRBELUSB || tipo == TTipoEquip::WEXLORSCAN;
+        EXPECT_EQ(loadsBySystemCode(tipo), usb);
+        EXPECT_EQ(portFilterFor(tipo), usb ? TTipo::tsNEW : TTipo::tsOLD);
+    }
+}
+
 TEST(ProgramLoad, AUsbScannerSelectsItsStoredProgram)
 {
     ScannerSimProcess sim({"--systems", "1234"});
