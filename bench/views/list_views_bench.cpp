@@ -6,9 +6,9 @@
 // (DB is synthesized with 20000 models when it does not exist.)
 
 #include "support/FakeMainWindow.h"
+#include "support/RecordingPrompts.h"
 #include "DemoMedia.h"
 #include "RawLists.h"
-#include "SilentPrompts.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
             }
         }
         principal.window.show();
-        SilentPrompts prompts;
+        test::RecordingPrompts prompts; // the wait message costs nothing here: the figures are the lists'
         db.connect(file);
         std::map<QString, std::function<void()>> handlers;
         registerListOptions(

@@ -1,4 +1,4 @@
-#include "CatalogueTestFiles.h"
+#include "support/CatalogueTestFiles.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
 

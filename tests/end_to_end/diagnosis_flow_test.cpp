@@ -1,5 +1,5 @@
 #include "lib/DemoProgramFolder.h"
-#include "scanner/ScannerSimProcess.h"
+#include "support/ScannerSimProcess.h"
 #include "support/FileHelpers.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "lib/DemoProgramFolder.h"
 #include "lib/FlxEncoder.h"
-#include "loading/FlxTestKey.h"
+#include "support/FlxTestKey.h"
 #include "support/FileHelpers.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "FlxTestKey.h"
+#include "support/FlxTestKey.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxError.h"
 #include "loading/FlxFile.h"

@@ -1,4 +1,4 @@
-#include "ScannerFakes.h"
+#include "support/ScannerFakes.h"
 #include "ScannerLogFile.h"
 #include "app/ComportSettings.h"
 #include "scanner/TSerial.h"

@@ -1,4 +1,4 @@
-#include "ScannerFakes.h"
+#include "support/ScannerFakes.h"
 #include "scanner/PortNames.h"
 #include "scanner/TSerial.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/CatalogueTestFiles.h"
+#include "support/CatalogueTestFiles.h"
 #include "lib/CatalogueImporter.h"
 #include "catalogue/TvBdDezo.h"
 #include "support/FileHelpers.h"

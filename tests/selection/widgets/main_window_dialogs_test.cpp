@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgDialog.h"
 #include "ui/widgets/CustomMsgPrompts.h"

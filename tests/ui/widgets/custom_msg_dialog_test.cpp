@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "app/ProgramPaths.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/DialogGeometry.h"

@@ -1,5 +1,5 @@
 #include "ui/widgets/TrevikStyle.h"
-#include "ui/widgets/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "MediaWidgetTestSupport.h"
 
 #include "app/ProgramPaths.h"
-#include "catalogue/CatalogueTestFiles.h"
+#include "support/CatalogueTestFiles.h"
 #include "catalogue/TvBdDezo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"

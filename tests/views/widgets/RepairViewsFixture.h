@@ -7,7 +7,7 @@
 #include "support/FakeMainWindow.h"
 #include "support/FileHelpers.h"
 #include "ui/LanguageDispatcher.h"
-#include "ui/widgets/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/RepairViewContext.h"
 

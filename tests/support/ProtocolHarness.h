@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScannerFakes.h"
-#include "ScannerSimProcess.h"
+#include "support/ScannerFakes.h"
+#include "support/ScannerSimProcess.h"
 #include "scanner/TProtocolo.h"
 #include "support/ScriptedTransport.h"
 #include "ui/TDezoFlx.h"
