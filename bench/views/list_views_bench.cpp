@@ -5,14 +5,14 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/list_views_bench [DB]
 // (DB is synthesized with 20000 models when it does not exist.)
 
-#include "support/FakeMainWindow.h"
-#include "support/RecordingPrompts.h"
 #include "DemoMedia.h"
 #include "RawLists.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "lib/SyntheticCatalogue.h"
+#include "support/FakeMainWindow.h"
+#include "support/RecordingPrompts.h"
 #include "ui/LanguageDispatcher.h"
 #include "views/MediaPaths.h"
 #include "views/RepairInfoLists.h"

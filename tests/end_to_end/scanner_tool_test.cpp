@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Types, ScannerToolTypeTest,
                          ::testing::Values(TTipoEquip::NONE_EQUIP, TTipoEquip::MIRBEL, TTipoEquip::CUVA,
                                            TTipoEquip::PRASKO, TTipoEquip::TANU, TTipoEquip::QX710,
                                            TTipoEquip::SOLEN, TTipoEquip::MIRBELUSB, TTipoEquip::WEXLORSCAN),
-                         [](const auto& info) { return test::testName(tipoEquipName(info.param).toStdString()); });
+                         [](const auto& info) {
+                             return test::testName(tipoEquipName(info.param).toStdString());
+                         });
 
 TEST(ScannerTool, LoadsAnImageAndAStoredProgram)
 {

@@ -1,8 +1,8 @@
-#include "support/FlxTestKey.h"
 #include "loading/FlxError.h"
 #include "loading/FlxKey.h"
-#include "support/NamedCase.h"
 #include "support/FileHelpers.h"
+#include "support/FlxTestKey.h"
+#include "support/NamedCase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "support/FlxTestKey.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxError.h"
+#include "support/FlxTestKey.h"
 #include "support/NamedCase.h"
 
 #include <gtest/gtest.h>

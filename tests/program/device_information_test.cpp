@@ -1,11 +1,11 @@
 #include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
+#include "program/DeviceInformation.h"
 #include "support/NamedCase.h"
 #include "support/ProtocolHarness.h"
 #include "support/PtyPeer.h"
 #include "support/RecordingPrompts.h"
 #include "ui/CustomMsgSettings.h"
-#include "program/DeviceInformation.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
 

@@ -1,8 +1,8 @@
+#include "ScannerLogFile.h"
+#include "app/EventPump.h"
 #include "support/NamedCase.h"
 #include "support/ProtocolHarness.h"
 #include "support/PtyPeer.h"
-#include "ScannerLogFile.h"
-#include "app/EventPump.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
+#include "ScannerLogFile.h"
+#include "scanner/TSerial.h"
 #include "support/NamedCase.h"
 #include "support/PtyPeer.h"
 #include "support/ScannerFakes.h"
-#include "ScannerLogFile.h"
-#include "scanner/TSerial.h"
 #include "support/ScriptedTransport.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
+#include "app/ProgramPaths.h"
 #include "scanner/TrataResposta.h"
 #include "support/NamedCase.h"
 #include "support/RecordingPrompts.h"
 #include "ui/CustomMsgSettings.h"
-#include "app/ProgramPaths.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
 

@@ -1,8 +1,8 @@
-#include "support/ScannerFakes.h"
 #include "app/TrevikError.h"
 #include "scanner/UsbEvent.h"
-#include "ui/CustomMsgSettings.h"
 #include "support/RecordingPrompts.h"
+#include "support/ScannerFakes.h"
+#include "ui/CustomMsgSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "support/RecordingPrompts.h"
-#include "support/SelectionCatalogue.h"
 #include "app/ProgramPaths.h"
 #include "app/TLog.h"
 #include "catalogue/TvBdDezo.h"
+#include "program/widgets/OptionWiring.h"
 #include "scanner/TProtocolo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/SelectionList.h"
-#include "program/widgets/OptionWiring.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "support/RecordingPrompts.h"
+#include "support/SelectionCatalogue.h"
+#include "support/WidgetTestSupport.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
-#include "support/WidgetTestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>

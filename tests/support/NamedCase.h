@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/NamedCase.h"
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -22,7 +23,10 @@ inline std::string testName(std::string_view name)
 // The name generator of INSTANTIATE_TEST_SUITE_P for table rows that carry their name.
 struct CaseName
 {
-    template <typename Info> std::string operator()(const Info& info) const { return testName(info.param.name); }
+    template <typename Info> std::string operator()(const Info& info) const
+    {
+        return testName(info.param.name);
+    }
 };
 
 // Table rows of parameterised tests print as their name, not as raw bytes.

@@ -14,13 +14,7 @@ namespace trevik::test {
 // One call the code made to the user's prompts.
 struct PromptCall
 {
-    enum Kind
-    {
-        Message,
-        Options,
-        Wait,
-        CloseWait
-    };
+    enum Kind { Message, Options, Wait, CloseWait };
 
     Kind kind = Message;
     QString text;
@@ -30,8 +24,8 @@ struct PromptCall
     bool silent = false;
     int flags = 0; // a message's buttons, a choice's default button
 
-    static PromptCall message(const QString& text, const QString& caption, bool silent, const QString& picture,
-                              int flags)
+    static PromptCall message(const QString& text, const QString& caption, bool silent,
+                              const QString& picture, int flags)
     {
         return {Message, text, caption, picture, {}, silent, flags};
     }

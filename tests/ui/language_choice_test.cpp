@@ -36,8 +36,8 @@ TEST(LanguageChoiceTest, OptionsAnswersAndWhatIsStored)
         EXPECT_EQ(SelecionaIdioma(c.withCancel, table, settings, prompts), QString::fromLatin1(c.code));
         EXPECT_EQ(settings.GetIdiomaFlx(), QString::fromLatin1(c.code));
         EXPECT_EQ(prompts.of(PromptCall::Options),
-                  QList<PromptCall>({PromptCall::choice(prompt, QString::fromUtf8("Confirmação"), QString(),
-                                                        options, 5)}));
+                  QList<PromptCall>(
+                      {PromptCall::choice(prompt, QString::fromUtf8("Confirmação"), QString(), options, 5)}));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/CatalogueTestFiles.h"
 #include "selection/TSelecao.h"
+#include "support/CatalogueTestFiles.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "app/TNewIniFile.h"
 #include "loading/LoadingFakes.h"
 #include "loading/widgets/TfrmDownload.h"
-#include "support/ProtocolHarness.h"
 #include "selection/TSelecao.h"
-#include "ui/TraduzChave.h"
+#include "support/ProtocolHarness.h"
 #include "support/WidgetTestSupport.h"
+#include "ui/TraduzChave.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
+#include "scanner/TProtocolo.h"
 #include "support/RecordingPrompts.h"
 #include "support/ScannerSimProcess.h"
-#include "scanner/TProtocolo.h"
+#include "support/WidgetTestSupport.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/widgets/CaptionButton.h"
-#include "support/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QFile>

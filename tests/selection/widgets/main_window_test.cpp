@@ -1,7 +1,7 @@
-#include "support/MainWindowFixture.h"
 #include "app/ComportSettings.h"
 #include "app/ProgramVersion.h"
 #include "support/FileHelpers.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

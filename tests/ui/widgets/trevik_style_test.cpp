@@ -1,5 +1,5 @@
-#include "ui/widgets/TrevikStyle.h"
 #include "support/WidgetTestSupport.h"
+#include "ui/widgets/TrevikStyle.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "InformationViewsFixture.h"
-#include "support/NamedCase.h"
 
+#include "support/NamedCase.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
 #include "views/widgets/TfrmConectores.h"
