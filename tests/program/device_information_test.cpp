@@ -18,11 +18,10 @@
 namespace trevik {
 namespace {
 
-using test::ProtocolHarness;
-using test::ScannerSimProcess;
-
 using test::PromptCall;
+using test::ProtocolHarness;
 using test::RecordingPrompts;
+using test::ScannerSimProcess;
 
 // Every prompt in the order asked, as "kind|text|caption|picture"; a dialog shown while the wait window
 // is still open fails the test on the spot.

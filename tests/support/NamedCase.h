@@ -1,7 +1,5 @@
 #pragma once
 
-#include "support/NamedCase.h"
-
 #include <ostream>
 #include <string>
 #include <string_view>
