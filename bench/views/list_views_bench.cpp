@@ -5,14 +5,14 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/list_views_bench [DB]
 // (DB is synthesized with 20000 models when it does not exist.)
 
-#include "support/FakeMainWindow.h"
 #include "DemoMedia.h"
 #include "RawLists.h"
-#include "SilentPrompts.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "lib/SyntheticCatalogue.h"
+#include "support/FakeMainWindow.h"
+#include "support/RecordingPrompts.h"
 #include "ui/LanguageDispatcher.h"
 #include "views/MediaPaths.h"
 #include "views/RepairInfoLists.h"
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
             }
         }
         principal.window.show();
-        SilentPrompts prompts;
+        test::RecordingPrompts prompts; // the wait message costs nothing here: the figures are the lists'
         db.connect(file);
         std::map<QString, std::function<void()>> handlers;
         registerListOptions(

@@ -1,6 +1,6 @@
-#include "CatalogueTestFiles.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
+#include "support/CatalogueTestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "lib/DemoProgramFolder.h"
-#include "scanner/ScannerSimProcess.h"
 #include "support/FileHelpers.h"
+#include "support/ScannerSimProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>

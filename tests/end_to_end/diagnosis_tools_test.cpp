@@ -1,7 +1,7 @@
 #include "lib/DemoProgramFolder.h"
 #include "lib/FlxEncoder.h"
-#include "loading/FlxTestKey.h"
 #include "support/FileHelpers.h"
+#include "support/FlxTestKey.h"
 
 #include <QDir>
 #include <QFileInfo>

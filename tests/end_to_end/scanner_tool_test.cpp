@@ -1,6 +1,7 @@
 #include "loading/DecodificaFlx.h"
-#include "loading/FlxTestKey.h"
-#include "scanner/ScannerSimProcess.h"
+#include "support/FlxTestKey.h"
+#include "support/NamedCase.h"
+#include "support/ScannerSimProcess.h"
 #include "ui/TTipoEquip.h"
 
 #include <QDir>
@@ -10,6 +11,14 @@
 #include <sys/stat.h>
 
 namespace trevik {
+
+// The cases are equipment types: they print as their name (gtest looks beside the type, not in this file's
+// unnamed namespace).
+static void PrintTo(TTipoEquip tipo, std::ostream* os)
+{
+    *os << tipoEquipName(tipo).toStdString();
+}
+
 namespace {
 
 struct ToolRun
@@ -51,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Types, ScannerToolTypeTest,
                          ::testing::Values(TTipoEquip::NONE_EQUIP, TTipoEquip::MIRBEL, TTipoEquip::CUVA,
                                            TTipoEquip::PRASKO, TTipoEquip::TANU, TTipoEquip::QX710,
                                            TTipoEquip::SOLEN, TTipoEquip::MIRBELUSB, TTipoEquip::WEXLORSCAN),
-                         [](const auto& info) { return tipoEquipName(info.param).toStdString(); });
+                         [](const auto& info) {
+                             return test::testName(tipoEquipName(info.param).toStdString());
+                         });
 
 TEST(ScannerTool, LoadsAnImageAndAStoredProgram)
 {

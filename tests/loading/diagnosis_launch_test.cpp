@@ -6,6 +6,7 @@
 #include "loading/DiagnosisLaunch.h"
 #include "loading/ExecutaPrograma.h"
 #include "selection/TSelecao.h"
+#include "support/NamedCase.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TraduzChave.h"
@@ -57,7 +58,7 @@ protected:
 
     void click(const TSelecao& s, QList<int> answers = {})
     {
-        test::ScriptedPrompts prompts(std::move(answers));
+        test::InstalledPrompts prompts({answers.begin(), answers.end()});
         DiagnosisLaunch launch({paths, settings, db, table,
                                 [this](const TSelecao& chosen) {
                                     downloads << chosen.Sistema.Codigo;
@@ -72,8 +73,9 @@ protected:
                                 [] { return silDispatcher().language(); }, [this] { ++shutdowns; },
                                 [this](bool busy) { busyStates << busy; }});
         launch.btnDiagnosticoClick(s);
-        dialogs = prompts.shown;
-        lastDefaultButton = prompts.lastDefaultButton;
+        dialogs = test::shownDialogs(prompts);
+        const QList<test::PromptCall> choices = prompts.of(test::PromptCall::Options);
+        lastDefaultButton = choices.isEmpty() ? -1 : choices.last().flags;
     }
 
     QString handedOver(const char* section, const char* key) const
@@ -185,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Sem Multi Adaptador|MA AIRBAG FRONTAL|MA AIRBAG LATERAL|MA AIRBAG CORTINA", "11223366"},
         ChoiceCase{"a_failed_dialog_leaves_ma_unwritten", 101, 1002, {0}, "strSelecioneMA",
                    "Sem Multi Adaptador|MA DIAGNOSE PADRÃO|MA AIRBAG FRONTAL", "(none)"}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DiagnosisLaunchTest, FourOrMoreProgrammingsOfferEveryAdapter)
 {
@@ -248,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingRowCase{"program_file", "DELETE FROM INFO_FLX WHERE CODIGO_FLX = 1", 2},
         MissingRowCase{"command", "DELETE FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = 3", 4},
         MissingRowCase{"adapter", "DELETE FROM ADAPTADORES WHERE CODIGO_ADAPTADOR = 4", 5}),
-    [](const ::testing::TestParamInfo<MissingRowCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DiagnosisLaunchTest, ACancelledDownloadEndsTheLaunch)
 {

@@ -1,10 +1,11 @@
-#include "FlxTestKey.h"
+#include "support/FlxTestKey.h"
 #include "LoadingFakes.h"
 #include "app/TNewIniFile.h"
 #include "lib/FlxEncoder.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/ExecutaCarga.h"
-#include "scanner/ProtocolHarness.h"
+#include "support/NamedCase.h"
+#include "support/ProtocolHarness.h"
 #include "support/FileHelpers.h"
 #include "ui/TraduzChave.h"
 #include "ui/TranslationTable.h"
@@ -88,7 +89,7 @@ protected:
     Outcome runOn(TTipoEquip tipo, const QList<SerialPortInfo>& ports, int sistema = 1001)
     {
         test::ProtocolHarness h(tipo, ports);
-        test::ScriptedPrompts prompts;
+        test::InstalledPrompts prompts;
         test::RecordingScreen screen;
         const TranslationTable table(QStringLiteral("TfrmDownload"));
         ExecutaCarga carga({*h.protocolo, tipo, home() + QStringLiteral("data/comum/selecao.ini"),
@@ -98,7 +99,7 @@ protected:
         carga.setPauses({0, 0});
         Outcome outcome;
         outcome.result = carga.run(sistema);
-        outcome.dialogs = prompts.shown;
+        outcome.dialogs = test::shownDialogs(prompts);
         outcome.messages = screen.messages;
         outcome.progress = screen.progress;
         outcome.portOpen = h.protocolo->serial().PortaAberta();
@@ -222,8 +223,9 @@ TEST_P(DownloadFailureTest, TellsWhatTheTableSaysAndLeavesTheScannerDisconnected
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(outcome.dialogs, c.dialog.isEmpty() ? QStringList() : QStringList{c.dialog});
     EXPECT_FALSE(outcome.portOpen);
-    if (c.nothingSent)
+    if (c.nothingSent) {
         EXPECT_TRUE(test::framesTaken(sim).isEmpty()) << test::framesTaken(sim).join('\n').toStdString();
+    }
 }
 
 const QString kSemMA = QStringLiteral("FFFFFFFF");
@@ -254,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                     erro("strErroNaoEsperado") + " Tipo: FRAME_ERROR", false, ExecutaCarga::Cancel},
         FailureCase{"scanner_stops_reading_mid_image", TTipoEquip::TANU, {"--stall-image", "0"}, kSemMA, Flx::Good,
                     1001, erro("strErroEnviarDados"), false, ExecutaCarga::Cancel}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DownloadTest, AMissingKeySettingIsNamedBeforeTheScannerIsTouched)
 {

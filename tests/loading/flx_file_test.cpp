@@ -1,8 +1,8 @@
-#include "FlxTestKey.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxError.h"
 #include "loading/FlxFile.h"
 #include "support/FileHelpers.h"
+#include "support/FlxTestKey.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "FlxTestKey.h"
 #include "loading/FlxError.h"
 #include "loading/FlxKey.h"
-#include "scanner/NamedCase.h"
 #include "support/FileHelpers.h"
+#include "support/FlxTestKey.h"
+#include "support/NamedCase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ TEST_P(FlxKeyBadSettingTest, FailsNamingTheFileAndTheFaultButNeverTheKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, FlxKeyBadSettingTest, ::testing::ValuesIn(kBadSettings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(FlxKeyFileTest, AMissingFileIsAnErrorAndNotADefaultKey)
 {

@@ -1,7 +1,7 @@
-#include "FlxTestKey.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxError.h"
-#include "scanner/NamedCase.h"
+#include "support/FlxTestKey.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -77,7 +77,7 @@ TEST_P(UnscrambleTest, UsesTheKeyPositionOfTheStartValueModulo256)
 }
 
 INSTANTIATE_TEST_SUITE_P(StartValues, UnscrambleTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(Unscramble, LastImageByteIsZeroWhateverTheFileHolds)
 {

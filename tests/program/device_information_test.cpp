@@ -1,10 +1,11 @@
 #include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
-#include "scanner/NamedCase.h"
-#include "scanner/ProtocolHarness.h"
-#include "scanner/PtyPeer.h"
-#include "ui/CustomMsgSettings.h"
 #include "program/DeviceInformation.h"
+#include "support/NamedCase.h"
+#include "support/ProtocolHarness.h"
+#include "support/PtyPeer.h"
+#include "support/RecordingPrompts.h"
+#include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
 
@@ -17,49 +18,51 @@
 namespace trevik {
 namespace {
 
+using test::PromptCall;
 using test::ProtocolHarness;
+using test::RecordingPrompts;
 using test::ScannerSimProcess;
 
 // Every prompt in the order asked, as "kind|text|caption|picture"; a dialog shown while the wait window
 // is still open fails the test on the spot.
-class RecordingPrompts final : public UserPrompts
+class CheckedPrompts final : public RecordingPrompts
 {
 public:
-    int MostraMensagem(const QString& text, const QString& caption, bool silent, const QString& pictureFile,
-                       int flags) override
+    CheckedPrompts()
     {
-        EXPECT_FALSE(m_waiting) << "a dialog over the wait window: " << text.toStdString();
-        EXPECT_TRUE(silent);
-        EXPECT_EQ(flags, 0);
-        calls << QStringList{"message", text, caption, pictureFile}.join('|');
-        return 1;
-    }
-    int MostraOpcoes(const QString&, const QString&, const QString&, const QString& optionList, int) override
-    {
-        EXPECT_FALSE(m_waiting) << "a choice over the wait window";
-        calls << "options|" + optionList;
-        return optionAnswer;
-    }
-    int MostraAguarde(const QString& text, const QString& caption) override
-    {
-        calls << QStringList{"wait", text, caption}.join('|');
-        const bool opened = !m_waiting;
-        m_waiting = true;
-        return opened ? 1 : 0;
-    }
-    int FechaAguarde() override
-    {
-        calls << "close wait";
-        const bool wasOpen = m_waiting;
-        m_waiting = false;
-        return wasOpen ? 1 : 0;
+        messageAnswer = 1;
+        onCall = [this](const PromptCall& call) {
+            if (call.kind == PromptCall::Message) {
+                EXPECT_EQ(waitsOpen(), 0) << "a dialog over the wait window: " << call.text.toStdString();
+                EXPECT_TRUE(call.silent);
+                EXPECT_EQ(call.flags, 0);
+            } else if (call.kind == PromptCall::Options) {
+                EXPECT_EQ(waitsOpen(), 0) << "a choice over the wait window";
+            }
+        };
     }
 
-    QStringList calls;
-    int optionAnswer = 0;
-
-private:
-    bool m_waiting = false;
+    QStringList described() const
+    {
+        QStringList lines;
+        for (const PromptCall& call : calls) {
+            switch (call.kind) {
+            case PromptCall::Message:
+                lines << QStringList{"message", call.text, call.caption, call.picture}.join('|');
+                break;
+            case PromptCall::Options:
+                lines << "options|" + call.options;
+                break;
+            case PromptCall::Wait:
+                lines << QStringList{"wait", call.text, call.caption}.join('|');
+                break;
+            case PromptCall::CloseWait:
+                lines << "close wait";
+                break;
+            }
+        }
+        return lines;
+    }
 };
 
 const QString kWait = QString::fromUtf8("wait|Lendo informações do equipamento.\rAguarde...|Aguarde...");
@@ -106,7 +109,7 @@ protected:
 
     QString previousFolder;
     QTemporaryDir dir;
-    RecordingPrompts prompts;
+    CheckedPrompts prompts;
 };
 
 struct ScannerCase
@@ -130,7 +133,7 @@ TEST_P(DeviceInformationScannerTest, ShowsWhatTheScannerToldAfterTheWaitWindowCl
         sim = std::make_unique<ScannerSimProcess>(c.simulator);
     ProtocolHarness h(c.tipo, sim ? test::portsOf({sim.get()}) : QList<SerialPortInfo>{});
     run(h);
-    EXPECT_EQ(prompts.calls, QStringList({kWait, kCloseWait, c.dialog}));
+    EXPECT_EQ(prompts.described(), QStringList({kWait, kCloseWait, c.dialog}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,16 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TTipoEquip::TANU,
                     {"--serial", "000000"},
                     errorDialog("Não foi possível ler o Número de Série do equipamento.")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DeviceInformationTest, AsksForTheEquipmentTypeFirstWhenNoneIsStored)
 {
     ScannerSimProcess sim;
     ProtocolHarness h(TTipoEquip::NONE_EQUIP, test::portsOf({&sim}));
-    prompts.optionAnswer = 12;
+    prompts.otherwise = 12;
     run(h);
     EXPECT_EQ(h.settings().GetTipoEquipFlx(), TTipoEquip::TANU);
-    EXPECT_EQ(prompts.calls,
+    EXPECT_EQ(prompts.described(),
               QStringList({"options|Mirbel|Tanuvel|Mirbel V2", kWait, kCloseWait, kFoundDefault}));
     EXPECT_EQ(test::framesTaken(sim).first(), "01 80 FF 7F") << "the chosen type's presence test";
 }
@@ -171,7 +174,7 @@ TEST_F(DeviceInformationTest, AClickDuringARunningOperationIsIgnored)
 {
     ScannerSimProcess sim;
     ProtocolHarness h(TTipoEquip::TANU, test::portsOf({&sim}));
-    RecordingPrompts second;
+    CheckedPrompts second;
     bool tried = false;
     h.protocolo->OnFrameEnv = [&](const TFrame&) {
         if (std::exchange(tried, true))
@@ -181,8 +184,8 @@ TEST_F(DeviceInformationTest, AClickDuringARunningOperationIsIgnored)
     };
     run(h);
     EXPECT_TRUE(tried);
-    EXPECT_EQ(second.calls, QStringList());
-    EXPECT_EQ(prompts.calls, QStringList({kWait, kCloseWait, kFoundDefault}))
+    EXPECT_EQ(second.described(), QStringList());
+    EXPECT_EQ(prompts.described(), QStringList({kWait, kCloseWait, kFoundDefault}))
         << "the first run was disturbed";
 }
 
@@ -204,7 +207,7 @@ TEST_P(DeviceInformationFailureTest, AFailureClosesTheWaitWindowAndThePortAndSpe
     ProtocolHarness h(TTipoEquip::TANU, {{peer.path(), "Communications Port (" + peer.path() + ")"}});
     h.protocolo->OnFrameEnv = [&](const TFrame&) { GetParam().raise(); };
     run(h);
-    EXPECT_EQ(prompts.calls, QStringList({kWait, kCloseWait}) + GetParam().dialogs);
+    EXPECT_EQ(prompts.described(), QStringList({kWait, kCloseWait}) + GetParam().dialogs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{
             "NotAnErrorObject", [] { throw 42; }, {errorDialog("Falha ao ler informações do equipamento.")}},
         FailureCase{"OtherMessage", [] { throw TrevikError("Unable to write to settings.ini"); }, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 } // namespace
 } // namespace trevik

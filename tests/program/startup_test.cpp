@@ -1,22 +1,21 @@
 #include "app/ComportSettings.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
-#include "program/Startup.h"
-#include "selection/StartupScreen.h"
 #include "app/TLog.h"
-#include "catalogue/CatalogueTestFiles.h"
 #include "catalogue/TvBdDezo.h"
+#include "program/Startup.h"
 #include "scanner/TProtocolo.h"
+#include "selection/StartupScreen.h"
+#include "support/CatalogueTestFiles.h"
 #include "support/FileHelpers.h"
+#include "support/RecordingPrompts.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationTable.h"
-#include "ui/UserPrompts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -24,28 +23,19 @@ namespace trevik {
 namespace {
 
 // Records every question and every screen step in one list, in the order they come.
-class Recorder : public UserPrompts, public StartupScreen
+class Recorder : public test::RecordingPrompts, public StartupScreen
 {
 public:
-    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture,
-                       int) override
+    Recorder()
     {
-        events << "message:" + caption + ":" + text;
-        lastPicture = picture;
-        return 1;
+        messageAnswer = 1;
+        onCall = [this](const test::PromptCall& call) {
+            if (call.kind == test::PromptCall::Message)
+                events << "message:" + call.caption + ":" + call.text;
+            else if (call.kind == test::PromptCall::Options)
+                events << "choice:" + call.text.section('\r', -1) + ":" + call.options;
+        };
     }
-    int MostraOpcoes(const QString& text, const QString&, const QString&, const QString& options,
-                     int) override
-    {
-        events << "choice:" + text.section('\r', -1) + ":" + options;
-        if (answers.empty())
-            return 0;
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    int MostraAguarde(const QString&, const QString&) override { return 0; }
-    int FechaAguarde() override { return 0; }
 
     void criaSelecao() override { events << "selection"; }
     void mostraHomologacao() override { events << "homologation"; }
@@ -55,8 +45,6 @@ public:
     void ajustaLayout() override { events << "layout"; }
 
     QStringList events;
-    std::deque<int> answers;
-    QString lastPicture;
 };
 
 class StartupTest : public ::testing::Test
@@ -214,7 +202,7 @@ TEST_F(StartupTest, ACatalogueThatCannotOpenShowsTheErrorAndSkipsTheHeader)
     ASSERT_EQ(recorder.events.size(), 2);
     EXPECT_TRUE(recorder.events.at(1).startsWith("message:Erro:")) << recorder.events.at(1).toStdString();
     EXPECT_TRUE(recorder.events.at(1).contains("catalogo.db")) << "the error names the file";
-    EXPECT_EQ(recorder.lastPicture, paths.errorPicture());
+    EXPECT_EQ(recorder.of(test::PromptCall::Message).last().picture, paths.errorPicture());
     EXPECT_EQ(port.PortaCom(), QString());
 
     startup->closeDown();

@@ -1,5 +1,5 @@
 #include "scanner/uConversoes.h"
-#include "ui/UserPrompts.h"
+#include "support/RecordingPrompts.h"
 
 #include <QStringList>
 
@@ -46,22 +46,7 @@ TEST(ByteParaHex, GivesTwoUpperCaseDigits)
         ASSERT_EQ(HexParaInt(ByteParaHex(static_cast<std::uint8_t>(b))), b);
 }
 
-class RecordingPrompts : public UserPrompts
-{
-public:
-    int MostraMensagem(const QString& text, const QString&, bool, const QString&, int flags) override
-    {
-        messages.append(text);
-        lastFlags = flags;
-        return 1;
-    }
-    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override { return 0; }
-    int MostraAguarde(const QString&, const QString&) override { return 0; }
-    int FechaAguarde() override { return 0; }
-
-    QStringList messages;
-    int lastFlags = -1;
-};
+using test::RecordingPrompts;
 
 TEST(ZerosEsq, PadsKeepingTheSign)
 {
@@ -78,7 +63,7 @@ TEST(ZerosEsq, PadsKeepingTheSign)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZerosEsq(QString::fromLatin1(c.number), c.width), QString::fromLatin1(c.padded)) << c.number;
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_TRUE(prompts.calls.isEmpty());
     setUserPrompts(nullptr);
 }
 
@@ -88,9 +73,9 @@ TEST(ZerosEsq, ReportsTextThatIsNoIntegerOnceAndUsesZero)
         RecordingPrompts prompts;
         setUserPrompts(&prompts);
         EXPECT_EQ(ZerosEsq(QString::fromLatin1(bad), 3), QStringLiteral("000")) << bad;
-        ASSERT_EQ(prompts.messages.size(), 1) << bad;
-        EXPECT_EQ(prompts.messages.first(), QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"));
-        EXPECT_EQ(prompts.lastFlags, 0); // one OK button
+        ASSERT_EQ(prompts.calls.size(), 1) << bad;
+        EXPECT_EQ(prompts.calls.first().text, QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"));
+        EXPECT_EQ(prompts.calls.last().flags, 0); // one OK button
     }
     setUserPrompts(nullptr);
 }

@@ -1,5 +1,5 @@
-#include "NamedCase.h"
-#include "ProtocolHarness.h"
+#include "support/NamedCase.h"
+#include "support/ProtocolHarness.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{TTipoEquip::SOLEN, kTwoProbes, {kRestart}, "01 69 FF 96", true},
                       TypeCase{TTipoEquip::MIRBELUSB, kTwoProbes, {kRestart}, "01 69 FF 96", true},
                       TypeCase{TTipoEquip::WEXLORSCAN, kTwoProbes, {kRestart}, "01 69 FF 96", true}),
-    [](const auto& info) { return tipoEquipName(info.param.tipo).toStdString(); });
+    [](const auto& info) { return test::testName(tipoEquipName(info.param.tipo).toStdString()); });
 
 struct ResetCase
 {
@@ -106,7 +106,7 @@ TEST_P(ResetProbesTest, OnlyTheFirstTenProbesCount)
 INSTANTIATE_TEST_SUITE_P(Cases, ResetProbesTest,
                          ::testing::Values(ResetCase{"TenthAnswered", 10, TResposta::OK},
                                            ResetCase{"EleventhAnswered", 11, TResposta::TIMEOUT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(ResetScanner, AMissingAnnouncementEndsTheWakeUpRestart)
 {

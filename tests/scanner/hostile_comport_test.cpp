@@ -1,8 +1,8 @@
-#include "ScannerFakes.h"
 #include "ScannerLogFile.h"
 #include "app/ComportSettings.h"
 #include "scanner/TSerial.h"
 #include "support/FileHelpers.h"
+#include "support/ScannerFakes.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>

@@ -1,5 +1,5 @@
-#include "ProtocolHarness.h"
 #include "ScannerLogFile.h"
+#include "support/ProtocolHarness.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "ScannerFakes.h"
 #include "scanner/PortNames.h"
 #include "scanner/TSerial.h"
+#include "support/ScannerFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "NamedCase.h"
-#include "ProtocolHarness.h"
-#include "PtyPeer.h"
 #include "ScannerLogFile.h"
 #include "app/EventPump.h"
+#include "support/NamedCase.h"
+#include "support/ProtocolHarness.h"
+#include "support/PtyPeer.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  800,
                  TResposta::TIMEOUT,
                  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(AguardaResposta, APortLostInTheMiddleOfAFrameEndsTheWaitAtOnce)
 {

@@ -1,8 +1,8 @@
-#include "NamedCase.h"
-#include "PtyPeer.h"
-#include "ScannerFakes.h"
 #include "ScannerLogFile.h"
 #include "scanner/TSerial.h"
+#include "support/NamedCase.h"
+#include "support/PtyPeer.h"
+#include "support/ScannerFakes.h"
 #include "support/ScriptedTransport.h"
 
 #include <QElapsedTimer>
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "FourInThreePieces", 4, 1000, {{0, "0a"}, {100, "80ff"}, {200, "7f"}}, "0A80FF7F"},
                       ReadCase{"OneByteEndsALongWait", 1, 30000, {{100, "55"}}, "55"},
                       ReadCase{"NothingAtAll", 1, 300, {}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(SerialTest, BytesHandedOverInSlicesAreReadInArrivalOrder)
 {

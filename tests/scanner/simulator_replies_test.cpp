@@ -1,4 +1,4 @@
-#include "ProtocolHarness.h"
+#include "support/ProtocolHarness.h"
 
 #include <gtest/gtest.h>
 

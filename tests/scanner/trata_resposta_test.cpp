@@ -1,41 +1,17 @@
-#include "NamedCase.h"
-#include "scanner/TrataResposta.h"
-#include "ui/CustomMsgSettings.h"
 #include "app/ProgramPaths.h"
+#include "scanner/TrataResposta.h"
+#include "support/NamedCase.h"
+#include "support/RecordingPrompts.h"
+#include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
-#include "ui/UserPrompts.h"
 
 #include <gtest/gtest.h>
 
 namespace trevik {
 namespace {
 
-class RecordingPrompts final : public UserPrompts
-{
-public:
-    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture,
-                       int flags) override
-    {
-        shown.append({text, caption, picture, flags});
-        return 1;
-    }
-    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override
-    {
-        return 0;
-    }
-    int MostraAguarde(const QString&, const QString&) override { return 0; }
-    int FechaAguarde() override { return 0; }
-
-    struct Shown
-    {
-        QString text;
-        QString caption;
-        QString picture;
-        int flags;
-    };
-    QList<Shown> shown;
-};
+using test::RecordingPrompts;
 
 struct MessageCase
 {
@@ -71,14 +47,14 @@ TEST_P(TrataRespostaTest, ShowsTheResultsTextAsAnErrorOrNothingForOk)
     const TranslationTable table("TfrmDownload");
     TrataResposta(c.resposta, table, c.contexto);
     if (c.text.isEmpty()) {
-        EXPECT_TRUE(prompts.shown.isEmpty());
+        EXPECT_TRUE(prompts.calls.isEmpty());
         return;
     }
-    ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].text, c.text);
-    EXPECT_EQ(prompts.shown[0].caption, c.language == "EN" ? "Error" : "Erro");
-    EXPECT_TRUE(prompts.shown[0].picture.endsWith("glyph/erro_48.bmp"));
-    EXPECT_EQ(prompts.shown[0].flags, 0);
+    ASSERT_EQ(prompts.calls.size(), 1);
+    EXPECT_EQ(prompts.calls[0].text, c.text);
+    EXPECT_EQ(prompts.calls[0].caption, c.language == "EN" ? "Error" : "Erro");
+    EXPECT_TRUE(prompts.calls[0].picture.endsWith("glyph/erro_48.bmp"));
+    EXPECT_EQ(prompts.calls[0].flags, 0);
 }
 
 using enum TResposta;
@@ -104,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"FrameError", FRAME_ERROR, crGeral, "PT", "Erro não esperado. Tipo: FRAME_ERROR"},
         MessageCase{"InvalidProgram", FLX_INVALIDO, crGeral, "EN",
                     "Diagnostic file is corrupted. Please upgrade."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(TrataResposta, AKeyTheTableLacksShowsTheKeyItself)
 {
@@ -113,8 +89,8 @@ TEST(TrataResposta, AKeyTheTableLacksShowsTheKeyItself)
     const TranslationTable table("TfrmCarac");
     TrataResposta(TResposta::TIMEOUT, table, TContextoResposta::crGeral);
     setUserPrompts(nullptr);
-    ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].text, "strTimeout");
+    ASSERT_EQ(prompts.calls.size(), 1);
+    EXPECT_EQ(prompts.calls[0].text, "strTimeout");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "ScannerFakes.h"
 #include "app/TrevikError.h"
 #include "scanner/UsbEvent.h"
+#include "support/RecordingPrompts.h"
+#include "support/ScannerFakes.h"
 #include "ui/CustomMsgSettings.h"
-#include "ui/UserPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,30 +43,9 @@ TEST(UsbEventFrom, ReportsOnlyTheScannersOwnDevice)
         EXPECT_EQ(usbEventFrom(c.action, c.properties), c.expected) << c.name;
 }
 
-class RecordingPrompts final : public UserPrompts
-{
-public:
-    int MostraMensagem(const QString& text, const QString& caption, bool, const QString& picture, int) override
-    {
-        messages.append(text);
-        captions.append(caption);
-        pictures.append(picture);
-        return 1;
-    }
-    int MostraOpcoes(const QString&, const QString&, const QString&, const QString&, int) override
-    {
-        return 0;
-    }
-    int MostraAguarde(const QString&, const QString&) override { return 0; }
-    int FechaAguarde() override { return 0; }
-    QStringList messages;
-    QStringList captions;
-    QStringList pictures;
-};
-
 TEST(TComponentUSB, AnErrorInAHandlerGoesToTheErrorReportAndNotToTheWatcher)
 {
-    RecordingPrompts prompts;
+    test::RecordingPrompts prompts;
     setUserPrompts(&prompts);
     customMsgSettings().ImagemErro = QStringLiteral("glyph/erro_48.bmp");
     test::FakeUsbWatcher watcher;
@@ -80,10 +59,13 @@ TEST(TComponentUSB, AnErrorInAHandlerGoesToTheErrorReportAndNotToTheWatcher)
     EXPECT_NO_THROW(watcher.unplug());
     EXPECT_NO_THROW(watcher.plug());
     EXPECT_EQ(arrivals, 2);
-    ASSERT_EQ(prompts.messages.size(), 2);
-    EXPECT_EQ(prompts.messages[0], "port busy");
-    EXPECT_EQ(prompts.captions, QStringList({"Erro", "Erro"})) << "the one error report, not an empty caption";
-    EXPECT_EQ(prompts.pictures, QStringList({"glyph/erro_48.bmp", "glyph/erro_48.bmp"}));
+    ASSERT_EQ(prompts.calls.size(), 2);
+    EXPECT_EQ(prompts.calls[0].text, "port busy");
+    for (const test::PromptCall& call : prompts.calls) {
+        EXPECT_EQ(call.kind, test::PromptCall::Message);
+        EXPECT_EQ(call.caption, "Erro") << "the one error report, not an empty caption";
+        EXPECT_EQ(call.picture, "glyph/erro_48.bmp");
+    }
     customMsgSettings() = CustomMsgSettings();
     setUserPrompts(nullptr);
 }

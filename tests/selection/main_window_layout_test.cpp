@@ -94,8 +94,9 @@ TEST(MainWindowLayoutTest, NarrowLandscapeScalesTheFixedPlacesToTheWidth)
             EXPECT_LE(r.right(), size.width() - 1) << name << " lies beyond the window's edge";
             EXPECT_GE(r.width(), size.width() * 42 / 1024) << name;
             for (const char* other : names) {
-                if (other != name)
+                if (other != name) {
                     EXPECT_FALSE(r.intersects(layout.rect(other))) << name << " over " << other;
+                }
             }
         }
     }

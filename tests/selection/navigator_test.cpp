@@ -1,4 +1,4 @@
-#include "SelectionCatalogue.h"
+#include "support/SelectionCatalogue.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
 #include "ui/ScreenText.h"

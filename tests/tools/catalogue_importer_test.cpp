@@ -1,6 +1,6 @@
-#include "catalogue/CatalogueTestFiles.h"
-#include "lib/CatalogueImporter.h"
 #include "catalogue/TvBdDezo.h"
+#include "lib/CatalogueImporter.h"
+#include "support/CatalogueTestFiles.h"
 #include "support/FileHelpers.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "app/ProgramPaths.h"
 #include "support/FileHelpers.h"
-#include "ui/MockUserPrompts.h"
+#include "support/RecordingPrompts.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationTable.h"
@@ -11,9 +11,6 @@
 
 namespace trevik {
 namespace {
-
-using ::testing::_;
-using ::testing::Return;
 
 class EquipmentChoiceTest : public ::testing::Test
 {
@@ -68,13 +65,13 @@ TEST_F(EquipmentChoiceTest, TheMakerDecidesTheOffersAndTheAnswerIsStored)
         TDezoFlx settings(dir.filePath("settings.ini"));
         settings.SalvaTipoEquip(TTipoEquip::CUVA); // stands for "what was there before"
         const TranslationTable table{QString::fromLatin1(c.screen)};
-        test::MockUserPrompts prompts;
-        EXPECT_CALL(prompts, MostraOpcoes(QStringLiteral("Selecione o tipo de equipamento:"),
-                                          QString::fromUtf8("Confirmação"), QString(),
-                                          QString::fromLatin1(c.options), 5))
-            .WillOnce(Return(c.answer));
+        test::RecordingPrompts prompts({c.answer});
         SelecionaEquipamento(c.withCancel, table, settings, prompts);
         EXPECT_EQ(settings.GetTipoEquipFlx(), c.stored);
+        EXPECT_EQ(prompts.of(test::PromptCall::Options),
+                  QList<test::PromptCall>({test::PromptCall::choice(
+                      QStringLiteral("Selecione o tipo de equipamento:"), QString::fromUtf8("Confirmação"),
+                      QString(), QString::fromLatin1(c.options), 5)}));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/MockUserPrompts.h"
+#include "support/RecordingPrompts.h"
 #include "ui/SelecionaIdioma.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TranslationTable.h"
@@ -9,8 +9,8 @@
 namespace trevik {
 namespace {
 
-using ::testing::_;
-using ::testing::Return;
+using test::PromptCall;
+using test::RecordingPrompts;
 
 TEST(LanguageChoiceTest, OptionsAnswersAndWhatIsStored)
 {
@@ -31,12 +31,13 @@ TEST(LanguageChoiceTest, OptionsAnswersAndWhatIsStored)
         QTemporaryDir dir;
         TDezoFlx settings(dir.filePath("settings.ini"));
         const TranslationTable table(QStringLiteral("TfrmOutrasOpcoes"));
-        test::MockUserPrompts prompts;
+        RecordingPrompts prompts({c.answer});
         const QString options = c.withCancel ? three + QStringLiteral("|Cancelar") : three;
-        EXPECT_CALL(prompts, MostraOpcoes(prompt, QString::fromUtf8("Confirmação"), QString(), options, 5))
-            .WillOnce(Return(c.answer));
         EXPECT_EQ(SelecionaIdioma(c.withCancel, table, settings, prompts), QString::fromLatin1(c.code));
         EXPECT_EQ(settings.GetIdiomaFlx(), QString::fromLatin1(c.code));
+        EXPECT_EQ(prompts.of(PromptCall::Options),
+                  QList<PromptCall>(
+                      {PromptCall::choice(prompt, QString::fromUtf8("Confirmação"), QString(), options, 5)}));
     }
 }
 
@@ -45,10 +46,10 @@ TEST(LanguageChoiceTest, CancelKeepsTheStoredLanguage)
     QTemporaryDir dir;
     TDezoFlx settings(dir.filePath("settings.ini"));
     settings.SalvaIdioma("ES");
-    test::MockUserPrompts prompts;
-    EXPECT_CALL(prompts, MostraOpcoes(_, _, _, _, _)).WillOnce(Return(14));
+    RecordingPrompts prompts({14});
     EXPECT_EQ(SelecionaIdioma(true, TranslationTable(QStringLiteral("TfrmPrincipal")), settings, prompts),
               QString());
+    EXPECT_EQ(prompts.of(PromptCall::Options).size(), 1);
     EXPECT_EQ(settings.GetIdiomaFlx(), "ES");
 }
 

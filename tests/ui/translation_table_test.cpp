@@ -1,3 +1,4 @@
+#include "support/NamedCase.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
 #include "ui/TranslationError.h"
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"InvalidUtf8", kHeader + "strings\tstrErro\tErr\xC3\tError\tError\tstrErro\n", 2, "UTF-8"},
         BadTable{"Empty", "", 0, "no line names the columns"},
         BadTable{"OnlyComments", "# a\n# b\n", 0, "no line names the columns"}),
-    [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(TranslationLoader, AcceptsWindowsLineEndsByteOrderMarkAndALastLineWithoutEnd)
 {

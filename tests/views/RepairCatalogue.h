@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../catalogue/CatalogueTestFiles.h"
 #include "selection/TSelecao.h"
+#include "support/CatalogueTestFiles.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/CatalogueTestFiles.h"
 #include "catalogue/TvBdDezo.h"
+#include "support/CatalogueTestFiles.h"
 #include "support/FileHelpers.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "app/TNewIniFile.h"
 #include "loading/LoadingFakes.h"
 #include "loading/widgets/TfrmDownload.h"
-#include "scanner/ProtocolHarness.h"
 #include "selection/TSelecao.h"
+#include "support/ProtocolHarness.h"
+#include "support/WidgetTestSupport.h"
 #include "ui/TraduzChave.h"
-#include "ui/widgets/WidgetTestSupport.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,7 +23,7 @@ TEST(DownloadScreen, ShowsTheStepsOverTheSequenceAndClosesItselfWithTheResult)
     selecao.WriteString("assoc", "ma", "FFFFFFFF");
     test::ScannerSimProcess sim({"--systems", "1001"});
     test::ProtocolHarness h(TTipoEquip::MIRBELUSB, test::portsOf({&sim}, "SCANNER USBCDC"));
-    test::ScriptedPrompts prompts;
+    test::InstalledPrompts prompts;
     TfrmDownload frm({*h.protocolo, TTipoEquip::MIRBELUSB, dir.filePath("selecao.ini"), dir.filePath("flx/"),
                       dir.filePath("flx.ini"), dir.filePath("comuns/conf_geral.ini"), "Norv / Trevik", {}, {}},
                      nullptr);
@@ -49,7 +49,7 @@ TEST(DownloadScreen, ShowsTheStepsOverTheSequenceAndClosesItselfWithTheResult)
     });
     TSelecao selecaoAtual;
     selecaoAtual.Sistema.Codigo = 1001;
-    EXPECT_EQ(frm.ShowModal(selecaoAtual), 1) << prompts.shown.join('\n').toStdString();
+    EXPECT_EQ(frm.ShowModal(selecaoAtual), 1) << test::shownDialogs(prompts).join('\n').toStdString();
     EXPECT_TRUE(refused);
     EXPECT_EQ(label->text(), TraduzChave(frm.tradutor(), "strCargaOK"));
     EXPECT_FALSE(frm.isVisible());

@@ -1,4 +1,4 @@
-#include "../../selection/widgets/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -41,11 +41,11 @@ TEST_F(MainWindowTest, ACatalogueErrorOfAViewIsReportedWithItsOwnMessage)
     choose("smbMontadora", 2);
     choose("smbModelo", 2);
     choose("smbSistema", 2); // ABS
-    prompts.messages.clear();
+    prompts.calls.clear();
     db.ExecutaSql(&db.ibqAux, "DROP TABLE ESQUEMA_ELETRICO");
     control("btnEsquema")->click();
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_TRUE(prompts.messages[0].contains("ESQUEMA_ELETRICO")) << prompts.messages[0].toStdString();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("ESQUEMA_ELETRICO")) << messages()[0].toStdString();
     EXPECT_EQ(window->views().view("TfrmEsquemaEletrico"), nullptr);
 }
 

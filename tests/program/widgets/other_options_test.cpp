@@ -1,14 +1,14 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
-#include "scanner/ScannerSimProcess.h"
 #include "scanner/TProtocolo.h"
+#include "support/RecordingPrompts.h"
+#include "support/ScannerSimProcess.h"
+#include "support/WidgetTestSupport.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
-#include "ui/MockUserPrompts.h"
 #include "ui/TDezoFlx.h"
 #include "ui/widgets/CaptionButton.h"
-#include "ui/widgets/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,8 +20,7 @@
 namespace trevik {
 namespace {
 
-using ::testing::_;
-using ::testing::Return;
+using test::PromptCall;
 
 class OtherOptionsTest : public ::testing::Test
 {
@@ -44,7 +43,7 @@ protected:
 
     QTemporaryDir dir;
     TDezoFlx settings{dir.filePath("settings.ini")};
-    test::MockUserPrompts prompts;
+    test::RecordingPrompts prompts;
     TfrmOutrasOpcoes screen{settings, prompts};
 };
 
@@ -77,34 +76,33 @@ TEST_F(OtherOptionsTest, DeviceInformationReadsTheScannerThroughTheProgramsProto
     qputenv("TREVIK_EXTRA_PORTS", ("SCANNER USBCDC simulator=" + sim.port()).toLocal8Bit());
     Protocolo().setSettingsStore(&settings);
     Protocolo().setPortaCom(sim.port());
-    {
-        ::testing::InSequence order;
-        EXPECT_CALL(prompts, MostraAguarde(_, QStringLiteral("Aguarde..."))).WillOnce(Return(1));
-        EXPECT_CALL(prompts, FechaAguarde()).WillOnce(Return(1));
-        EXPECT_CALL(prompts,
-                    MostraMensagem(
-                        QString::fromUtf8("Número de Série do Equipamento: 123456\rVersão do Firmware: 2.10"),
-                        QString::fromUtf8("Informação"), true, QStringLiteral("info.bmp"), 0))
-            .WillOnce(Return(1));
-    }
+    prompts.answers = {1};
     screen.botao("smbNrSerie")->click();
     qunsetenv("TREVIK_EXTRA_PORTS");
     releaseProtocolo();
+    ASSERT_EQ(prompts.calls.size(), 3);
+    EXPECT_EQ(prompts.calls[0].kind, PromptCall::Wait);
+    EXPECT_EQ(prompts.calls[0].caption, QStringLiteral("Aguarde..."));
+    EXPECT_EQ(prompts.calls[1].kind, PromptCall::CloseWait);
+    EXPECT_EQ(prompts.calls[2],
+              PromptCall::message(
+                  QString::fromUtf8("Número de Série do Equipamento: 123456\rVersão do Firmware: 2.10"),
+                  QString::fromUtf8("Informação"), true, QStringLiteral("info.bmp"), 0));
 }
 
 TEST_F(OtherOptionsTest, AboutShowsTheVersion)
 {
-    EXPECT_CALL(prompts, MostraMensagem(QString::fromUtf8("Versão: ") + VersaoPrograma(),
-                                        QString::fromUtf8("Informação"), true, QStringLiteral("info.bmp"), 0))
-        .WillOnce(Return(1));
+    prompts.answers = {1};
     screen.botao("smbSobre")->click();
+    EXPECT_EQ(prompts.of(PromptCall::Message),
+              QList<PromptCall>({PromptCall::message(QString::fromUtf8("Versão: ") + VersaoPrograma(),
+                                                     QString::fromUtf8("Informação"), true,
+                                                     QStringLiteral("info.bmp"), 0)}));
 }
 
 TEST_F(OtherOptionsTest, LanguagesSwitchAtOnceAndCancelChangesNothing)
 {
-    EXPECT_CALL(prompts, MostraOpcoes(_, _, _, QString::fromUtf8("Português|Español|English|Cancelar"), 5))
-        .WillOnce(Return(14))
-        .WillOnce(Return(13));
+    prompts.answers = {14, 13};
     screen.botao("smbIdiomas")->click();
     EXPECT_EQ(silDispatcher().language(), "PT");
     EXPECT_EQ(settings.GetIdiomaFlx(), QString());
@@ -112,28 +110,41 @@ TEST_F(OtherOptionsTest, LanguagesSwitchAtOnceAndCancelChangesNothing)
     EXPECT_EQ(silDispatcher().language(), "EN");
     EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
     EXPECT_EQ(screen.botao("smbClose")->text(), "Exit");
+    const QList<PromptCall> choices = prompts.of(PromptCall::Options);
+    ASSERT_EQ(choices.size(), 2);
+    for (const PromptCall& choice : choices) {
+        EXPECT_EQ(choice.options, QString::fromUtf8("Português|Español|English|Cancelar"));
+        EXPECT_EQ(choice.flags, 5);
+    }
 }
 
 TEST_F(OtherOptionsTest, EquipmentOffersCancelAndStoresTheChoice)
 {
-    EXPECT_CALL(prompts, MostraOpcoes(_, _, _, QStringLiteral("Mirbel|Tanuvel|Mirbel V2|Cancelar"), 5))
-        .WillOnce(Return(14))
-        .WillOnce(Return(13));
+    prompts.answers = {14, 13};
     screen.botao("smbEquip")->click();
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::TANU);
     screen.botao("smbEquip")->click();
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
+    const QList<PromptCall> choices = prompts.of(PromptCall::Options);
+    ASSERT_EQ(choices.size(), 2);
+    for (const PromptCall& choice : choices) {
+        EXPECT_EQ(choice.options, QStringLiteral("Mirbel|Tanuvel|Mirbel V2|Cancelar"));
+        EXPECT_EQ(choice.flags, 5);
+    }
 }
 
 TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
 {
-    EXPECT_CALL(prompts, MostraMensagem(QString::fromUtf8("Versão: ") + VersaoPrograma(), _, _, _, 0))
-        .WillOnce(Return(1));
+    prompts.answers = {1};
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QApplication::sendEvent(screen.botao(key == Qt::Key_Return ? "smbSobre" : "smbClose"), &press);
     }
     EXPECT_FALSE(screen.isVisible()) << "Enter on Sair closes the screen";
+    const QList<PromptCall> messages = prompts.of(PromptCall::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("Versão: ") + VersaoPrograma());
+    EXPECT_EQ(messages[0].flags, 0);
 
     for (const char* language : {"PT", "EN", "ES"}) {
         silDispatcher().setLanguage(language);
@@ -149,19 +160,25 @@ TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
 TEST_F(OtherOptionsTest, ASettingsStoreThatRefusesTheChoiceSaysSoOnceAndKeepsItForTheRun)
 {
     QFile::setPermissions(settings.settingsFile(), QFile::ReadOwner);
-    EXPECT_CALL(prompts, MostraOpcoes(_, _, _, _, 5)).WillOnce(Return(13)).WillOnce(Return(11));
+    prompts.answers = {13, 11};
+    prompts.messageAnswer = 0; // the script is for the choices
     const QString notice =
         "Unable to write to " + settings.settingsFile() + QString::fromUtf8("¤The program works");
-    EXPECT_CALL(prompts,
-                MostraMensagem(::testing::Truly([&](const QString& text) { return text.startsWith(notice); }),
-                               QStringLiteral("Error"), true, _, _))
-        .Times(1);
     screen.botao("smbIdiomas")->click();
     EXPECT_EQ(silDispatcher().language(), "EN");
     EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
     screen.botao("smbEquip")->click(); // refused again, not said again
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBEL);
     EXPECT_EQ(TDezoFlx(settings.settingsFile()).GetTipoEquipFlx(), TTipoEquip::TANU);
+    const QList<PromptCall> choices = prompts.of(PromptCall::Options);
+    ASSERT_EQ(choices.size(), 2);
+    for (const PromptCall& choice : choices)
+        EXPECT_EQ(choice.flags, 5);
+    const QList<PromptCall> messages = prompts.of(PromptCall::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.startsWith(notice)) << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Error"));
+    EXPECT_TRUE(messages[0].silent);
 }
 
 TEST_F(OtherOptionsTest, EscapeAndSairCloseTheScreen)

@@ -1,6 +1,6 @@
 #include "selection/widgets/HeaderLogo.h"
 #include "support/FileHelpers.h"
-#include "ui/widgets/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "ui/widgets/CaptionButton.h"
 
 #include <QFontMetrics>

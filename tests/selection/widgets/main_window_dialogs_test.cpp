@@ -1,8 +1,8 @@
-#include "MainWindowFixture.h"
+#include "program/widgets/TfrmOutrasOpcoes.h"
+#include "support/MainWindowFixture.h"
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgDialog.h"
 #include "ui/widgets/CustomMsgPrompts.h"
-#include "program/widgets/TfrmOutrasOpcoes.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "selection/widgets/MainWindowPictures.h"
-#include "ui/widgets/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

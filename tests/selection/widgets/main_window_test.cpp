@@ -1,7 +1,7 @@
-#include "MainWindowFixture.h"
 #include "app/ComportSettings.h"
 #include "app/ProgramVersion.h"
 #include "support/FileHelpers.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -29,15 +29,15 @@ TEST_F(MainWindowTest, StartUpFillsTheHeaderAndLeavesTheOptionsOff)
     EXPECT_FALSE(control("smbSistema")->isEnabled());
     EXPECT_TRUE(control("btnTools")->isEnabled());
     EXPECT_TRUE(control("btnClose")->isEnabled());
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(MainWindowTest, WithoutACatalogueTheErrorIsShownAndTheHeaderStaysEmpty)
 {
     QFile::remove(paths.catalogueFile());
     EXPECT_FALSE(start());
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().at(0).startsWith("Erro|"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(control<QLabel>("lblTitulo")->text().isEmpty());
     EXPECT_TRUE(control<QLabel>("lblEquipamento")->text().isEmpty());
@@ -185,8 +185,8 @@ TEST_F(MainWindowTest, ACatalogueErrorInAListIsReportedAndChangesNothing)
     db.ExecutaSql(&db.ibqAux, "DROP TABLE MODELOS");
     control("smbModelo")->click();
     EXPECT_FALSE(window->lista()->isVisible());
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().at(0).startsWith("Erro|"));
     EXPECT_EQ(window->selecao()->Montadora.Codigo, 1);
     EXPECT_TRUE(window->isVisible());
 }
@@ -199,15 +199,15 @@ TEST_F(MainWindowTest, CtrlQAsksAndNoLeavesEverythingAsItWas)
     prompts.answers = {7};
     QKeyEvent ctrlQ(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, "q");
     QApplication::sendEvent(control("smbMontadora"), &ctrlQ);
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(prompts.messages.at(0), QString::fromUtf8("Confirmação|Sair do aplicativo?|4"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().at(0), QString::fromUtf8("Confirmação|Sair do aplicativo?|4"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->selecao()->Montadora.Codigo, 1);
     EXPECT_EQ(test::readFile(paths.comportIni()), "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n");
 
     prompts.answers = {7};
     window->close(); // Alt+F4 asks the same question
-    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(messages().size(), 2);
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, KeyboardEnterPressesButtonsAndCtrlQWorksWithAListOpen)
     prompts.answers = {7};
     QKeyEvent ctrlQ(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, "q");
     QApplication::sendEvent(window->lista()->lista(), &ctrlQ);
-    ASSERT_EQ(prompts.messages.size(), 1) << "Ctrl+Q inside the open list asks too";
+    ASSERT_EQ(messages().size(), 1) << "Ctrl+Q inside the open list asks too";
     EXPECT_FALSE(window->lista()->isVisible());
     EXPECT_TRUE(window->isVisible());
 
@@ -306,16 +306,16 @@ TEST_F(MainWindowTest, AMissingLogoIsReportedOnceAndTheButtonsStayWhereTheyWere)
 {
     QFile::remove(paths.headerLogo());
     ASSERT_TRUE(start());
-    waitFor([&] { return !prompts.messages.isEmpty(); }); // from the start-up's layout pass
+    waitFor([&] { return !messages().isEmpty(); }); // from the start-up's layout pass
     const QRect before = control("btnClose")->geometry();
     window->resize(1920, 1080);
     waitForWidth(1920);
     window->resize(1280, 1024);
     waitForWidth(1280);
     QApplication::processEvents();
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|"));
-    EXPECT_TRUE(prompts.messages.at(0).contains("logo_quelvar_200x64.png"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().at(0).startsWith("Erro|"));
+    EXPECT_TRUE(messages().at(0).contains("logo_quelvar_200x64.png"));
     EXPECT_EQ(control("btnClose")->geometry(), before);
     EXPECT_EQ(control<QWidget>("pnlMain")->width(), 1280) << "the regions still follow the window";
 }

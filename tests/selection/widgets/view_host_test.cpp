@@ -1,5 +1,5 @@
 #include "selection/widgets/ViewHost.h"
-#include "ui/widgets/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "WidgetTestSupport.h"
 #include "app/ProgramPaths.h"
+#include "support/WidgetTestSupport.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/DialogGeometry.h"
 #include "ui/widgets/CustomMsg.h"

@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "ui/UserPrompts.h"
 #include "ui/widgets/CustomMsgPrompts.h"
 

@@ -1,5 +1,5 @@
+#include "support/WidgetTestSupport.h"
 #include "ui/widgets/TrevikStyle.h"
-#include "ui/widgets/WidgetTestSupport.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,11 +3,11 @@
 #include "MediaWidgetTestSupport.h"
 
 #include "app/ProgramPaths.h"
-#include "catalogue/CatalogueTestFiles.h"
 #include "catalogue/TvBdDezo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "support/CatalogueTestFiles.h"
 #include "support/FakeMainWindow.h"
 #include "support/FileHelpers.h"
 #include "ui/LanguageDispatcher.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestApplication.h"
 #include "views/widgets/MovieBackendLoader.h"
 #include "views/widgets/MovieView.h"
 
@@ -34,12 +35,8 @@ inline const QString viewerFolder = QStringLiteral(TREVIK_BINARY_DIR "/bin/viewe
 // The application of this test program, with the viewer module found in the build.
 inline void ensureMediaApplication()
 {
-    if (QApplication::instance())
+    if (!makeApplication<QApplication>())
         return;
-    static int argc = 1;
-    static char name[] = "trevik_views_widget_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
     MovieBackendLoader::instance().setViewerFolder(viewerFolder);
     ::testing::AddGlobalTestEnvironment(new MediaApplicationShutdown);
 }

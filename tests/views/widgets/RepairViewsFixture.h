@@ -6,8 +6,8 @@
 #include "selection/widgets/ViewHost.h"
 #include "support/FakeMainWindow.h"
 #include "support/FileHelpers.h"
+#include "support/WidgetTestSupport.h"
 #include "ui/LanguageDispatcher.h"
-#include "ui/widgets/WidgetTestSupport.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/RepairViewContext.h"
 

@@ -1,6 +1,6 @@
 #include "InformationViewsFixture.h"
 
-#include "ui/widgets/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
 #include "views/widgets/TfrmComponentes.h"

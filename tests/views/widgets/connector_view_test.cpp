@@ -1,5 +1,6 @@
 #include "InformationViewsFixture.h"
 
+#include "support/NamedCase.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
 #include "views/widgets/TfrmConectores.h"
@@ -50,8 +51,9 @@ TEST_P(ConnectorViewTest, MontaFormBranch)
     EXPECT_EQ(under(conectores->localizacao()->plannedFile(), folder()), c.location);
     QWidget* current = conectores->tapConectores()->currentWidget();
     EXPECT_EQ(conectores->tapConectores()->pageVisible(current) ? current->objectName() : QString(), c.active);
-    if (!c.innerTabs.isEmpty())
+    if (!c.innerTabs.isEmpty()) {
         EXPECT_EQ(inner->currentIndex(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectorCase{"GenericLocationOnly", 103, 1008, {"Localização"}, {}, {}, "00001/00000/LOC_GEN_C2.swf",
                       "tabLocalizacao"},
         ConnectorCase{"NothingVisible", 301, 1007, {}, {}, {}, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(PageTabsTest, ACatalogueCaptionShowsItsAmpersand)
 {

@@ -1,4 +1,4 @@
-#include "../../selection/widgets/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "MediaWidgetTestSupport.h"
 #include "ui/ScreenText.h"
 #include "views/widgets/ListOptions.h"
@@ -10,34 +10,6 @@
 
 namespace trevik::test {
 namespace {
-
-// Counts the wait messages and passes everything else to the window's prompts.
-class WaitCounter : public UserPrompts
-{
-public:
-    explicit WaitCounter(UserPrompts& inner) : m_inner(inner) {}
-    int MostraMensagem(const QString& t, const QString& c, bool s, const QString& p, int f) override
-    {
-        return m_inner.MostraMensagem(t, c, s, p, f);
-    }
-    int MostraOpcoes(const QString& t, const QString& c, const QString& p, const QString& o, int d) override
-    {
-        return m_inner.MostraOpcoes(t, c, p, o, d);
-    }
-    int MostraAguarde(const QString& text, const QString& caption) override
-    {
-        waits << caption + "|" + text;
-        ++open;
-        return 1;
-    }
-    int FechaAguarde() override { return open > 0 ? (--open, 1) : 0; }
-
-    QStringList waits;
-    int open = 0;
-
-private:
-    UserPrompts& m_inner;
-};
 
 // The real main window on the demo catalogue, with the list options registered.
 class ListOptionsTest : public MainWindowTest
@@ -53,7 +25,7 @@ protected:
         writeCatalogue(paths.catalogueFile(), QString::fromUtf8(demo.readAll()));
         ASSERT_TRUE(start());
         registerListOptions(
-            {*window, db, waits, paths.programFolder()},
+            {*window, db, prompts, paths.programFolder()},
             [this](const QString& b, std::function<void()> h) { window->setOptionHandler(b, h); });
     }
 
@@ -86,7 +58,14 @@ protected:
         return cells;
     }
 
-    WaitCounter waits{prompts};
+    // The wait messages asked for, as "caption|text".
+    QStringList waits() const
+    {
+        QStringList asked;
+        for (const PromptCall& call : prompts.of(PromptCall::Wait))
+            asked << call.caption + "|" + call.text;
+        return asked;
+    }
 };
 
 TEST_F(ListOptionsTest, FaultsListTheGenericGroupFirstBehindTheWaitMessage)
@@ -94,8 +73,8 @@ TEST_F(ListOptionsTest, FaultsListTheGenericGroupFirstBehindTheWaitMessage)
     pickInjection();
     control("btnFalhas")->click();
     ASSERT_NE(lista(), nullptr);
-    EXPECT_EQ(waits.waits, QStringList{"Falhas|Carregando lista de falhas. Aguarde!!!"});
-    EXPECT_EQ(waits.open, 0) << "the wait message is closed";
+    EXPECT_EQ(waits(), QStringList{"Falhas|Carregando lista de falhas. Aguarde!!!"});
+    EXPECT_EQ(prompts.waitsOpen(), 0) << "the wait message is closed";
     EXPECT_EQ(column(0), QStringList({"P0100", "P0115", "P0500", "P0100", "P0105", "P0130", "P0171", "P0300",
                                       "P0335", "P0420"}));
     EXPECT_TRUE(highlighted("btnFalhas"));
@@ -131,7 +110,7 @@ TEST_F(ListOptionsTest, SymptomsVerificationsAndTerminalsShowTheirLists)
     EXPECT_EQ(lista()->ListaVerificacoes().at(0).Sinais.size(), 3) << "BICOS INJETORES";
     control("btnSinais")->click();
     EXPECT_EQ(column(0), QStringList({"15", "1", "A3", "30", "2"})) << "catalogue order";
-    EXPECT_TRUE(waits.waits.isEmpty()) << "only the faults show a wait message";
+    EXPECT_TRUE(waits().isEmpty()) << "only the faults show a wait message";
 }
 
 TEST_F(ListOptionsTest, TheFullViewToggleHidesAndRestoresBothMenuBars)
@@ -169,18 +148,18 @@ TEST_F(ListOptionsTest, ACatalogueErrorIsReportedAndNoListIsShown)
     const QString system = control("smbSistema")->text();
     db.ExecutaSql(&db.ibqAux3, "DROP TABLE TRADUCAO_FALHAS");
     db.ExecutaSql(&db.ibqAux3, "DROP TABLE TERMINAIS_SINAIS");
-    prompts.messages.clear();
+    prompts.calls.clear();
     for (const char* button : {"btnFalhas", "btnSinais"}) {
         control(button)->click();
-        ASSERT_EQ(prompts.messages.size(), 1) << button;
-        EXPECT_TRUE(prompts.messages.at(0).startsWith("Erro|")) << prompts.messages.at(0).toStdString();
-        EXPECT_TRUE(prompts.messages.at(0).contains(button == QString("btnFalhas") ? "TRADUCAO_FALHAS"
+        ASSERT_EQ(messages().size(), 1) << button;
+        EXPECT_TRUE(messages().at(0).startsWith("Erro|")) << messages().at(0).toStdString();
+        EXPECT_TRUE(messages().at(0).contains(button == QString("btnFalhas") ? "TRADUCAO_FALHAS"
                                                                                    : "TERMINAIS_SINAIS"))
-            << prompts.messages.at(0).toStdString();
+            << messages().at(0).toStdString();
         EXPECT_EQ(lista(), nullptr) << button;
-        prompts.messages.clear();
+        prompts.calls.clear();
     }
-    EXPECT_EQ(waits.open, 0) << "the wait message is closed on the error too";
+    EXPECT_EQ(prompts.waitsOpen(), 0) << "the wait message is closed on the error too";
     EXPECT_EQ(control("smbSistema")->text(), system);
     control("btnSintomas")->click();
     EXPECT_NE(lista(), nullptr) << "the program goes on";

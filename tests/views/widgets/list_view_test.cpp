@@ -144,8 +144,9 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         EXPECT_EQ(lista().linhaSelecionada(), 1) << c.name;
         EXPECT_EQ(descricao()->isVisible(), c.descricao) << c.name;
         EXPECT_EQ(control<QWidget>(lista(), "pnlBotoes")->isVisible(), c.botoes) << c.name;
-        if (c.botoes)
+        if (c.botoes) {
             EXPECT_EQ(detalhar()->isEnabled(), c.detalhar) << c.name;
+        }
         EXPECT_EQ(grid()->verticalHeader()->defaultSectionSize(), 30);
     }
     lista().PreparaSintomas(sintomas);

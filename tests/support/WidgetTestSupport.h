@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestApplication.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -11,12 +13,7 @@ namespace trevik {
 // The QApplication that every widget test of this program runs in.
 inline void ensureApplication()
 {
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "trevik_ui_widget_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    test::makeApplication<QApplication>();
 }
 
 // Runs show() (which opens a modal dialog) and hands the dialog to act() once it is up. act() must end

@@ -48,8 +48,9 @@ TEST_F(StatementTimeLimit, AnEndlessQueryIsStoppedAndCalledADamagedCatalogue)
                 ++rows;
         });
         EXPECT_TRUE(error.startsWith(stopped)) << error.toStdString();
-        if (QByteArray(sql).contains("count"))
+        if (QByteArray(sql).contains("count")) {
             EXPECT_EQ(rows, 0);
+        }
     }
 }
 

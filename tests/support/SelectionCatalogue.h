@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/CatalogueTestFiles.h"
+#include "support/CatalogueTestFiles.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ScannerFakes.h"
-#include "ScannerSimProcess.h"
 #include "scanner/TProtocolo.h"
+#include "support/ScannerFakes.h"
+#include "support/ScannerSimProcess.h"
 #include "support/ScriptedTransport.h"
 #include "ui/TDezoFlx.h"
 

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "../SelectionCatalogue.h"
 #include "app/ProgramPaths.h"
 #include "app/TLog.h"
 #include "catalogue/TvBdDezo.h"
+#include "program/widgets/OptionWiring.h"
 #include "scanner/TProtocolo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/SelectionList.h"
-#include "program/widgets/OptionWiring.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "support/RecordingPrompts.h"
+#include "support/SelectionCatalogue.h"
+#include "support/WidgetTestSupport.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
-#include "ui/UserPrompts.h"
-#include "ui/widgets/WidgetTestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,43 +21,10 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace trevik::test {
-
-// Answers questions from a script and remembers them; an empty script answers 0.
-class ScriptedPrompts : public UserPrompts
-{
-public:
-    int MostraMensagem(const QString& text, const QString& caption, bool, const QString&, int flags) override
-    {
-        messages << caption + "|" + text + "|" + QString::number(flags);
-        return next();
-    }
-    int MostraOpcoes(const QString& text, const QString&, const QString&, const QString& options,
-                     int) override
-    {
-        choices << text + "|" + options;
-        return next();
-    }
-    int MostraAguarde(const QString&, const QString&) override { return 0; }
-    int FechaAguarde() override { return 0; }
-
-    int next()
-    {
-        if (answers.empty())
-            return 0;
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    QStringList messages;
-    QStringList choices;
-    std::deque<int> answers;
-};
 
 // A main window over the small selection catalogue, with PT and Mirbel stored unless a test says otherwise.
 class MainWindowTest : public ::testing::Test
@@ -152,6 +119,15 @@ protected:
         EXPECT_FALSE(list->isVisible());
     }
 
+    // The messages shown, as "caption|text|flags".
+    QStringList messages() const
+    {
+        QStringList shown;
+        for (const PromptCall& call : prompts.of(PromptCall::Message))
+            shown << call.caption + "|" + call.text + "|" + QString::number(call.flags);
+        return shown;
+    }
+
     QStringList enabledOptions() const
     {
         QStringList on;
@@ -173,7 +149,7 @@ protected:
     TDezoFlx settings{dir.filePath("settings.ini")};
     TvBdDezo db;
     TProtocolo port{std::make_unique<TSerial>(), std::make_unique<TComponentUSB>()};
-    ScriptedPrompts prompts;
+    RecordingPrompts prompts;
     std::unique_ptr<TfrmPrincipal> window;
 };
 
