@@ -13,6 +13,7 @@
 #include "ui/UserPrompts.h"
 #include "selection/widgets/MainWindowPictures.h"
 #include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/ColouredPanel.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -27,15 +28,10 @@ constexpr QSize kSize(410, 230);
 constexpr int kStripHeight = 76;
 constexpr QSize kButtonSize(125, 60);
 
-QFrame* panel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour)
+QFrame* panel(QWidget* parent, const QString& name, const QRect& rect, const QColor& colour)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
+    QFrame* frame = colouredPanel(parent, name, colour);
     frame->setGeometry(rect);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, colour);
-    frame->setPalette(palette);
     return frame;
 }
 

@@ -1,9 +1,9 @@
 #include "views/widgets/TfrmConectores.h"
 
 #include "ui/LanguageDispatcher.h"
+#include "ui/widgets/ColouredPanel.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
-#include "views/widgets/ViewControls.h"
 
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -36,7 +36,7 @@ TfrmConectores::TfrmConectores(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TfrmConectores"));
-    view_controls::paintWhite(this);
+    fillBackground(this, Qt::white);
     m_outer = new PageTabs(this);
     m_outer->setObjectName(QStringLiteral("tapConectores"));
     m_ma = new PageTabs;

@@ -50,14 +50,9 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
 
     pnlDescricao = new QWidget(this);
     pnlDescricao->setObjectName(QStringLiteral("pnlDescricao"));
-    redDetalhes = new QTextEdit(pnlDescricao);
-    redDetalhes->setObjectName(QStringLiteral("redDetalhes"));
-    redDetalhes->setReadOnly(true);
-    redDetalhes->setAcceptRichText(false);
-    redDetalhes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    redDetalhes->setFont(font);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(16);
+    redDetalhes = view_controls::readOnlyText(pnlDescricao, QStringLiteral("redDetalhes"), tahoma);
     pnlBotoes = new QWidget(pnlDescricao);
     pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
     pnlBotoes->setAttribute(Qt::WA_StyledBackground);
@@ -91,7 +86,7 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         pnlEsquema->show();
         carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
                                  sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
-        redDetalhes->setPlainText(view_controls::catalogueText(vVerificacaoInfo.Texto));
+        redDetalhes->setPlainText(catalogueText(vVerificacaoInfo.Texto));
         smbVideos->setEnabled(!vVerificacaoInfo.Video.isEmpty());
         smbSinais->setEnabled(!vVerificacaoInfo.Sinais.isEmpty());
     } else {
@@ -101,7 +96,7 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         if (!_Falha.Imagem.isEmpty())
             carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Falhas,
                                      sistema.id_grupo_info_falhas, _Falha.Imagem));
-        redDetalhes->setPlainText(view_controls::catalogueText(_Falha.Texto));
+        redDetalhes->setPlainText(catalogueText(_Falha.Texto));
     }
     posiciona();
     redDetalhes->setFocus();

@@ -2,6 +2,7 @@
 
 #include "app/ProgramPaths.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "ui/widgets/ColouredPanel.h"
 #include "views/WiringPages.h"
 #include "views/widgets/CapturaTela.h"
 #include "views/widgets/MovieView.h"
@@ -19,8 +20,8 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(MainWindowServices& main, QWidget* pare
     , m_main(main)
 {
     setObjectName(QStringLiteral("TfrmEsquemaEletrico"));
-    view_controls::paintWhite(this);
-    pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
+    fillBackground(this, Qt::white);
+    pnlBotoes = colouredPanel(this, QStringLiteral("pnlBotoes"), Qt::white);
     const auto iconButton = [this](const char* name) {
         auto* b = new QPushButton(pnlBotoes);
         b->setObjectName(QLatin1String(name));

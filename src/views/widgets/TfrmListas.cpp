@@ -72,15 +72,7 @@ TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
     });
     connect(stgListas, &QTableWidget::cellDoubleClicked, this, [this] { smbDetalharClick(); });
 
-    redDescricao = new QTextEdit(pnlFundo);
-    redDescricao->setObjectName(QStringLiteral("redDescricao"));
-    redDescricao->setReadOnly(true);
-    redDescricao->setAcceptRichText(false);
-    redDescricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    arial.setBold(true);
-    redDescricao->setFont(arial);
+    redDescricao = view_controls::readOnlyText(pnlFundo, QStringLiteral("redDescricao"), 13);
 
     lblFiltro = new QLabel(pnlFundo);
     lblFiltro->setObjectName(QStringLiteral("lblFiltro"));
@@ -171,7 +163,7 @@ void TfrmListas::prepara(TTipoInfo kind, const QStringList& headingKeys, const Q
     escreveCabecalhos();
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows.at(r).size(); ++c)
-            stgListas->setItem(r, c, new QTableWidgetItem(textoDeLinha(rows.at(r).at(c))));
+            stgListas->setItem(r, c, new QTableWidgetItem(catalogueCellText(rows.at(r).at(c))));
     }
     redDescricao->setVisible(descricao);
     redDescricao->clear();
@@ -213,7 +205,7 @@ void TfrmListas::SelecionaLinha(int row)
         smbDetalhar->setEnabled(!FListaDeFalhas.at(e).Texto.isEmpty());
         break;
     case TTipoInfo::Sintomas:
-        redDescricao->setPlainText(view_controls::catalogueText(FListaDeSintomas.at(e).Texto));
+        redDescricao->setPlainText(catalogueText(FListaDeSintomas.at(e).Texto));
         break;
     case TTipoInfo::Verificacoes:
         smbDetalhar->setEnabled(!FListaVerificacoes.at(e).Texto.isEmpty());

@@ -1,5 +1,7 @@
 #include "views/widgets/TfrmVideos.h"
 
+#include "ui/widgets/ColouredPanel.h"
+#include "views/CatalogueText.h"
 #include "views/VideoViewLayout.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/ViewControls.h"
@@ -20,13 +22,8 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     setStyleSheet(QStringLiteral("#frmVideos { background: #808080; }") +
                   view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")));
 
-    auto* white = new QWidget(this);
-    white->setObjectName("pnlFundo");
+    QFrame* white = colouredPanel(this, QStringLiteral("pnlFundo"), Qt::white);
     white->setGeometry(layout.whiteArea);
-    white->setAutoFillBackground(true);
-    QPalette palette = white->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    white->setPalette(palette);
 
     m_videoArea = new QWidget(white);
     m_videoArea->setObjectName("pnlVideo");
@@ -34,16 +31,9 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     m_video = new MovieView(m_videoArea);
     m_video->setObjectName("swfVideo");
 
-    m_text = new QTextEdit(white);
-    m_text->setObjectName("redDescricao");
+    m_text = view_controls::readOnlyText(white, QStringLiteral("redDescricao"), 13);
     m_text->setGeometry(layout.textArea);
-    m_text->setReadOnly(true);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setFrameShape(QFrame::NoFrame);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    m_text->setFont(font);
 
     auto* bar = new QWidget(this);
     bar->setObjectName("pnlBotoes");
@@ -74,7 +64,7 @@ void TfrmVideos::showEvent(QShowEvent* event)
     const VideoViewLayout layout = videoViewLayout();
     m_videoArea->setGeometry(layout.videoArea);
     m_video->setGeometry(layout.videoControl);
-    m_text->setPlainText(QString(m_texto).replace(QStringLiteral("¤"), QStringLiteral("\n")));
+    m_text->setPlainText(catalogueText(m_texto));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
