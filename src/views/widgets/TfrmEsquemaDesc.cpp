@@ -84,8 +84,8 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         FTipoInfo = TTipoInfo::Verificacoes;
         vVerificacaoInfo = _Verificacao;
         pnlEsquema->show();
-        carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
-                                 sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
+        loadDrawing(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
+                              sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
         redDetalhes->setPlainText(catalogueText(vVerificacaoInfo.Texto));
         smbVideos->setEnabled(!vVerificacaoInfo.Video.isEmpty());
         smbSinais->setEnabled(!vVerificacaoInfo.Sinais.isEmpty());
@@ -94,15 +94,15 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         smbSinais->setEnabled(false);
         pnlEsquema->setVisible(!_Falha.Imagem.isEmpty());
         if (!_Falha.Imagem.isEmpty())
-            carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Falhas,
-                                     sistema.id_grupo_info_falhas, _Falha.Imagem));
+            loadDrawing(MediaPath(m_context.programFolder, MediaFolder::Falhas, sistema.id_grupo_info_falhas,
+                                  _Falha.Imagem));
         redDetalhes->setPlainText(catalogueText(_Falha.Texto));
     }
-    posiciona();
+    layOut();
     redDetalhes->setFocus();
 }
 
-void TfrmEsquemaDesc::carregaDesenho(const QString& path)
+void TfrmEsquemaDesc::loadDrawing(const QString& path)
 {
     swfImagem->LoadMovie(path);
     const auto variables = variaveisEsquema(m_context.principal.selecaoAtual(), [this](const QString& key) {
@@ -115,10 +115,10 @@ void TfrmEsquemaDesc::carregaDesenho(const QString& path)
 void TfrmEsquemaDesc::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    posiciona();
+    layOut();
 }
 
-void TfrmEsquemaDesc::posiciona()
+void TfrmEsquemaDesc::layOut()
 {
     QRect rest = rect();
     if (!pnlEsquema->isHidden()) {

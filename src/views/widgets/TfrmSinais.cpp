@@ -15,7 +15,7 @@
 namespace trevik {
 
 TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_grupo(idGrupoTerminaisSinais),
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_group(idGrupoTerminaisSinais),
       m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("frmSinais"));
@@ -48,11 +48,11 @@ TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder,
         if (smbProximo->isVisibleTo(this))
             MostraSinal(vIndiceSinalSelecionado + 1);
     });
-    posiciona(kSinaisDesignWidth);
+    layOut(kSinaisDesignWidth);
     silTradutor.apply(this);
 }
 
-void TfrmSinais::posiciona(int width)
+void TfrmSinais::layOut(int width)
 {
     const SinaisViewLayout layout = sinaisViewLayout(width);
     setFixedSize(layout.client);
@@ -69,14 +69,14 @@ void TfrmSinais::PreparaLista(const TListaSinais& _ListaSinais)
 {
     vListaSinais = _ListaSinais;
     vTipoSinal = TTipoSinal::Lista;
-    posiciona(kSinaisDesignWidth);
+    layOut(kSinaisDesignWidth);
 }
 
 void TfrmSinais::PreparaSinal(const TSinal& _Sinal)
 {
     vSinal = _Sinal;
     vTipoSinal = TTipoSinal::Sinal;
-    posiciona(kSinaisSingleWidth);
+    layOut(kSinaisSingleWidth);
 }
 
 int TfrmSinais::ShowModal(const TListaSinais& _ListaSinais)
@@ -103,7 +103,7 @@ void TfrmSinais::showEvent(QShowEvent* event)
 void TfrmSinais::MostraSinal(int index)
 {
     if (vTipoSinal == TTipoSinal::Sinal) {
-        swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_grupo, vSinal.Imagem));
+        swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_group, vSinal.Imagem));
         redDetalhes->setPlainText(catalogueText(vSinal.Texto));
         smbAnterior->hide();
         smbProximo->hide();
@@ -114,7 +114,7 @@ void TfrmSinais::MostraSinal(int index)
         return;
     vIndiceSinalSelecionado = index;
     const TSinal& sinal = vListaSinais.at(index);
-    swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_grupo, sinal.Imagem));
+    swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_group, sinal.Imagem));
     redDetalhes->setPlainText(catalogueText(sinal.Texto));
     smbProximo->setVisible(index < n - 1);
     smbAnterior->setVisible(index > 0);

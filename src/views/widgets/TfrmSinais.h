@@ -40,13 +40,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void posiciona(int width);
+    void layOut(int width);
 
     TListaSinais vListaSinais;
     int vIndiceSinalSelecionado = 0;
     TSinal vSinal;
     TTipoSinal vTipoSinal = TTipoSinal::Lista;
-    int m_grupo;
+    int m_group;
     QString m_programFolder;
 
     QWidget* pnlFundo;
