@@ -1,18 +1,17 @@
 #include "program/widgets/TfrmOutrasOpcoes.h"
 
-#include "ui/GeneralErrorReport.h"
 #include "app/ProgramVersion.h"
-#include "scanner/TProtocolo.h"
-#include "ui/CustomMsgSettings.h"
 #include "program/DeviceInformation.h"
+#include "scanner/TProtocolo.h"
+#include "selection/widgets/PictureButton.h"
+#include "ui/CustomMsgSettings.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"
 #include "ui/TraduzChave.h"
 #include "ui/UnsavedChoicesNotice.h"
 #include "ui/UserPrompts.h"
-#include "selection/widgets/MainWindowPictures.h"
-#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/ColouredPanel.h"
 
 #include <QFrame>
@@ -35,19 +34,10 @@ QFrame* panel(QWidget* parent, const QString& name, const QRect& rect, const QCo
     return frame;
 }
 
-// Drawn like the main window's buttons: its kind of picture above a bold caption that wraps to fit.
 QToolButton* bigButton(QWidget* parent, const char* name, const QPoint& at)
 {
-    auto* button = new CaptionButton(parent);
-    button->setObjectName(QLatin1String(name));
+    QToolButton* button = pictureButton(parent, QLatin1String(name), 28);
     button->setGeometry(QRect(at, kButtonSize));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(MainWindowPictures::icone(QLatin1String(name)));
-    button->setIconSize(QSize(28, 28));
-    button->setFocusPolicy(Qt::StrongFocus);
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
     return button;
 }
 

@@ -2,7 +2,7 @@
 
 #include "selection/OptionButtons.h"
 #include "selection/widgets/MainWindowPictures.h"
-#include "ui/widgets/CaptionButton.h"
+#include "selection/widgets/PictureButton.h"
 #include "ui/widgets/ColouredPanel.h"
 
 #include <QCheckBox>
@@ -21,19 +21,6 @@ template <typename W> W* named(QWidget* parent, const char* name)
     auto* widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-QToolButton* pictureButton(QWidget* parent, const char* name, int iconSize)
-{
-    auto* button = named<CaptionButton>(parent, name);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(MainWindowPictures::icone(QLatin1String(name)));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setFocusPolicy(Qt::StrongFocus);
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
-    return button;
 }
 
 QLabel* whiteLabel(QWidget* parent, const char* name, const QFont& font)
@@ -58,9 +45,9 @@ MainWindowControls MainWindowControls::build(QWidget* window)
     c.imgLogo = named<QLabel>(c.pnlTopo, "imgLogo");
 
     c.pnlMenuTop = colouredPanel(window, QStringLiteral("pnlMenuTop"), QColor(0xe8, 0xea, 0xee));
-    c.smbMontadora = pictureButton(c.pnlMenuTop, "smbMontadora", 28);
-    c.smbModelo = pictureButton(c.pnlMenuTop, "smbModelo", 28);
-    c.smbSistema = pictureButton(c.pnlMenuTop, "smbSistema", 28);
+    c.smbMontadora = pictureButton(c.pnlMenuTop, QStringLiteral("smbMontadora"), 28);
+    c.smbModelo = pictureButton(c.pnlMenuTop, QStringLiteral("smbModelo"), 28);
+    c.smbSistema = pictureButton(c.pnlMenuTop, QStringLiteral("smbSistema"), 28);
     for (QToolButton* b : {c.smbMontadora, c.smbModelo, c.smbSistema})
         b->setGeometry(0, 2, 100, 60);
 
@@ -87,7 +74,7 @@ MainWindowControls MainWindowControls::build(QWidget* window)
     c.imgFundo->setScaledContents(true);
     const QStringList names = OptionButtons::names() + QStringList{"btnTools", "btnClose"};
     for (const QString& name : names) {
-        QToolButton* button = pictureButton(c.pnlMenuBottom, qPrintable(name), 32);
+        QToolButton* button = pictureButton(c.pnlMenuBottom, name, 32);
         button->setAutoFillBackground(true);
         c.bottomButtons.insert(name, button);
     }
