@@ -31,14 +31,10 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
     setStyleSheet(
         QStringLiteral("#frmEsquemaDesc, #pnlEsquema { background: white; }") +
         view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes, #pnlControles")));
-    pnlEsquema = new QWidget(this);
-    pnlEsquema->setObjectName(QStringLiteral("pnlEsquema"));
-    pnlEsquema->setAttribute(Qt::WA_StyledBackground);
+    pnlEsquema = view_controls::styledPanel(this, QStringLiteral("pnlEsquema"));
     swfImagem = new MovieView(pnlEsquema);
     swfImagem->setObjectName(QStringLiteral("swfImagem"));
-    pnlControles = new QWidget(pnlEsquema);
-    pnlControles->setObjectName(QStringLiteral("pnlControles"));
-    pnlControles->setAttribute(Qt::WA_StyledBackground);
+    pnlControles = view_controls::styledPanel(pnlEsquema, QStringLiteral("pnlControles"));
     smbZoomMais = view_controls::button(pnlControles, QStringLiteral("smbZoomMais"), 52, 52);
     smbZoomMenos = view_controls::button(pnlControles, QStringLiteral("smbZoomMenos"), 52, 52);
     smbCentraliza = view_controls::button(pnlControles, QStringLiteral("smbCentraliza"), 52, 52);
@@ -53,9 +49,7 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(16);
     redDetalhes = view_controls::readOnlyText(pnlDescricao, QStringLiteral("redDetalhes"), tahoma);
-    pnlBotoes = new QWidget(pnlDescricao);
-    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
-    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    pnlBotoes = view_controls::styledPanel(pnlDescricao, QStringLiteral("pnlBotoes"));
     smbSinais = view_controls::button(pnlBotoes, QStringLiteral("smbSinais"), 125, 52);
     smbVideos = view_controls::button(pnlBotoes, QStringLiteral("smbVideos"), 125, 52);
     smbVoltar = view_controls::button(pnlBotoes, QStringLiteral("smbVoltar"), 125, 52);

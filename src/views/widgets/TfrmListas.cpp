@@ -79,9 +79,7 @@ TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
     lblFiltro->setTextFormat(Qt::PlainText);
     lblFiltro->hide();
 
-    pnlBotoes = new QWidget(this);
-    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
-    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    pnlBotoes = view_controls::styledPanel(this, QStringLiteral("pnlBotoes"));
     smbDetalhar = view_controls::button(pnlBotoes, QStringLiteral("smbDetalhar"), 125, 52);
     smbZoom100 = view_controls::zoom100Button(pnlBotoes);
     connect(smbDetalhar, &QPushButton::clicked, this, &TfrmListas::smbDetalharClick);

@@ -30,9 +30,7 @@ TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder,
     redDetalhes = view_controls::readOnlyText(pnlFundo, QStringLiteral("redDetalhes"), 13);
     redDetalhes->setFrameShape(QFrame::NoFrame);
 
-    pnlBotoes = new QWidget(this);
-    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
-    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    pnlBotoes = view_controls::styledPanel(this, QStringLiteral("pnlBotoes"));
     smbClose = new QPushButton(pnlBotoes);
     smbClose->setObjectName(QStringLiteral("smbClose"));
     smbAnterior = new QPushButton(pnlBotoes);

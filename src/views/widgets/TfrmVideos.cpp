@@ -35,9 +35,7 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     m_text->setGeometry(layout.textArea);
     m_text->setFrameShape(QFrame::NoFrame);
 
-    auto* bar = new QWidget(this);
-    bar->setObjectName("pnlBotoes");
-    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* bar = view_controls::styledPanel(this, QStringLiteral("pnlBotoes"));
     bar->setGeometry(layout.buttonBar);
     m_sair = new QPushButton(bar);
     m_sair->setObjectName("smbClose");

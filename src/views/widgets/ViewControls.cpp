@@ -14,6 +14,14 @@ QString buttonBarStyle(const QString& selectors)
            QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a6e8c, stop:1 #26344a); }");
 }
 
+QWidget* styledPanel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    return panel;
+}
+
 QTextEdit* readOnlyText(QWidget* parent, const QString& name, const QFont& font)
 {
     auto* text = new QTextEdit(parent);

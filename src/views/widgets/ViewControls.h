@@ -15,6 +15,8 @@ namespace view_controls {
 
 // The style sheet rule that gives the button bars (by object name) their gradient, e.g. "#pnlBotoes".
 QString buttonBarStyle(const QString& selectors);
+// A panel the view's style sheet paints by its object name (button bars with buttonBarStyle, white areas).
+QWidget* styledPanel(QWidget* parent, const QString& name);
 // A read-only plain-text area in that font with a vertical scroll bar.
 QTextEdit* readOnlyText(QWidget* parent, const QString& name, const QFont& font);
 // The same in bold Arial of that pixel size, the font of most of them.
