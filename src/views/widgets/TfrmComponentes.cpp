@@ -74,12 +74,12 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
     connect(smbZoom100, &QPushButton::clicked, this, [this] { m_main.alternaVisaoTotal(); });
     silTradutor.apply(this);
     // The grid's texts are written by the code: a language switch writes them again.
-    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::traduzGrade);
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::translateGrid);
     smbVideos->setEnabled(false);
     smbDetalhes->setEnabled(false);
 }
 
-void TfrmComponentes::traduzGrade()
+void TfrmComponentes::translateGrid()
 {
     stgLista->setHorizontalHeaderLabels({TraduzChave(silTradutor, QStringLiteral("strDescricao")),
                                          TraduzChave(silTradutor, QStringLiteral("strTipoComponente"))});
@@ -101,7 +101,7 @@ void TfrmComponentes::Show(const TListaComponentes& _Componentes)
     stgLista->setRowCount(int(FListaDeComponentes.size()));
     for (int i = 0; i < FListaDeComponentes.size(); ++i)
         stgLista->setItem(i, 0, new QTableWidgetItem(catalogueCellText(FListaDeComponentes[i].Titulo)));
-    traduzGrade();
+    translateGrid();
     vLinhaSelecionada = 0;
     if (!FListaDeComponentes.isEmpty())
         SelecionaLinha(1);
@@ -141,10 +141,10 @@ void TfrmComponentes::smbDetalhesClick()
 void TfrmComponentes::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ajusta();
+    layOut();
 }
 
-void TfrmComponentes::ajusta()
+void TfrmComponentes::layOut()
 {
     const SplitViewGeometry g = splitViewGeometry(m_main.janela()->size(), size());
     pnlBotoes->setGeometry(g.buttonBar);

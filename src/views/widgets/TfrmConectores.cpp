@@ -91,7 +91,7 @@ void TfrmConectores::nameInner(PageTabs* tabs, const QList<ConnectorPlan::InnerT
         tabs->widget(k)->setWindowTitle(rows[k].caption);
 }
 
-void TfrmConectores::aplica(const ConnectorPlan& plan)
+void TfrmConectores::applyPlan(const ConnectorPlan& plan)
 {
     m_plan = plan;
     m_outer->setPageVisible(tabMA, plan.multiAdapterVisible);
@@ -113,7 +113,7 @@ void TfrmConectores::MontaForm(TvBdDezo& db, const TSelecao& selecao, const QStr
 {
     ConnectorPlan plan;
     // Also when the catalogue fails part way: what was decided is shown.
-    const auto apply = qScopeGuard([&] { aplica(plan); });
+    const auto apply = qScopeGuard([&] { applyPlan(plan); });
     trevik::MontaForm(db, selecao, programFolder, plan);
 }
 

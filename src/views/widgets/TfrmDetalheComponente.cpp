@@ -91,10 +91,10 @@ void TfrmDetalheComponente::smbZoom100Click()
 void TfrmDetalheComponente::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ajusta();
+    layOut();
 }
 
-void TfrmDetalheComponente::ajusta()
+void TfrmDetalheComponente::layOut()
 {
     const SplitViewGeometry g = splitViewGeometry(m_main.janela()->size(), size());
     pnlBotoes->setGeometry(g.buttonBar);

@@ -31,23 +31,23 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     m_video = new MovieView(m_videoArea);
     m_video->setObjectName("swfVideo");
 
-    m_text = view_controls::readOnlyText(white, QStringLiteral("redDescricao"), 13);
-    m_text->setGeometry(layout.textArea);
-    m_text->setFrameShape(QFrame::NoFrame);
+    m_textArea = view_controls::readOnlyText(white, QStringLiteral("redDescricao"), 13);
+    m_textArea->setGeometry(layout.textArea);
+    m_textArea->setFrameShape(QFrame::NoFrame);
 
     auto* bar = view_controls::styledPanel(this, QStringLiteral("pnlBotoes"));
     bar->setGeometry(layout.buttonBar);
-    m_sair = new QPushButton(bar);
-    m_sair->setObjectName("smbClose");
-    m_sair->setGeometry(layout.sairButton);
-    connect(m_sair, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    m_close = new QPushButton(bar);
+    m_close->setObjectName("smbClose");
+    m_close->setGeometry(layout.sairButton);
+    connect(m_close, &QPushButton::clicked, this, [this] { done(mrCancel); });
     silTradutor.apply(this);
 }
 
 void TfrmVideos::Prepare(const QString& _Video, const QString& _Texto)
 {
     m_video->LoadMovie(_Video);
-    m_texto = _Texto;
+    m_text = _Texto;
 }
 
 int TfrmVideos::ShowModal(const QString& _Video, const QString& _Texto)
@@ -62,7 +62,7 @@ void TfrmVideos::showEvent(QShowEvent* event)
     const VideoViewLayout layout = videoViewLayout();
     m_videoArea->setGeometry(layout.videoArea);
     m_video->setGeometry(layout.videoControl);
-    m_text->setPlainText(catalogueText(m_texto));
+    m_textArea->setPlainText(catalogueText(m_text));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
