@@ -15,7 +15,7 @@
 namespace trevik {
 
 TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_group(idGrupoTerminaisSinais),
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_grupo(idGrupoTerminaisSinais),
       m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("frmSinais"));
@@ -101,7 +101,7 @@ void TfrmSinais::showEvent(QShowEvent* event)
 void TfrmSinais::MostraSinal(int index)
 {
     if (vTipoSinal == TTipoSinal::Sinal) {
-        swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_group, vSinal.Imagem));
+        swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_grupo, vSinal.Imagem));
         redDetalhes->setPlainText(catalogueText(vSinal.Texto));
         smbAnterior->hide();
         smbProximo->hide();
@@ -112,7 +112,7 @@ void TfrmSinais::MostraSinal(int index)
         return;
     vIndiceSinalSelecionado = index;
     const TSinal& sinal = vListaSinais.at(index);
-    swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_group, sinal.Imagem));
+    swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_grupo, sinal.Imagem));
     redDetalhes->setPlainText(catalogueText(sinal.Texto));
     smbProximo->setVisible(index < n - 1);
     smbAnterior->setVisible(index > 0);

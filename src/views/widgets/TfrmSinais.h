@@ -46,7 +46,7 @@ private:
     int vIndiceSinalSelecionado = 0;
     TSinal vSinal;
     TTipoSinal vTipoSinal = TTipoSinal::Lista;
-    int m_group;
+    int m_grupo;
     QString m_programFolder;
 
     QWidget* pnlFundo;
