@@ -1,13 +1,14 @@
 #include "ui/CustomMsgText.h"
 
+#include "ui/LineMark.h"
+
 namespace trevik {
 
 QString dialogMessageText(const QString& text)
 {
-    static const QString lineMark = QString::fromUtf8("¤");
-    if (!text.contains(lineMark))
+    if (!text.contains(kLineMark))
         return text;
-    QStringList lines = text.split(lineMark);
+    QStringList lines = text.split(kLineMark);
     for (QString& line : lines)
         line = line.trimmed();
     return lines.join(QStringLiteral("\r\n"));

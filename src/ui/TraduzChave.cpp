@@ -1,6 +1,7 @@
 #include "ui/TraduzChave.h"
 
 #include "ui/LanguageCode.h"
+#include "ui/LineMark.h"
 #include "ui/TranslationTable.h"
 
 namespace trevik {
@@ -14,7 +15,7 @@ QString TraduzChave(const TranslationTable& table, const QString& key)
         if (text.isEmpty())
             text = row->texts[kPortugueseColumn];
     }
-    return text.replace(QChar(0x00A4), QChar(u'\r'));
+    return text.replace(kLineMark, QChar(u'\r'));
 }
 
 } // namespace trevik

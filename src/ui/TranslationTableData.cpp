@@ -77,11 +77,6 @@ public:
 
 } // namespace
 
-QString TranslationTableData::sectionName(TranslationSection section)
-{
-    return sectionNames()[static_cast<int>(section)];
-}
-
 TranslationTableData TranslationTableData::parse(const QByteArray& bytes, const QString& fileName)
 {
     TranslationTableData table;

@@ -41,8 +41,6 @@ public:
     // Reads and parses a file (a Qt resource path works too).
     static TranslationTableData load(const QString& path);
 
-    static QString sectionName(TranslationSection section);
-
     const QString& fileName() const { return m_fileName; }
     const std::vector<TranslationRow>& rows(TranslationSection section) const;
     // nullptr when the section has no row for the key.

@@ -1,5 +1,6 @@
 #include "ui/UnsavedChoicesNotice.h"
 
+#include "ui/LineMark.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TraduzChave.h"
 
@@ -10,7 +11,7 @@ QString unsavedChoicesNotice(TDezoFlx& settings, const TranslationTable& table)
     const QString failure = settings.takeWriteFailure();
     if (failure.isEmpty())
         return {};
-    return failure + QStringLiteral("¤") + TraduzChave(table, QStringLiteral("strEscolhasNaoGuardadas"));
+    return failure + kLineMark + TraduzChave(table, QStringLiteral("strEscolhasNaoGuardadas"));
 }
 
 } // namespace trevik

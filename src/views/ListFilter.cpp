@@ -2,42 +2,42 @@
 
 namespace trevik {
 
-void ListFilter::setLinhas(const QList<QStringList>& linhas)
+void ListFilter::setRows(const QList<QStringList>& rows)
 {
-    m_linhas.clear();
-    m_linhas.reserve(linhas.size());
-    for (const QStringList& cells : linhas)
-        m_linhas.append(dobra(cells.join(QLatin1Char('\n'))));
+    m_rows.clear();
+    m_rows.reserve(rows.size());
+    for (const QStringList& cells : rows)
+        m_rows.append(fold(cells.join(QLatin1Char('\n'))));
 }
 
-bool ListFilter::tecla(int key, const QString& text)
+bool ListFilter::takeKey(int key, const QString& text)
 {
     if (key == Qt::Key_Escape || key == Qt::Key_Backspace) {
-        if (m_texto.isEmpty())
+        if (m_text.isEmpty())
             return false;
         if (key == Qt::Key_Escape)
-            m_texto.clear();
+            m_text.clear();
         else
-            m_texto.chop(1);
+            m_text.chop(1);
     } else {
         if (text.isEmpty() || !text.at(0).isPrint())
             return false;
-        if (m_texto.isEmpty() && !text.at(0).isLetterOrNumber())
+        if (m_text.isEmpty() && !text.at(0).isLetterOrNumber())
             return false;
-        m_texto += text;
+        m_text += text;
     }
-    m_dobrado = dobra(m_texto);
+    m_folded = fold(m_text);
     return true;
 }
 
-bool ListFilter::aceita(int linha) const
+bool ListFilter::accepts(int row) const
 {
-    if (m_dobrado.isEmpty())
+    if (m_folded.isEmpty())
         return true;
-    return linha >= 0 && linha < m_linhas.size() && m_linhas.at(linha).contains(m_dobrado);
+    return row >= 0 && row < m_rows.size() && m_rows.at(row).contains(m_folded);
 }
 
-QString ListFilter::dobra(const QString& text)
+QString ListFilter::fold(const QString& text)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString folded;

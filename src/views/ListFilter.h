@@ -12,29 +12,29 @@ class ListFilter
 {
 public:
     // The texts of each row (code and title), in row order.
-    void setLinhas(const QList<QStringList>& linhas);
+    void setRows(const QList<QStringList>& rows);
     // One key press (a Qt::Key and the text it types). A letter or digit starts the filter; once started,
     // any printable text extends it; Backspace removes the last character; Escape clears it. True when
     // the key belongs to the filter (it then goes no further), also when it left the filter as it was.
-    bool tecla(int key, const QString& text);
-    void limpa()
+    bool takeKey(int key, const QString& text);
+    void clear()
     {
-        m_texto.clear();
-        m_dobrado.clear();
+        m_text.clear();
+        m_folded.clear();
     }
 
-    const QString& texto() const { return m_texto; }
-    bool ativo() const { return !m_texto.isEmpty(); }
-    // Whether row i shows with the current filter; every row shows while it is empty.
-    bool aceita(int linha) const;
+    const QString& text() const { return m_text; }
+    bool isActive() const { return !m_text.isEmpty(); }
+    // Whether the row shows with the current filter; every row shows while it is empty.
+    bool accepts(int row) const;
 
     // Lower case without accents, for comparing.
-    static QString dobra(const QString& text);
+    static QString fold(const QString& text);
 
 private:
-    QStringList m_linhas; // folded, the cells of a row joined by a line break
-    QString m_texto;
-    QString m_dobrado;
+    QStringList m_rows; // folded, the cells of a row joined by a line break
+    QString m_text;
+    QString m_folded;
 };
 
 } // namespace trevik

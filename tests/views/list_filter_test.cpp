@@ -8,9 +8,9 @@ namespace {
 ListFilter filterOver(const QList<QStringList>& rows, const QString& typed)
 {
     ListFilter f;
-    f.setLinhas(rows);
+    f.setRows(rows);
     for (const QChar c : typed)
-        f.tecla(0, QString(c));
+        f.takeKey(0, QString(c));
     return f;
 }
 
@@ -18,7 +18,7 @@ QList<int> shown(const ListFilter& f, int rows)
 {
     QList<int> on;
     for (int r = 0; r < rows; ++r) {
-        if (f.aceita(r))
+        if (f.accepts(r))
             on << r;
     }
     return on;
@@ -45,25 +45,25 @@ TEST(ListFilter, MatchesCodeOrTitleIgnoringCaseAndAccents)
 TEST(ListFilter, KeysEditTheText)
 {
     ListFilter f;
-    f.setLinhas({{"abc"}});
-    EXPECT_FALSE(f.tecla(Qt::Key_Space, " ")) << "a blank does not start a filter";
-    EXPECT_FALSE(f.tecla(Qt::Key_Minus, "-"));
-    EXPECT_FALSE(f.tecla(Qt::Key_Escape, QString(QChar(27)))) << "Escape with no filter is not ours";
-    EXPECT_FALSE(f.tecla(Qt::Key_Backspace, QString(QChar(8))));
-    EXPECT_FALSE(f.tecla(Qt::Key_Down, QString())) << "navigation keys stay with the grid";
-    EXPECT_TRUE(f.tecla(Qt::Key_A, "a"));
-    EXPECT_TRUE(f.tecla(Qt::Key_Space, " "));
-    EXPECT_TRUE(f.tecla(Qt::Key_1, "1"));
-    EXPECT_EQ(f.texto(), "a 1");
-    EXPECT_FALSE(f.aceita(0));
-    EXPECT_TRUE(f.tecla(Qt::Key_Backspace, QString(QChar(8))));
-    EXPECT_TRUE(f.tecla(Qt::Key_Backspace, QString(QChar(8))));
-    EXPECT_EQ(f.texto(), "a");
-    EXPECT_TRUE(f.aceita(0));
-    EXPECT_TRUE(f.tecla(Qt::Key_Z, "z"));
-    EXPECT_TRUE(f.tecla(Qt::Key_Escape, QString(QChar(27))));
-    EXPECT_FALSE(f.ativo());
-    EXPECT_TRUE(f.aceita(0));
+    f.setRows({{"abc"}});
+    EXPECT_FALSE(f.takeKey(Qt::Key_Space, " ")) << "a blank does not start a filter";
+    EXPECT_FALSE(f.takeKey(Qt::Key_Minus, "-"));
+    EXPECT_FALSE(f.takeKey(Qt::Key_Escape, QString(QChar(27)))) << "Escape with no filter is not ours";
+    EXPECT_FALSE(f.takeKey(Qt::Key_Backspace, QString(QChar(8))));
+    EXPECT_FALSE(f.takeKey(Qt::Key_Down, QString())) << "navigation keys stay with the grid";
+    EXPECT_TRUE(f.takeKey(Qt::Key_A, "a"));
+    EXPECT_TRUE(f.takeKey(Qt::Key_Space, " "));
+    EXPECT_TRUE(f.takeKey(Qt::Key_1, "1"));
+    EXPECT_EQ(f.text(), "a 1");
+    EXPECT_FALSE(f.accepts(0));
+    EXPECT_TRUE(f.takeKey(Qt::Key_Backspace, QString(QChar(8))));
+    EXPECT_TRUE(f.takeKey(Qt::Key_Backspace, QString(QChar(8))));
+    EXPECT_EQ(f.text(), "a");
+    EXPECT_TRUE(f.accepts(0));
+    EXPECT_TRUE(f.takeKey(Qt::Key_Z, "z"));
+    EXPECT_TRUE(f.takeKey(Qt::Key_Escape, QString(QChar(27))));
+    EXPECT_FALSE(f.isActive());
+    EXPECT_TRUE(f.accepts(0));
 }
 
 } // namespace

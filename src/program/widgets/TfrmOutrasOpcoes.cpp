@@ -1,18 +1,18 @@
 #include "program/widgets/TfrmOutrasOpcoes.h"
 
-#include "ui/GeneralErrorReport.h"
 #include "app/ProgramVersion.h"
-#include "scanner/TProtocolo.h"
-#include "ui/CustomMsgSettings.h"
 #include "program/DeviceInformation.h"
+#include "scanner/TProtocolo.h"
+#include "selection/widgets/PictureButton.h"
+#include "ui/CustomMsgSettings.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SelecionaEquipamento.h"
 #include "ui/SelecionaIdioma.h"
 #include "ui/TraduzChave.h"
 #include "ui/UnsavedChoicesNotice.h"
 #include "ui/UserPrompts.h"
-#include "selection/widgets/MainWindowPictures.h"
-#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/ColouredPanel.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -27,31 +27,17 @@ constexpr QSize kSize(410, 230);
 constexpr int kStripHeight = 76;
 constexpr QSize kButtonSize(125, 60);
 
-QFrame* panel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour)
+QFrame* panel(QWidget* parent, const QString& name, const QRect& rect, const QColor& colour)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
+    QFrame* frame = colouredPanel(parent, name, colour);
     frame->setGeometry(rect);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, colour);
-    frame->setPalette(palette);
     return frame;
 }
 
-// Drawn like the main window's buttons: its kind of picture above a bold caption that wraps to fit.
 QToolButton* bigButton(QWidget* parent, const char* name, const QPoint& at)
 {
-    auto* button = new CaptionButton(parent);
-    button->setObjectName(QLatin1String(name));
+    QToolButton* button = pictureButton(parent, QLatin1String(name), 28);
     button->setGeometry(QRect(at, kButtonSize));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(MainWindowPictures::icone(QLatin1String(name)));
-    button->setIconSize(QSize(28, 28));
-    button->setFocusPolicy(Qt::StrongFocus);
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
     return button;
 }
 

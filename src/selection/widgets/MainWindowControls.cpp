@@ -2,7 +2,8 @@
 
 #include "selection/OptionButtons.h"
 #include "selection/widgets/MainWindowPictures.h"
-#include "ui/widgets/CaptionButton.h"
+#include "selection/widgets/PictureButton.h"
+#include "ui/widgets/ColouredPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -22,29 +23,6 @@ template <typename W> W* named(QWidget* parent, const char* name)
     return widget;
 }
 
-QFrame* region(QWidget* window, const char* name, const QColor& colour)
-{
-    auto* frame = named<QFrame>(window, name);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, colour);
-    frame->setPalette(palette);
-    return frame;
-}
-
-QToolButton* pictureButton(QWidget* parent, const char* name, int iconSize)
-{
-    auto* button = named<CaptionButton>(parent, name);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(MainWindowPictures::icone(QLatin1String(name)));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setFocusPolicy(Qt::StrongFocus);
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
-    return button;
-}
-
 QLabel* whiteLabel(QWidget* parent, const char* name, const QFont& font)
 {
     auto* label = named<QLabel>(parent, name);
@@ -58,7 +36,7 @@ QLabel* whiteLabel(QWidget* parent, const char* name, const QFont& font)
 MainWindowControls MainWindowControls::build(QWidget* window)
 {
     MainWindowControls c;
-    c.pnlTopo = region(window, "pnlTopo", QColor(0x12, 0x2e, 0x55));
+    c.pnlTopo = colouredPanel(window, QStringLiteral("pnlTopo"), QColor(0x12, 0x2e, 0x55));
     c.imgBarraTitulo = named<QLabel>(c.pnlTopo, "imgBarraTitulo");
     c.imgBarraTitulo->setScaledContents(true);
     QFont title(QStringLiteral("Tahoma"), 18, QFont::Bold, true);
@@ -66,14 +44,14 @@ MainWindowControls MainWindowControls::build(QWidget* window)
     c.lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     c.imgLogo = named<QLabel>(c.pnlTopo, "imgLogo");
 
-    c.pnlMenuTop = region(window, "pnlMenuTop", QColor(0xe8, 0xea, 0xee));
-    c.smbMontadora = pictureButton(c.pnlMenuTop, "smbMontadora", 28);
-    c.smbModelo = pictureButton(c.pnlMenuTop, "smbModelo", 28);
-    c.smbSistema = pictureButton(c.pnlMenuTop, "smbSistema", 28);
+    c.pnlMenuTop = colouredPanel(window, QStringLiteral("pnlMenuTop"), QColor(0xe8, 0xea, 0xee));
+    c.smbMontadora = pictureButton(c.pnlMenuTop, QStringLiteral("smbMontadora"), 28);
+    c.smbModelo = pictureButton(c.pnlMenuTop, QStringLiteral("smbModelo"), 28);
+    c.smbSistema = pictureButton(c.pnlMenuTop, QStringLiteral("smbSistema"), 28);
     for (QToolButton* b : {c.smbMontadora, c.smbModelo, c.smbSistema})
         b->setGeometry(0, 2, 100, 60);
 
-    c.pnlMain = region(window, "pnlMain", Qt::black);
+    c.pnlMain = colouredPanel(window, QStringLiteral("pnlMain"), Qt::black);
     c.imgInicio = named<QLabel>(c.pnlMain, "imgInicio");
     c.imgInicio->setAlignment(Qt::AlignCenter);
     QFont fixed(QStringLiteral("DejaVu Sans Mono"));
@@ -91,12 +69,12 @@ MainWindowControls MainWindowControls::build(QWidget* window)
     c.lblHomologacao->move(39, 95);
     c.lblHomologacao->hide();
 
-    c.pnlMenuBottom = region(window, "pnlMenuBottom", QColor(0x1c, 0x1f, 0x24));
+    c.pnlMenuBottom = colouredPanel(window, QStringLiteral("pnlMenuBottom"), QColor(0x1c, 0x1f, 0x24));
     c.imgFundo = named<QLabel>(c.pnlMenuBottom, "imgFundo");
     c.imgFundo->setScaledContents(true);
     const QStringList names = OptionButtons::names() + QStringList{"btnTools", "btnClose"};
     for (const QString& name : names) {
-        QToolButton* button = pictureButton(c.pnlMenuBottom, qPrintable(name), 32);
+        QToolButton* button = pictureButton(c.pnlMenuBottom, name, 32);
         button->setAutoFillBackground(true);
         c.bottomButtons.insert(name, button);
     }

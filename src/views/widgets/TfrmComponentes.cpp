@@ -5,6 +5,7 @@
 #include "selection/widgets/MainWindowServices.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
+#include "ui/widgets/ColouredPanel.h"
 #include "views/CatalogueText.h"
 #include "views/ComponentViewRules.h"
 #include "views/widgets/LazyMovieArea.h"
@@ -28,8 +29,8 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
     , m_main(main)
 {
     setObjectName(QStringLiteral("TfrmComponentes"));
-    paintWhite(this);
-    pnlLista = panel(this, QStringLiteral("pnlLista"));
+    fillBackground(this, Qt::white);
+    pnlLista = colouredPanel(this, QStringLiteral("pnlLista"), Qt::white);
     stgLista = new QTableWidget(0, 2, pnlLista);
     stgLista->setObjectName(QStringLiteral("stgLista"));
     stgLista->verticalHeader()->hide();
@@ -54,7 +55,7 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
             SelecionaLinha(row + 1);
     });
 
-    pnlFD = panel(this, QStringLiteral("pnlFD"));
+    pnlFD = colouredPanel(this, QStringLiteral("pnlFD"), Qt::white);
     m_tabs = new PageTabs(pnlFD);
     m_tabs->setObjectName(QStringLiteral("pgcFD"));
     redDescricao = readOnlyText(nullptr, QStringLiteral("redDescricao"), 16);
@@ -64,7 +65,7 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
     m_tabs->addPage(redDescricao, QStringLiteral("    Descrição    "));
     m_tabs->addPage(swfImagem, QStringLiteral("    Imagens    "));
 
-    pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
+    pnlBotoes = colouredPanel(this, QStringLiteral("pnlBotoes"), Qt::white);
     smbVideos = button(pnlBotoes, QStringLiteral("smbVideos"), 125, 52);
     smbDetalhes = button(pnlBotoes, QStringLiteral("smbDetalhes"), 125, 52);
     smbZoom100 = zoom100Button(pnlBotoes);
@@ -73,12 +74,12 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
     connect(smbZoom100, &QPushButton::clicked, this, [this] { m_main.alternaVisaoTotal(); });
     silTradutor.apply(this);
     // The grid's texts are written by the code: a language switch writes them again.
-    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::traduzGrade);
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::translateGrid);
     smbVideos->setEnabled(false);
     smbDetalhes->setEnabled(false);
 }
 
-void TfrmComponentes::traduzGrade()
+void TfrmComponentes::translateGrid()
 {
     stgLista->setHorizontalHeaderLabels({TraduzChave(silTradutor, QStringLiteral("strDescricao")),
                                          TraduzChave(silTradutor, QStringLiteral("strTipoComponente"))});
@@ -99,8 +100,8 @@ void TfrmComponentes::Show(const TListaComponentes& _Componentes)
     const QSignalBlocker quiet(stgLista);
     stgLista->setRowCount(int(FListaDeComponentes.size()));
     for (int i = 0; i < FListaDeComponentes.size(); ++i)
-        stgLista->setItem(i, 0, new QTableWidgetItem(textoDeLinha(FListaDeComponentes[i].Titulo)));
-    traduzGrade();
+        stgLista->setItem(i, 0, new QTableWidgetItem(catalogueCellText(FListaDeComponentes[i].Titulo)));
+    translateGrid();
     vLinhaSelecionada = 0;
     if (!FListaDeComponentes.isEmpty())
         SelecionaLinha(1);
@@ -140,10 +141,10 @@ void TfrmComponentes::smbDetalhesClick()
 void TfrmComponentes::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ajusta();
+    layOut();
 }
 
-void TfrmComponentes::ajusta()
+void TfrmComponentes::layOut()
 {
     const SplitViewGeometry g = splitViewGeometry(m_main.janela()->size(), size());
     pnlBotoes->setGeometry(g.buttonBar);

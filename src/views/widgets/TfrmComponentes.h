@@ -35,8 +35,8 @@ protected:
 private:
     void smbVideosClick();
     void smbDetalhesClick();
-    void ajusta();
-    void traduzGrade();
+    void layOut();
+    void translateGrid();
     int grupo() const;
 
     MainWindowServices& m_main;

@@ -1,9 +1,9 @@
 #include "views/widgets/TfrmConectores.h"
 
 #include "ui/LanguageDispatcher.h"
+#include "ui/widgets/ColouredPanel.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
-#include "views/widgets/ViewControls.h"
 
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -36,7 +36,7 @@ TfrmConectores::TfrmConectores(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TfrmConectores"));
-    view_controls::paintWhite(this);
+    fillBackground(this, Qt::white);
     m_outer = new PageTabs(this);
     m_outer->setObjectName(QStringLiteral("tapConectores"));
     m_ma = new PageTabs;
@@ -91,7 +91,7 @@ void TfrmConectores::nameInner(PageTabs* tabs, const QList<ConnectorPlan::InnerT
         tabs->widget(k)->setWindowTitle(rows[k].caption);
 }
 
-void TfrmConectores::aplica(const ConnectorPlan& plan)
+void TfrmConectores::applyPlan(const ConnectorPlan& plan)
 {
     m_plan = plan;
     m_outer->setPageVisible(tabMA, plan.multiAdapterVisible);
@@ -113,7 +113,7 @@ void TfrmConectores::MontaForm(TvBdDezo& db, const TSelecao& selecao, const QStr
 {
     ConnectorPlan plan;
     // Also when the catalogue fails part way: what was decided is shown.
-    const auto apply = qScopeGuard([&] { aplica(plan); });
+    const auto apply = qScopeGuard([&] { applyPlan(plan); });
     trevik::MontaForm(db, selecao, programFolder, plan);
 }
 

@@ -26,7 +26,7 @@ public:
     // have been applied.
     void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder);
     // Applies a plan (MontaForm's decisions).
-    void aplica(const ConnectorPlan& plan);
+    void applyPlan(const ConnectorPlan& plan);
 
     PageTabs* tapConectores() const { return m_outer; }
     PageTabs* tapMA() const { return m_ma; }

@@ -4,6 +4,8 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "ui/widgets/ColouredPanel.h"
+#include "views/CatalogueText.h"
 #include "views/ComponentViewRules.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/MovieView.h"
@@ -22,8 +24,8 @@ TfrmDetalheComponente::TfrmDetalheComponente(MainWindowServices& main, QWidget* 
     , m_main(main)
 {
     setObjectName(ViewHost::kDetalheComponente);
-    view_controls::paintWhite(this);
-    pnlFoto = panel(this, QStringLiteral("pnlFoto"));
+    fillBackground(this, Qt::white);
+    pnlFoto = colouredPanel(this, QStringLiteral("pnlFoto"), Qt::white);
     tapImagens = new PageTabs(pnlFoto);
     tapImagens->setObjectName(QStringLiteral("tapImagens"));
     swfFoto = new MovieView;
@@ -34,10 +36,10 @@ TfrmDetalheComponente::TfrmDetalheComponente(MainWindowServices& main, QWidget* 
     tapImagens->addPage(swfFoto, QStringLiteral("       Foto       "));
     tapImagens->addPage(swfSinal, QStringLiteral("       Sinal       "));
 
-    pnlDesc = panel(this, QStringLiteral("pnlDesc"));
+    pnlDesc = colouredPanel(this, QStringLiteral("pnlDesc"), Qt::white);
     redDescricao = readOnlyText(pnlDesc, QStringLiteral("redDescricao"), 13);
 
-    pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
+    pnlBotoes = colouredPanel(this, QStringLiteral("pnlBotoes"), Qt::white);
     smbVoltar = button(pnlBotoes, QStringLiteral("smbVoltar"), 125, 52);
     smbZoom100 = zoom100Button(pnlBotoes);
     connect(smbVoltar, &QPushButton::clicked, this, [this] {
@@ -89,10 +91,10 @@ void TfrmDetalheComponente::smbZoom100Click()
 void TfrmDetalheComponente::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ajusta();
+    layOut();
 }
 
-void TfrmDetalheComponente::ajusta()
+void TfrmDetalheComponente::layOut()
 {
     const SplitViewGeometry g = splitViewGeometry(m_main.janela()->size(), size());
     pnlBotoes->setGeometry(g.buttonBar);

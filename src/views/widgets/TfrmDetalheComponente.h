@@ -37,7 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void ajusta();
+    void layOut();
     void smbZoom100Click();
 
     MainWindowServices& m_main;

@@ -31,14 +31,10 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
     setStyleSheet(
         QStringLiteral("#frmEsquemaDesc, #pnlEsquema { background: white; }") +
         view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes, #pnlControles")));
-    pnlEsquema = new QWidget(this);
-    pnlEsquema->setObjectName(QStringLiteral("pnlEsquema"));
-    pnlEsquema->setAttribute(Qt::WA_StyledBackground);
+    pnlEsquema = view_controls::styledPanel(this, QStringLiteral("pnlEsquema"));
     swfImagem = new MovieView(pnlEsquema);
     swfImagem->setObjectName(QStringLiteral("swfImagem"));
-    pnlControles = new QWidget(pnlEsquema);
-    pnlControles->setObjectName(QStringLiteral("pnlControles"));
-    pnlControles->setAttribute(Qt::WA_StyledBackground);
+    pnlControles = view_controls::styledPanel(pnlEsquema, QStringLiteral("pnlControles"));
     smbZoomMais = view_controls::button(pnlControles, QStringLiteral("smbZoomMais"), 52, 52);
     smbZoomMenos = view_controls::button(pnlControles, QStringLiteral("smbZoomMenos"), 52, 52);
     smbCentraliza = view_controls::button(pnlControles, QStringLiteral("smbCentraliza"), 52, 52);
@@ -50,17 +46,10 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
 
     pnlDescricao = new QWidget(this);
     pnlDescricao->setObjectName(QStringLiteral("pnlDescricao"));
-    redDetalhes = new QTextEdit(pnlDescricao);
-    redDetalhes->setObjectName(QStringLiteral("redDetalhes"));
-    redDetalhes->setReadOnly(true);
-    redDetalhes->setAcceptRichText(false);
-    redDetalhes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    redDetalhes->setFont(font);
-    pnlBotoes = new QWidget(pnlDescricao);
-    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
-    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(16);
+    redDetalhes = view_controls::readOnlyText(pnlDescricao, QStringLiteral("redDetalhes"), tahoma);
+    pnlBotoes = view_controls::styledPanel(pnlDescricao, QStringLiteral("pnlBotoes"));
     smbSinais = view_controls::button(pnlBotoes, QStringLiteral("smbSinais"), 125, 52);
     smbVideos = view_controls::button(pnlBotoes, QStringLiteral("smbVideos"), 125, 52);
     smbVoltar = view_controls::button(pnlBotoes, QStringLiteral("smbVoltar"), 125, 52);
@@ -89,9 +78,9 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         FTipoInfo = TTipoInfo::Verificacoes;
         vVerificacaoInfo = _Verificacao;
         pnlEsquema->show();
-        carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
-                                 sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
-        redDetalhes->setPlainText(view_controls::catalogueText(vVerificacaoInfo.Texto));
+        loadDrawing(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
+                              sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
+        redDetalhes->setPlainText(catalogueText(vVerificacaoInfo.Texto));
         smbVideos->setEnabled(!vVerificacaoInfo.Video.isEmpty());
         smbSinais->setEnabled(!vVerificacaoInfo.Sinais.isEmpty());
     } else {
@@ -99,15 +88,15 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         smbSinais->setEnabled(false);
         pnlEsquema->setVisible(!_Falha.Imagem.isEmpty());
         if (!_Falha.Imagem.isEmpty())
-            carregaDesenho(MediaPath(m_context.programFolder, MediaFolder::Falhas,
-                                     sistema.id_grupo_info_falhas, _Falha.Imagem));
-        redDetalhes->setPlainText(view_controls::catalogueText(_Falha.Texto));
+            loadDrawing(MediaPath(m_context.programFolder, MediaFolder::Falhas, sistema.id_grupo_info_falhas,
+                                  _Falha.Imagem));
+        redDetalhes->setPlainText(catalogueText(_Falha.Texto));
     }
-    posiciona();
+    layOut();
     redDetalhes->setFocus();
 }
 
-void TfrmEsquemaDesc::carregaDesenho(const QString& path)
+void TfrmEsquemaDesc::loadDrawing(const QString& path)
 {
     swfImagem->LoadMovie(path);
     const auto variables = variaveisEsquema(m_context.principal.selecaoAtual(), [this](const QString& key) {
@@ -120,10 +109,10 @@ void TfrmEsquemaDesc::carregaDesenho(const QString& path)
 void TfrmEsquemaDesc::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    posiciona();
+    layOut();
 }
 
-void TfrmEsquemaDesc::posiciona()
+void TfrmEsquemaDesc::layOut()
 {
     QRect rest = rect();
     if (!pnlEsquema->isHidden()) {

@@ -27,7 +27,6 @@ public:
     TFalha _Falha;
     TVerificacao _Verificacao;
 
-    const TVerificacao& verificacaoInfo() const { return vVerificacaoInfo; }
     MovieView* imagem() const { return swfImagem; }
 
     void smbZoomMaisClick();
@@ -44,8 +43,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void carregaDesenho(const QString& path);
-    void posiciona();
+    void loadDrawing(const QString& path);
+    void layOut();
 
     RepairViewContext m_context;
     TVerificacao vVerificacaoInfo;

@@ -2,6 +2,7 @@
 
 #include "app/ProgramPaths.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "ui/widgets/ColouredPanel.h"
 #include "views/WiringPages.h"
 #include "views/widgets/CapturaTela.h"
 #include "views/widgets/MovieView.h"
@@ -19,8 +20,8 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(MainWindowServices& main, QWidget* pare
     , m_main(main)
 {
     setObjectName(QStringLiteral("TfrmEsquemaEletrico"));
-    view_controls::paintWhite(this);
-    pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
+    fillBackground(this, Qt::white);
+    pnlBotoes = colouredPanel(this, QStringLiteral("pnlBotoes"), Qt::white);
     const auto iconButton = [this](const char* name) {
         auto* b = new QPushButton(pnlBotoes);
         b->setObjectName(QLatin1String(name));
@@ -48,7 +49,7 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(MainWindowServices& main, QWidget* pare
     connect(smbZoomMais, &QPushButton::clicked, this, [this] { run(wiringZoomIn()); });
     connect(smbZoomMenos, &QPushButton::clicked, this, [this] { run(wiringZoomOut()); });
     connect(smbZoom100, &QPushButton::clicked, this, [this] { m_main.alternaVisaoTotal(); });
-    connect(smbImprime, &QPushButton::clicked, this, [this] { preparaImpressao()->Preview(); });
+    connect(smbImprime, &QPushButton::clicked, this, [this] { preparePrint()->Preview(); });
     silTradutor.apply(this);
     LerSwf(0);
 }
@@ -84,7 +85,7 @@ void TfrmEsquemaEletrico::LerSwf(int _Ind)
     m_movie->LoadMovie(page.isEmpty() ? QString() : programPaths().programFolder() + page);
 }
 
-std::unique_ptr<TfrmRpt> TfrmEsquemaEletrico::preparaImpressao()
+std::unique_ptr<TfrmRpt> TfrmEsquemaEletrico::preparePrint()
 {
     auto report = std::make_unique<TfrmRpt>(m_main.janela());
     report->setPicture(CapturaTela().toImage());
@@ -94,16 +95,16 @@ std::unique_ptr<TfrmRpt> TfrmEsquemaEletrico::preparaImpressao()
 void TfrmEsquemaEletrico::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    ajustaBotoes();
+    layOutButtons();
 }
 
 void TfrmEsquemaEletrico::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ajustaBotoes();
+    layOutButtons();
 }
 
-void TfrmEsquemaEletrico::ajustaBotoes()
+void TfrmEsquemaEletrico::layOutButtons()
 {
     const WiringButtonLayout layout = wiringButtonLayout(size());
     QRect movie;

@@ -28,7 +28,7 @@ public:
     int indiceAtual() const { return vIndAtual; }
 
     // The report of the print: the whole screen as it is now, ready for its preview or a PDF.
-    std::unique_ptr<TfrmRpt> preparaImpressao();
+    std::unique_ptr<TfrmRpt> preparePrint();
 
     MovieView* swfEsqEletrico() const { return m_movie; }
 
@@ -37,7 +37,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ajustaBotoes();
+    void layOutButtons();
     void run(const QList<MovieCommand>& commands);
 
     MainWindowServices& m_main;

@@ -72,24 +72,14 @@ TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
     });
     connect(stgListas, &QTableWidget::cellDoubleClicked, this, [this] { smbDetalharClick(); });
 
-    redDescricao = new QTextEdit(pnlFundo);
-    redDescricao->setObjectName(QStringLiteral("redDescricao"));
-    redDescricao->setReadOnly(true);
-    redDescricao->setAcceptRichText(false);
-    redDescricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    arial.setBold(true);
-    redDescricao->setFont(arial);
+    redDescricao = view_controls::readOnlyText(pnlFundo, QStringLiteral("redDescricao"), 13);
 
     lblFiltro = new QLabel(pnlFundo);
     lblFiltro->setObjectName(QStringLiteral("lblFiltro"));
     lblFiltro->setTextFormat(Qt::PlainText);
     lblFiltro->hide();
 
-    pnlBotoes = new QWidget(this);
-    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
-    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    pnlBotoes = view_controls::styledPanel(this, QStringLiteral("pnlBotoes"));
     smbDetalhar = view_controls::button(pnlBotoes, QStringLiteral("smbDetalhar"), 125, 52);
     smbZoom100 = view_controls::zoom100Button(pnlBotoes);
     connect(smbDetalhar, &QPushButton::clicked, this, &TfrmListas::smbDetalharClick);
@@ -99,11 +89,11 @@ TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
                        static_cast<QWidget*>(smbDetalhar), static_cast<QWidget*>(smbZoom100)})
         w->installEventFilter(this);
     setFocusProxy(stgListas);
-    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmListas::escreveCabecalhos);
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmListas::writeHeadings);
     silTradutor.apply(this);
 }
 
-QString TfrmListas::traduz(const char* key) const
+QString TfrmListas::translate(const char* key) const
 {
     return TraduzChave(silTradutor, QLatin1String(key));
 }
@@ -114,7 +104,7 @@ void TfrmListas::PreparaFalhas(const TListaFalhas& _Falhas)
     QList<QStringList> rows;
     for (const TFalha& f : _Falhas)
         rows.append({f.CodPC, f.Titulo});
-    prepara(TTipoInfo::Falhas, {"strCodigo", "strDescricao"}, rows, false, true);
+    showRows(TTipoInfo::Falhas, {"strCodigo", "strDescricao"}, rows, false, true);
 }
 
 void TfrmListas::PreparaSintomas(const TListaSintomas& _Sintomas)
@@ -123,7 +113,7 @@ void TfrmListas::PreparaSintomas(const TListaSintomas& _Sintomas)
     QList<QStringList> rows;
     for (const TSintoma& s : _Sintomas)
         rows.append({s.Titulo});
-    prepara(TTipoInfo::Sintomas, {"strDescricao"}, rows, true, false);
+    showRows(TTipoInfo::Sintomas, {"strDescricao"}, rows, true, false);
 }
 
 void TfrmListas::PreparaVerificacoes(const TListaVerificacoes& _Verificacoes)
@@ -132,7 +122,7 @@ void TfrmListas::PreparaVerificacoes(const TListaVerificacoes& _Verificacoes)
     QList<QStringList> rows;
     for (const TVerificacao& v : _Verificacoes)
         rows.append({v.Titulo});
-    prepara(TTipoInfo::Verificacoes, {"strDescricao"}, rows, false, true);
+    showRows(TTipoInfo::Verificacoes, {"strDescricao"}, rows, false, true);
 }
 
 void TfrmListas::PreparaTerminais(const TListaTerminais& _Terminais)
@@ -142,42 +132,42 @@ void TfrmListas::PreparaTerminais(const TListaTerminais& _Terminais)
     for (const TTerminalUCE& t : _Terminais)
         rows.append({t.Pino, t.Descricao});
     smbDetalhar->setEnabled(true);
-    prepara(TTipoInfo::Sinais, {"strTerminal", "strDescricao"}, rows, false, true);
+    showRows(TTipoInfo::Sinais, {"strTerminal", "strDescricao"}, rows, false, true);
     if (parentWidget())
         setGeometry(parentWidget()->rect());
 }
 
-void TfrmListas::escreveCabecalhos()
+void TfrmListas::writeHeadings()
 {
     QStringList headings;
-    for (const QString& key : m_cabecalhos)
+    for (const QString& key : m_headingKeys)
         headings << TraduzChave(silTradutor, key);
     stgListas->setHorizontalHeaderLabels(headings);
-    lblFiltro->setText(traduz("strFiltro") + QStringLiteral(": ") + m_filtro.texto());
+    lblFiltro->setText(translate("strFiltro") + QStringLiteral(": ") + m_filter.text());
 }
 
-void TfrmListas::prepara(TTipoInfo kind, const QStringList& headingKeys, const QList<QStringList>& rows,
-                         bool descricao, bool botoes)
+void TfrmListas::showRows(TTipoInfo kind, const QStringList& headingKeys, const QList<QStringList>& rows,
+                          bool withDescription, bool withButtons)
 {
     FTipoLista = kind;
     vLinhaSelecionada = 1;
-    m_filtro.limpa();
-    m_filtro.setLinhas(rows);
+    m_filter.clear();
+    m_filter.setRows(rows);
     const QSignalBlocker quiet(stgListas);
     stgListas->clear();
-    m_cabecalhos = headingKeys;
+    m_headingKeys = headingKeys;
     stgListas->setColumnCount(int(headingKeys.size()));
     stgListas->setRowCount(int(rows.size()));
-    escreveCabecalhos();
+    writeHeadings();
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows.at(r).size(); ++c)
-            stgListas->setItem(r, c, new QTableWidgetItem(textoDeLinha(rows.at(r).at(c))));
+            stgListas->setItem(r, c, new QTableWidgetItem(catalogueCellText(rows.at(r).at(c))));
     }
-    redDescricao->setVisible(descricao);
+    redDescricao->setVisible(withDescription);
     redDescricao->clear();
-    pnlBotoes->setVisible(botoes);
+    pnlBotoes->setVisible(withButtons);
     lblFiltro->hide();
-    posiciona();
+    layOut();
     if (!rows.isEmpty())
         stgListas->setCurrentCell(0, 0);
     SelecionaLinha(vLinhaSelecionada);
@@ -201,7 +191,7 @@ int TfrmListas::elementCount() const
 void TfrmListas::SelecionaLinha(int row)
 {
     const int e = row - 1;
-    if (e < 0 || e >= elementCount() || !m_filtro.aceita(e)) {
+    if (e < 0 || e >= elementCount() || !m_filter.accepts(e)) {
         // Nothing selected: an empty list, or every row filtered out.
         vLinhaSelecionada = 0;
         smbDetalhar->setEnabled(false);
@@ -213,7 +203,7 @@ void TfrmListas::SelecionaLinha(int row)
         smbDetalhar->setEnabled(!FListaDeFalhas.at(e).Texto.isEmpty());
         break;
     case TTipoInfo::Sintomas:
-        redDescricao->setPlainText(view_controls::catalogueText(FListaDeSintomas.at(e).Texto));
+        redDescricao->setPlainText(catalogueText(FListaDeSintomas.at(e).Texto));
         break;
     case TTipoInfo::Verificacoes:
         smbDetalhar->setEnabled(!FListaVerificacoes.at(e).Texto.isEmpty());
@@ -257,20 +247,20 @@ void TfrmListas::smbZoom100Click()
     repaint();
 }
 
-void TfrmListas::aplicaFiltro()
+void TfrmListas::applyFilter()
 {
     int first = -1;
     for (int r = 0; r < stgListas->rowCount(); ++r) {
-        const bool show = m_filtro.aceita(r);
+        const bool show = m_filter.accepts(r);
         stgListas->setRowHidden(r, !show);
         if (show && first < 0)
             first = r;
     }
-    lblFiltro->setVisible(m_filtro.ativo());
-    escreveCabecalhos();
-    posiciona();
+    lblFiltro->setVisible(m_filter.isActive());
+    writeHeadings();
+    layOut();
     const int current = vLinhaSelecionada - 1;
-    if (current >= 0 && m_filtro.aceita(current))
+    if (current >= 0 && m_filter.accepts(current))
         return;
     if (first < 0) {
         const QSignalBlocker quiet(stgListas);
@@ -292,8 +282,8 @@ bool TfrmListas::eventFilter(QObject* watched, QEvent* event)
         smbDetalharClick();
         return true;
     }
-    if (watched == stgListas && m_filtro.tecla(key->key(), key->text())) {
-        aplicaFiltro();
+    if (watched == stgListas && m_filter.takeKey(key->key(), key->text())) {
+        applyFilter();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -302,7 +292,7 @@ bool TfrmListas::eventFilter(QObject* watched, QEvent* event)
 void TfrmListas::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    posiciona();
+    layOut();
     // The detail laid over the list keeps covering it (the full-view toggle resizes the list).
     if (QWidget* over = m_context.principal.views().view(ViewHost::kEsquemaDesc))
         over->setGeometry(m_context.principal.areaDetalhar(geometry()));
@@ -314,7 +304,7 @@ void TfrmListas::showEvent(QShowEvent* event)
     stgListas->setFocus();
 }
 
-void TfrmListas::posiciona()
+void TfrmListas::layOut()
 {
     const int barHeight = !pnlBotoes->isHidden() ? kBarHeight : 0;
     pnlFundo->setGeometry(0, 0, width(), height() - barHeight);

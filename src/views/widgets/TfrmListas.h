@@ -40,7 +40,6 @@ public:
     const TListaTerminais& ListaDeTerminais() const { return FListaTerminais; }
     // 0 while no element is selected.
     int linhaSelecionada() const { return vLinhaSelecionada; }
-    const ListFilter& filtro() const { return m_filtro; }
 
     void smbDetalharClick();
     void smbZoom100Click();
@@ -51,14 +50,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void prepara(TTipoInfo kind, const QStringList& headingKeys, const QList<QStringList>& rows,
-                 bool descricao, bool botoes);
+    void showRows(TTipoInfo kind, const QStringList& headingKeys, const QList<QStringList>& rows,
+                  bool withDescription, bool withButtons);
     int elementCount() const;
-    void aplicaFiltro();
+    void applyFilter();
     // The headings (and the filter line) in the current language.
-    void escreveCabecalhos();
-    void posiciona();
-    QString traduz(const char* key) const;
+    void writeHeadings();
+    void layOut();
+    QString translate(const char* key) const;
 
     RepairViewContext m_context;
     TTipoInfo FTipoLista = TTipoInfo::Falhas;
@@ -67,8 +66,8 @@ private:
     TListaVerificacoes FListaVerificacoes;
     TListaTerminais FListaTerminais;
     int vLinhaSelecionada = 0;
-    ListFilter m_filtro;
-    QStringList m_cabecalhos;
+    ListFilter m_filter;
+    QStringList m_headingKeys;
 
     QWidget* pnlFundo;
     QTableWidget* stgListas;

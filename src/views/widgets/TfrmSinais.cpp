@@ -1,5 +1,7 @@
 #include "views/widgets/TfrmSinais.h"
 
+#include "ui/widgets/ColouredPanel.h"
+#include "views/CatalogueText.h"
 #include "views/MediaPaths.h"
 #include "views/SinaisViewLayout.h"
 #include "views/widgets/MovieView.h"
@@ -19,31 +21,16 @@ TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder,
     setObjectName(QStringLiteral("frmSinais"));
     setStyleSheet(QStringLiteral("#frmSinais { background: #808080; }") +
                   view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")));
-    pnlFundo = new QWidget(this);
-    pnlFundo->setObjectName(QStringLiteral("pnlFundo"));
-    pnlFundo->setAutoFillBackground(true);
-    QPalette palette = pnlFundo->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    pnlFundo->setPalette(palette);
+    pnlFundo = colouredPanel(this, QStringLiteral("pnlFundo"), Qt::white);
     pnlEsquema = new QWidget(pnlFundo);
     pnlEsquema->setObjectName(QStringLiteral("pnlEsquema"));
     swfImagem = new MovieView(pnlEsquema);
     swfImagem->setObjectName(QStringLiteral("swfImagem"));
 
-    redDetalhes = new QTextEdit(pnlFundo);
-    redDetalhes->setObjectName(QStringLiteral("redDetalhes"));
-    redDetalhes->setReadOnly(true);
-    redDetalhes->setAcceptRichText(false);
-    redDetalhes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    redDetalhes = view_controls::readOnlyText(pnlFundo, QStringLiteral("redDetalhes"), 13);
     redDetalhes->setFrameShape(QFrame::NoFrame);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    redDetalhes->setFont(font);
 
-    pnlBotoes = new QWidget(this);
-    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
-    pnlBotoes->setAttribute(Qt::WA_StyledBackground);
+    pnlBotoes = view_controls::styledPanel(this, QStringLiteral("pnlBotoes"));
     smbClose = new QPushButton(pnlBotoes);
     smbClose->setObjectName(QStringLiteral("smbClose"));
     smbAnterior = new QPushButton(pnlBotoes);
@@ -59,11 +46,11 @@ TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder,
         if (smbProximo->isVisibleTo(this))
             MostraSinal(vIndiceSinalSelecionado + 1);
     });
-    posiciona(kSinaisDesignWidth);
+    layOut(kSinaisDesignWidth);
     silTradutor.apply(this);
 }
 
-void TfrmSinais::posiciona(int width)
+void TfrmSinais::layOut(int width)
 {
     const SinaisViewLayout layout = sinaisViewLayout(width);
     setFixedSize(layout.client);
@@ -80,14 +67,14 @@ void TfrmSinais::PreparaLista(const TListaSinais& _ListaSinais)
 {
     vListaSinais = _ListaSinais;
     vTipoSinal = TTipoSinal::Lista;
-    posiciona(kSinaisDesignWidth);
+    layOut(kSinaisDesignWidth);
 }
 
 void TfrmSinais::PreparaSinal(const TSinal& _Sinal)
 {
     vSinal = _Sinal;
     vTipoSinal = TTipoSinal::Sinal;
-    posiciona(kSinaisSingleWidth);
+    layOut(kSinaisSingleWidth);
 }
 
 int TfrmSinais::ShowModal(const TListaSinais& _ListaSinais)
@@ -115,7 +102,7 @@ void TfrmSinais::MostraSinal(int index)
 {
     if (vTipoSinal == TTipoSinal::Sinal) {
         swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_grupo, vSinal.Imagem));
-        redDetalhes->setPlainText(view_controls::catalogueText(vSinal.Texto));
+        redDetalhes->setPlainText(catalogueText(vSinal.Texto));
         smbAnterior->hide();
         smbProximo->hide();
         return;
@@ -126,7 +113,7 @@ void TfrmSinais::MostraSinal(int index)
     vIndiceSinalSelecionado = index;
     const TSinal& sinal = vListaSinais.at(index);
     swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_grupo, sinal.Imagem));
-    redDetalhes->setPlainText(view_controls::catalogueText(sinal.Texto));
+    redDetalhes->setPlainText(catalogueText(sinal.Texto));
     smbProximo->setVisible(index < n - 1);
     smbAnterior->setVisible(index > 0);
 }

@@ -40,7 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void posiciona(int width);
+    void layOut(int width);
 
     TListaSinais vListaSinais;
     int vIndiceSinalSelecionado = 0;

@@ -1,5 +1,7 @@
 #include "views/widgets/TfrmVideos.h"
 
+#include "ui/widgets/ColouredPanel.h"
+#include "views/CatalogueText.h"
 #include "views/VideoViewLayout.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/ViewControls.h"
@@ -20,13 +22,8 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     setStyleSheet(QStringLiteral("#frmVideos { background: #808080; }") +
                   view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")));
 
-    auto* white = new QWidget(this);
-    white->setObjectName("pnlFundo");
+    QFrame* white = colouredPanel(this, QStringLiteral("pnlFundo"), Qt::white);
     white->setGeometry(layout.whiteArea);
-    white->setAutoFillBackground(true);
-    QPalette palette = white->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    white->setPalette(palette);
 
     m_videoArea = new QWidget(white);
     m_videoArea->setObjectName("pnlVideo");
@@ -34,32 +31,23 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     m_video = new MovieView(m_videoArea);
     m_video->setObjectName("swfVideo");
 
-    m_text = new QTextEdit(white);
-    m_text->setObjectName("redDescricao");
-    m_text->setGeometry(layout.textArea);
-    m_text->setReadOnly(true);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setFrameShape(QFrame::NoFrame);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    m_text->setFont(font);
+    m_textArea = view_controls::readOnlyText(white, QStringLiteral("redDescricao"), 13);
+    m_textArea->setGeometry(layout.textArea);
+    m_textArea->setFrameShape(QFrame::NoFrame);
 
-    auto* bar = new QWidget(this);
-    bar->setObjectName("pnlBotoes");
-    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* bar = view_controls::styledPanel(this, QStringLiteral("pnlBotoes"));
     bar->setGeometry(layout.buttonBar);
-    m_sair = new QPushButton(bar);
-    m_sair->setObjectName("smbClose");
-    m_sair->setGeometry(layout.sairButton);
-    connect(m_sair, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    m_close = new QPushButton(bar);
+    m_close->setObjectName("smbClose");
+    m_close->setGeometry(layout.sairButton);
+    connect(m_close, &QPushButton::clicked, this, [this] { done(mrCancel); });
     silTradutor.apply(this);
 }
 
 void TfrmVideos::Prepare(const QString& _Video, const QString& _Texto)
 {
     m_video->LoadMovie(_Video);
-    m_texto = _Texto;
+    m_text = _Texto;
 }
 
 int TfrmVideos::ShowModal(const QString& _Video, const QString& _Texto)
@@ -74,7 +62,7 @@ void TfrmVideos::showEvent(QShowEvent* event)
     const VideoViewLayout layout = videoViewLayout();
     m_videoArea->setGeometry(layout.videoArea);
     m_video->setGeometry(layout.videoControl);
-    m_text->setPlainText(QString(m_texto).replace(QStringLiteral("¤"), QStringLiteral("\n")));
+    m_textArea->setPlainText(catalogueText(m_text));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -34,9 +34,9 @@ protected:
 private:
     QWidget* m_videoArea;
     MovieView* m_video;
-    QTextEdit* m_text;
-    QPushButton* m_sair;
-    QString m_texto;
+    QTextEdit* m_textArea;
+    QPushButton* m_close;
+    QString m_text;
     TranslationTable silTradutor{QStringLiteral("TfrmVideos")};
 };
 

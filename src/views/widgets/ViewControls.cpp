@@ -8,40 +8,37 @@
 
 namespace trevik::view_controls {
 
-void paintWhite(QWidget* widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
-}
-
 QString buttonBarStyle(const QString& selectors)
 {
     return selectors +
            QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a6e8c, stop:1 #26344a); }");
 }
 
-QWidget* panel(QWidget* parent, const QString& name)
+QWidget* styledPanel(QWidget* parent, const QString& name)
 {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(name);
-    paintWhite(widget);
-    return widget;
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    return panel;
 }
 
-QTextEdit* readOnlyText(QWidget* parent, const QString& name, int pixelSize)
+QTextEdit* readOnlyText(QWidget* parent, const QString& name, const QFont& font)
 {
     auto* text = new QTextEdit(parent);
     text->setObjectName(name);
     text->setReadOnly(true);
     text->setAcceptRichText(false);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setFont(font);
+    return text;
+}
+
+QTextEdit* readOnlyText(QWidget* parent, const QString& name, int pixelSize)
+{
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
-    text->setFont(font);
-    return text;
+    return readOnlyText(parent, name, font);
 }
 
 QPushButton* button(QWidget* parent, const QString& name, int width, int height)
@@ -77,11 +74,6 @@ QIcon printerIcon(int side)
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(2 * u, 4.5 * u, 4 * u, 3 * u)); // paper out
     return QIcon(picture);
-}
-
-QString catalogueText(const QString& text)
-{
-    return QString(text).replace(QStringLiteral("¤"), QStringLiteral("\n"));
 }
 
 } // namespace trevik::view_controls

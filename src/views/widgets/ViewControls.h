@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFont;
 class QIcon;
 class QPushButton;
 class QTextEdit;
@@ -14,11 +15,11 @@ namespace view_controls {
 
 // The style sheet rule that gives the button bars (by object name) their gradient, e.g. "#pnlBotoes".
 QString buttonBarStyle(const QString& selectors);
-// A white panel (button bars, list areas).
-QWidget* panel(QWidget* parent, const QString& name);
-// Gives a view its white background (the main area under it is black).
-void paintWhite(QWidget* widget);
-// A read-only rich-text area in bold Arial of that pixel size with a vertical scroll bar.
+// A panel the view's style sheet paints by its object name (button bars with buttonBarStyle, white areas).
+QWidget* styledPanel(QWidget* parent, const QString& name);
+// A read-only plain-text area in that font with a vertical scroll bar.
+QTextEdit* readOnlyText(QWidget* parent, const QString& name, const QFont& font);
+// The same in bold Arial of that pixel size, the font of most of them.
 QTextEdit* readOnlyText(QWidget* parent, const QString& name, int pixelSize);
 // A push button of that size; its caption comes from the screen's table.
 QPushButton* button(QWidget* parent, const QString& name, int width, int height);
@@ -26,8 +27,6 @@ QPushButton* button(QWidget* parent, const QString& name, int width, int height)
 QPushButton* zoom100Button(QWidget* parent);
 // A printer drawn for the print button (the fonts have no printer symbol).
 QIcon printerIcon(int side);
-// A catalogue text with its "¤" line marks as line breaks, shown as plain text whatever it holds.
-QString catalogueText(const QString& text);
 
 } // namespace view_controls
 } // namespace trevik

@@ -126,7 +126,7 @@ TEST_F(WiringViewTest, ButtonsLaidOutOnEveryResize)
 
 TEST_F(WiringViewTest, PrintedPageSavedAsPdf)
 {
-    const std::unique_ptr<TfrmRpt> report = esquema->preparaImpressao();
+    const std::unique_ptr<TfrmRpt> report = esquema->preparePrint();
     const QString pdf = dir.filePath("print.pdf");
     ASSERT_TRUE(report->SavePdf(pdf));
     EXPECT_TRUE(readFile(pdf).startsWith("%PDF"));

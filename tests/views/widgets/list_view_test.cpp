@@ -86,6 +86,9 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         const char* name;
         std::function<void(TfrmListas&)> prepara;
         TTipoInfo kind;
+        // The list the view keeps, by the property of its kind, and how long it should be.
+        std::function<qsizetype(const TfrmListas&)> kept;
+        qsizetype size;
         QStringList headings;
         QStringList firstRow;
         bool descricao;
@@ -97,6 +100,8 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         {"faults",
          [&](TfrmListas& l) { l.PreparaFalhas(falhas); },
          TTipoInfo::Falhas,
+         [](const TfrmListas& l) { return l.ListaDeFalhas().size(); },
+         falhas.size(),
          {"Código", "Descrição"},
          {"P0300", "Falha de combustão"},
          false,
@@ -106,6 +111,8 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         {"symptoms",
          [&](TfrmListas& l) { l.PreparaSintomas(sintomas); },
          TTipoInfo::Sintomas,
+         [](const TfrmListas& l) { return l.ListaDeSintomas().size(); },
+         sintomas.size(),
          {"Descrição"},
          {"MOTOR NÃO PEGA"},
          true,
@@ -115,6 +122,8 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         {"verifications",
          [&](TfrmListas& l) { l.PreparaVerificacoes(verificacoes); },
          TTipoInfo::Verificacoes,
+         [](const TfrmListas& l) { return l.ListaVerificacoes().size(); },
+         verificacoes.size(),
          {"Descrição"},
          {"ROTAÇÃO"},
          false,
@@ -124,6 +133,8 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         {"terminals",
          [&](TfrmListas& l) { l.PreparaTerminais(terminais); },
          TTipoInfo::Sinais,
+         [](const TfrmListas& l) { return l.ListaDeTerminais().size(); },
+         terminais.size(),
          {"Terminal", "Descrição"},
          {"15", "Pós-chave"},
          false,
@@ -134,6 +145,7 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
     for (const Case& c : cases) {
         c.prepara(lista());
         EXPECT_EQ(lista().TipoLista(), c.kind) << c.name;
+        EXPECT_EQ(c.kept(lista()), c.size) << c.name;
         EXPECT_EQ(headings(), c.headings) << c.name;
         QStringList first;
         for (int col = 0; col < grid()->columnCount(); ++col) {
