@@ -12,6 +12,18 @@ namespace trevik {
 
 class TvBdDezo;
 
+// The statements, each with its value bound to its "?" (the benchmarks run them too). The lists in
+// development are read with homologation on, the released ones otherwise.
+struct NavigatorSql
+{
+    static const QString MontadorasEmDesenvolvimento; // no value
+    static const QString MontadorasLiberadas;         // the company (kEmpresaMontadoras)
+    static const QString ModelosEmDesenvolvimento;    // make
+    static const QString ModelosLiberados;            // make
+    static const QString SistemasEmDesenvolvimento;   // model
+    static const QString SistemasLiberados;           // model
+};
+
 // One filled selection list: the entries as shown (upper case; entry 0 "Voltar", entry 1 empty, catalogue
 // entries from 2) and, parallel to them, the make or model codes or the system rows (-1 for the fixed ones).
 struct NavigatorList

@@ -10,11 +10,25 @@
 
 namespace trevik {
 
+// The inner join leaves out the programmings that have no row of their own.
+const QString ConnectorSql::ProgramacaoModeloSistema =
+    QStringLiteral("SELECT S.CODIGO_MODELO, S.CODIGO_SISTEMA, S.PROGRAMACAO, M.COMANDO "
+                   "FROM PROGRAMACAO_MODELO_SISTEMA S JOIN PROGRAMACAO_MULTIADAPTADOR M "
+                   "ON M.PROGRAMACAO = S.PROGRAMACAO "
+                   "WHERE S.CODIGO_SISTEMA = ? AND S.CODIGO_MODELO = ? "
+                   "AND COALESCE(M.COMANDO, '') <> ? ORDER BY S.rowid");
+const QString ConnectorSql::SistemaAdaptador =
+    QStringLiteral("SELECT CODIGO_ADAPTADOR FROM SISTEMA_ADAPTADOR WHERE CODIGO_SISTEMA = ? "
+                   "AND CODIGO_MODELO = ? AND CODIGO_ADAPTADOR <> ? ORDER BY rowid");
+const QString ConnectorSql::Adaptadores =
+    QStringLiteral("SELECT NOME_ADAPTADOR, ARQUIVO_ADAPTADOR FROM ADAPTADORES WHERE CODIGO_ADAPTADOR = ?");
+const QString ConnectorSql::ProgramacaoMultiadaptador =
+    QStringLiteral("SELECT ADAPTADOR FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = ?");
+const QString ConnectorSql::Caracteristicas =
+    QStringLiteral("SELECT ARQUIVO_CARAC1, ARQUIVO_CARAC2 FROM CARACTERISTICAS WHERE ID_CARACTERISTICA = ?");
+const QString ConnectorSql::SemConfiguracao = QStringLiteral("FFFFFFFF");
+
 namespace {
-// "No multi-adapter configuration" (the scanner's command for it).
-const QString kSemConfiguracao = QStringLiteral("FFFFFFFF");
-// The plain cable, never shown as an adapter.
-constexpr int kCaboDireto = 50;
 
 struct AdapterRow
 {
@@ -25,9 +39,7 @@ struct AdapterRow
 
 AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
 {
-    db.ExecutaSql(&slot, QStringLiteral("SELECT NOME_ADAPTADOR, ARQUIVO_ADAPTADOR FROM ADAPTADORES "
-                                        "WHERE CODIGO_ADAPTADOR = ?"),
-                  {codigo});
+    db.ExecutaSql(&slot, ConnectorSql::Adaptadores, {codigo});
     if (slot.IsEmpty())
         return {};
     return {true, screenText(slot.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed()),
@@ -37,9 +49,7 @@ AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
 // The adapter code a programming names, as the catalogue's text; nothing when it has no row.
 std::optional<int> programmingAdapter(TvBdDezo& db, int programacao)
 {
-    db.ExecutaSql(&db.ibqAux2,
-                  QStringLiteral("SELECT ADAPTADOR FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = ?"),
-                  {programacao});
+    db.ExecutaSql(&db.ibqAux2, ConnectorSql::ProgramacaoMultiadaptador, {programacao});
     if (db.ibqAux2.IsEmpty())
         return std::nullopt;
     return db.ibqAux2.FieldByName(QStringLiteral("ADAPTADOR")).AsInteger();
@@ -67,13 +77,12 @@ void buildAdapters(TvBdDezo& db, const TSelecao& selecao, const QString& program
 {
     plan.adaptersVisible = true;
     plan.multiAdapterVisible = false;
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT CODIGO_ADAPTADOR FROM SISTEMA_ADAPTADOR WHERE CODIGO_SISTEMA = ? "
-                                 "AND CODIGO_MODELO = ? AND CODIGO_ADAPTADOR <> ? ORDER BY rowid"),
-                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, kCaboDireto});
+    db.ExecutaSql(&db.ibqAux, ConnectorSql::SistemaAdaptador,
+                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, ConnectorSql::CaboDireto});
     QList<int> codes;
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
-        codes.append(db.ibqAux.FieldByName(QStringLiteral("CODIGO_ADAPTADOR")).AsInteger());
+    forEachRow(db.ibqAux, [&codes](const QuerySlot& row) {
+        codes.append(row.FieldByName(QStringLiteral("CODIGO_ADAPTADOR")).AsInteger());
+    });
     if (codes.isEmpty()) {
         plan.adaptersVisible = false;
         return;
@@ -87,10 +96,7 @@ void buildAdapters(TvBdDezo& db, const TSelecao& selecao, const QString& program
 void buildCharacteristics(TvBdDezo& db, const TSistema& sistema, const QString& programFolder,
                           ConnectorPlan& plan)
 {
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT ARQUIVO_CARAC1, ARQUIVO_CARAC2 FROM CARACTERISTICAS "
-                                 "WHERE ID_CARACTERISTICA = ?"),
-                  {sistema.id_caracteristica});
+    db.ExecutaSql(&db.ibqAux, ConnectorSql::Caracteristicas, {sistema.id_caracteristica});
     QString carac1;
     QString carac2;
     if (!db.ibqAux.IsEmpty()) {
@@ -128,21 +134,15 @@ QString ConnectorPlan::activeTab() const
 void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder, ConnectorPlan& plan)
 {
     plan = {};
-    // The inner join leaves out the programmings that have no row of their own.
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT S.CODIGO_MODELO, S.CODIGO_SISTEMA, S.PROGRAMACAO, M.COMANDO "
-                                 "FROM PROGRAMACAO_MODELO_SISTEMA S JOIN PROGRAMACAO_MULTIADAPTADOR M "
-                                 "ON M.PROGRAMACAO = S.PROGRAMACAO "
-                                 "WHERE S.CODIGO_SISTEMA = ? AND S.CODIGO_MODELO = ? "
-                                 "AND COALESCE(M.COMANDO, '') <> ? ORDER BY S.rowid"),
-                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, kSemConfiguracao});
+    db.ExecutaSql(&db.ibqAux, ConnectorSql::ProgramacaoModeloSistema,
+                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, ConnectorSql::SemConfiguracao});
     QList<int> programacoes;
     QString firstCommand;
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+    forEachRow(db.ibqAux, [&](const QuerySlot& row) {
         if (programacoes.isEmpty())
-            firstCommand = db.ibqAux.FieldByName(QStringLiteral("COMANDO")).AsString();
-        programacoes.append(db.ibqAux.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
-    }
+            firstCommand = row.FieldByName(QStringLiteral("COMANDO")).AsString();
+        programacoes.append(row.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
+    });
     if (programacoes.isEmpty() || firstCommand.startsWith(QLatin1String("C4"))) {
         buildAdapters(db, selecao, programFolder, plan);
     } else {

@@ -76,15 +76,15 @@ TListaFalhas CarregaFalhas(TvBdDezo& db, const TSelecao& selecao, int codigoIdio
                   {codigoIdioma, selecao.Sistema.id_grupo_info_falhas, grupos.grupo, grupos.genericas});
     TListaFalhas falhas;
     falhas.reserve(db.ibqAux.RecordCount());
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+    forEachRow(db.ibqAux, [&falhas](const QuerySlot& row) {
         TFalha falha;
-        falha.Cod = db.ibqAux.FieldByName(QStringLiteral("scanner")).AsInteger();
-        falha.CodPC = text(db.ibqAux, "pc");
-        falha.Titulo = text(db.ibqAux, "titulo");
-        falha.Texto = text(db.ibqAux, "TEXTO_FALHA");
-        falha.Imagem = text(db.ibqAux, "ARQUIVO_FALHA");
+        falha.Cod = row.FieldByName(QStringLiteral("scanner")).AsInteger();
+        falha.CodPC = text(row, "pc");
+        falha.Titulo = text(row, "titulo");
+        falha.Texto = text(row, "TEXTO_FALHA");
+        falha.Imagem = text(row, "ARQUIVO_FALHA");
         falhas.append(falha);
-    }
+    });
     return falhas;
 }
 
@@ -93,8 +93,9 @@ TListaSintomas CarregaSintomas(TvBdDezo& db, const TSistema& sistema)
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Sintomas, {sistema.id_grupo_sintomas});
     TListaSintomas sintomas;
     sintomas.reserve(db.ibqAux.RecordCount());
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
-        sintomas.append({text(db.ibqAux, "TITULO_SINTOMA"), text(db.ibqAux, "TEXTO_SINTOMA")});
+    forEachRow(db.ibqAux, [&sintomas](const QuerySlot& row) {
+        sintomas.append({text(row, "TITULO_SINTOMA"), text(row, "TEXTO_SINTOMA")});
+    });
     return sintomas;
 }
 
@@ -103,20 +104,20 @@ TListaVerificacoes CarregaVerificacoes(TvBdDezo& db, const TSistema& sistema)
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Verificacoes, {sistema.id_grupo_verificacoes});
     TListaVerificacoes verificacoes;
     verificacoes.reserve(db.ibqAux.RecordCount());
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
-        const int codigo = db.ibqAux.FieldByName(QStringLiteral("CODIGO_VERIFICACAO")).AsInteger();
+    forEachRow(db.ibqAux, [&](const QuerySlot& row) {
+        const int codigo = row.FieldByName(QStringLiteral("CODIGO_VERIFICACAO")).AsInteger();
         TVerificacao v;
-        v.Titulo = text(db.ibqAux, "TITULO_VERIFICACAO");
-        v.Texto = text(db.ibqAux, "TEXTO_VERIFICACAO");
-        v.Imagem = text(db.ibqAux, "ARQUIVO_VERIFICACAO");
-        v.Video = text(db.ibqAux, "ARQUIVO_VIDEO_VERIFICACAO");
-        v.Texto_Video = text(db.ibqAux, "TEXTO_VIDEO_VERIFICACAO");
+        v.Titulo = text(row, "TITULO_VERIFICACAO");
+        v.Texto = text(row, "TEXTO_VERIFICACAO");
+        v.Imagem = text(row, "ARQUIVO_VERIFICACAO");
+        v.Video = text(row, "ARQUIVO_VIDEO_VERIFICACAO");
+        v.Texto_Video = text(row, "TEXTO_VIDEO_VERIFICACAO");
         db.ExecutaSql(&db.ibqAux2, RepairInfoSql::SinaisVerificacao, {sistema.Codigo, codigo});
-        for (db.ibqAux2.First(); !db.ibqAux2.Eof(); db.ibqAux2.Next())
-            v.Sinais.append(
-                {text(db.ibqAux2, "TEXTO_SINAL_VERIFICACAO"), text(db.ibqAux2, "ARQUIVO_SINAL_VERIFICACAO")});
+        forEachRow(db.ibqAux2, [&v](const QuerySlot& signal) {
+            v.Sinais.append({text(signal, "TEXTO_SINAL_VERIFICACAO"), text(signal, "ARQUIVO_SINAL_VERIFICACAO")});
+        });
         verificacoes.append(v);
-    }
+    });
     return verificacoes;
 }
 
@@ -125,13 +126,13 @@ TListaTerminais CarregaTerminais(TvBdDezo& db, const TSistema& sistema)
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Terminais, {sistema.id_grupo_terminais_sinais});
     TListaTerminais terminais;
     terminais.reserve(db.ibqAux.RecordCount());
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+    forEachRow(db.ibqAux, [&terminais](const QuerySlot& row) {
         TTerminalUCE t;
-        t.Pino = text(db.ibqAux, "CODIGO_TERMINAL");
-        t.Descricao = text(db.ibqAux, "TITULO_TERMINAL");
-        t.Sinal = {text(db.ibqAux, "TEXTO_TERMINAL"), text(db.ibqAux, "ARQUIVO_SINAL_TERMINAL")};
+        t.Pino = text(row, "CODIGO_TERMINAL");
+        t.Descricao = text(row, "TITULO_TERMINAL");
+        t.Sinal = {text(row, "TEXTO_TERMINAL"), text(row, "ARQUIVO_SINAL_TERMINAL")};
         terminais.append(t);
-    }
+    });
     return terminais;
 }
 

@@ -22,7 +22,7 @@ struct GruposFalhas
 };
 GruposFalhas LeGruposFalhas(TvBdDezo& db, int modelo, int sistema);
 
-// The statements, with their values bound in the order of their "?" (the benchmark runs them raw too).
+// The statements, each with its values bound in the order of its "?" (the benchmarks run them too).
 struct RepairInfoSql
 {
     static const QString Associacao;        // system, model
