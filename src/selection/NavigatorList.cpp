@@ -98,7 +98,7 @@ TSistemaRec systemRow(const QuerySlot& slot)
 
 } // namespace
 
-NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& voltar)
+NavigatorList readMakes(TvBdDezo& db, bool homologacao, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Montadora, voltar);
     if (homologacao)
@@ -109,7 +109,7 @@ NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& vol
     return list;
 }
 
-NavigatorList ListaModelos(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar)
+NavigatorList readModels(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Modelo, voltar);
     db.ExecutaSql(&db.ibqAux, homologacao ? NavigatorSql::ModelosEmDesenvolvimento : NavigatorSql::ModelosLiberados,
@@ -119,7 +119,7 @@ NavigatorList ListaModelos(TvBdDezo& db, int codigoMontadora, bool homologacao, 
     return list;
 }
 
-NavigatorList ListaSistemas(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar)
+NavigatorList readSystems(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Sistema, voltar);
     db.ExecutaSql(&db.ibqAux,

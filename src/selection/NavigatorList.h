@@ -42,9 +42,9 @@ struct NavigatorList
 // Fill the lists from the catalogue. With homologation on, only entries in development are listed,
 // otherwise only released ones. Every number reaches the catalogue as a bound value. Engine errors
 // propagate as CatalogueError.
-NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& voltar);
-NavigatorList ListaModelos(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar);
-NavigatorList ListaSistemas(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar);
+NavigatorList readMakes(TvBdDezo& db, bool homologacao, const QString& voltar);
+NavigatorList readModels(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar);
+NavigatorList readSystems(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar);
 
 // The company whose makes a released makes list shows.
 inline constexpr int kEmpresaMontadoras = 0;

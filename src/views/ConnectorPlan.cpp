@@ -33,8 +33,8 @@ namespace {
 struct AdapterRow
 {
     bool found = false;
-    QString nome;
-    QString arquivo;
+    QString name;
+    QString file;
 };
 
 AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
@@ -64,7 +64,7 @@ AdapterRow programmingAdapterRow(TvBdDezo& db, int programacao)
 // ARQUIVO_ADAPTADOR as the media folder holds it: upper-cased, its first ".JPG" made ".SWF".
 QString adapterFile(const AdapterRow& row)
 {
-    return row.found ? SubstituiPrimeira(row.arquivo.toUpper(), ".JPG", ".SWF") : QString();
+    return row.found ? SubstituiPrimeira(row.file.toUpper(), ".JPG", ".SWF") : QString();
 }
 
 QString adapterPath(const QString& programFolder, const AdapterRow& row)
@@ -89,7 +89,7 @@ void buildAdapters(TvBdDezo& db, const TSelecao& selecao, const QString& program
     }
     for (const int code : codes) {
         const AdapterRow row = adapterRow(db, db.ibqAux2, code);
-        plan.adapters.append({row.nome, adapterPath(programFolder, row)});
+        plan.adapters.append({row.name, adapterPath(programFolder, row)});
     }
 }
 
@@ -149,7 +149,7 @@ void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFold
         plan.multiAdapterVisible = true;
         for (const int programacao : programacoes) {
             const AdapterRow row = programmingAdapterRow(db, programacao);
-            plan.multiAdapters.append({row.nome, adapterPath(programFolder, row)});
+            plan.multiAdapters.append({row.name, adapterPath(programFolder, row)});
         }
     }
     buildCharacteristics(db, selecao.Sistema, programFolder, plan);
@@ -157,7 +157,7 @@ void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFold
 
 QString NomeAdaptador(TvBdDezo& db, int codigoAdaptador)
 {
-    return adapterRow(db, db.ibqAux2, codigoAdaptador).nome;
+    return adapterRow(db, db.ibqAux2, codigoAdaptador).name;
 }
 
 QString ArquivoAdaptador(TvBdDezo& db, int codigoAdaptador)
@@ -167,7 +167,7 @@ QString ArquivoAdaptador(TvBdDezo& db, int codigoAdaptador)
 
 QString NomeAdaptadorProgramacao(TvBdDezo& db, int programacao)
 {
-    return programmingAdapterRow(db, programacao).nome;
+    return programmingAdapterRow(db, programacao).name;
 }
 
 QString ArquivoAdaptadorProgramacao(TvBdDezo& db, int programacao)

@@ -18,17 +18,17 @@ const QString FaultTextCopySql::InsertCopy =
 
 namespace {
 
-struct InfoFalha
+struct SourceRow
 {
-    int codigo = 0;
-    QString texto;
-    QString arquivo;
+    int code = 0;
+    QString text;
+    QString file;
 };
 
-QList<InfoFalha> readSourceRows(TvBdDezo& db, int sistema)
+QList<SourceRow> readSourceRows(TvBdDezo& db, int sistema)
 {
     db.ExecutaSql(&db.ibqAux, FaultTextCopySql::InfoFalhas, {sistema});
-    QList<InfoFalha> rows;
+    QList<SourceRow> rows;
     forEachRow(db.ibqAux, [&rows](const QuerySlot& row) {
         rows.append({row.FieldByName(QStringLiteral("CODIGO_FALHA_SCANNER")).AsInteger(),
                      row.FieldByName(QStringLiteral("TEXTO_FALHA")).AsString().remove(QLatin1Char('\'')),
@@ -43,12 +43,12 @@ void GravaInfoFalhas(TvBdDezo& db, int modelo, int sistema)
 {
     Q_UNUSED(modelo);
     try {
-        const QList<InfoFalha> rows = readSourceRows(db, sistema);
+        const QList<SourceRow> rows = readSourceRows(db, sistema);
         if (rows.isEmpty())
             return;
         db.ExecutaSql(&db.ibqAux, FaultTextCopySql::DeleteCopy, {sistema});
-        for (const InfoFalha& row : rows)
-            db.ExecutaSql(&db.ibqAux, FaultTextCopySql::InsertCopy, {sistema, row.codigo, row.texto, row.arquivo});
+        for (const SourceRow& row : rows)
+            db.ExecutaSql(&db.ibqAux, FaultTextCopySql::InsertCopy, {sistema, row.code, row.text, row.file});
         db.CommitRetaining();
     } catch (const std::exception&) {
         // Silently: the diagnostic program then reads the copy of the last launch, if any.

@@ -49,18 +49,18 @@ QString text(const QuerySlot& slot, const char* column)
 
 } // namespace
 
-GruposFalhas LeGruposFalhas(TvBdDezo& db, int modelo, int sistema)
+FaultGroups readFaultGroups(TvBdDezo& db, int modelo, int sistema)
 {
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Associacao, {sistema, modelo});
-    GruposFalhas grupos;
+    FaultGroups groups;
     if (!db.ibqAux.IsEmpty()) {
-        grupos.grupo = db.ibqAux.FieldByName(QStringLiteral("CODIGO_GRUPO_FALHAS")).AsInteger();
-        grupos.genericas = db.ibqAux.FieldByName(QStringLiteral("USA_FALHAS_GENERICAS")).AsInteger();
+        groups.group = db.ibqAux.FieldByName(QStringLiteral("CODIGO_GRUPO_FALHAS")).AsInteger();
+        groups.generic = db.ibqAux.FieldByName(QStringLiteral("USA_FALHAS_GENERICAS")).AsInteger();
     }
-    return grupos;
+    return groups;
 }
 
-int codigoIdiomaCatalogo(const QString& language)
+int catalogueLanguageCode(const QString& language)
 {
     if (language.compare(QLatin1String("ES"), Qt::CaseInsensitive) == 0)
         return 2;
@@ -69,11 +69,11 @@ int codigoIdiomaCatalogo(const QString& language)
     return 1;
 }
 
-TListaFalhas CarregaFalhas(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma)
+TListaFalhas readFaults(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma)
 {
-    const GruposFalhas grupos = LeGruposFalhas(db, selecao.Modelo.Codigo, selecao.Sistema.Codigo);
+    const FaultGroups groups = readFaultGroups(db, selecao.Modelo.Codigo, selecao.Sistema.Codigo);
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Falhas,
-                  {codigoIdioma, selecao.Sistema.id_grupo_info_falhas, grupos.grupo, grupos.genericas});
+                  {codigoIdioma, selecao.Sistema.id_grupo_info_falhas, groups.group, groups.generic});
     TListaFalhas falhas;
     falhas.reserve(db.ibqAux.RecordCount());
     forEachRow(db.ibqAux, [&falhas](const QuerySlot& row) {
@@ -88,7 +88,7 @@ TListaFalhas CarregaFalhas(TvBdDezo& db, const TSelecao& selecao, int codigoIdio
     return falhas;
 }
 
-TListaSintomas CarregaSintomas(TvBdDezo& db, const TSistema& sistema)
+TListaSintomas readSymptoms(TvBdDezo& db, const TSistema& sistema)
 {
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Sintomas, {sistema.id_grupo_sintomas});
     TListaSintomas sintomas;
@@ -99,7 +99,7 @@ TListaSintomas CarregaSintomas(TvBdDezo& db, const TSistema& sistema)
     return sintomas;
 }
 
-TListaVerificacoes CarregaVerificacoes(TvBdDezo& db, const TSistema& sistema)
+TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& sistema)
 {
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Verificacoes, {sistema.id_grupo_verificacoes});
     TListaVerificacoes verificacoes;
@@ -121,7 +121,7 @@ TListaVerificacoes CarregaVerificacoes(TvBdDezo& db, const TSistema& sistema)
     return verificacoes;
 }
 
-TListaTerminais CarregaTerminais(TvBdDezo& db, const TSistema& sistema)
+TListaTerminais readTerminals(TvBdDezo& db, const TSistema& sistema)
 {
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Terminais, {sistema.id_grupo_terminais_sinais});
     TListaTerminais terminais;
