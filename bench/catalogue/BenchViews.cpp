@@ -21,7 +21,8 @@ Query perRowLookUp(const QString& sql, const char* outerColumn, std::vector<Colu
 
 Query connectorAdapter(const char* outerColumn)
 {
-    return perRowLookUp(ConnectorSql::Adaptadores, outerColumn, {{"NOME_ADAPTADOR", true}, {"ARQUIVO_ADAPTADOR", true}});
+    return perRowLookUp(ConnectorSql::Adaptadores, outerColumn,
+                        {{"NOME_ADAPTADOR", true}, {"ARQUIVO_ADAPTADOR", true}});
 }
 
 } // namespace
@@ -75,24 +76,24 @@ std::vector<View> programViews(const Selection& s)
                         {"TEXTO_FALHA", true},
                         {"ARQUIVO_FALHA", true}},
                        {}}}});
-    views.push_back({QStringLiteral("symptoms"),
-                     {{RepairInfoSql::Sintomas, values({g}), {{"TITULO_SINTOMA", true}, {"TEXTO_SINTOMA", true}}, {}}}});
     views.push_back(
-        {QStringLiteral("verifications with signals"),
-         {{RepairInfoSql::Verificacoes,
-           values({g}),
-           {{"CODIGO_VERIFICACAO", false},
-            {"TITULO_VERIFICACAO", true},
-            {"TEXTO_VERIFICACAO", true},
-            {"ARQUIVO_VERIFICACAO", true},
-            {"ARQUIVO_VIDEO_VERIFICACAO", true},
-            {"TEXTO_VIDEO_VERIFICACAO", true}},
-           {{RepairInfoSql::SinaisVerificacao,
-             [s](const RowValue& outer) {
-                 return QVariantList{s.system, outer("CODIGO_VERIFICACAO")};
-             },
-             {{"TEXTO_SINAL_VERIFICACAO", true}, {"ARQUIVO_SINAL_VERIFICACAO", true}},
-             {}}}}}});
+        {QStringLiteral("symptoms"),
+         {{RepairInfoSql::Sintomas, values({g}), {{"TITULO_SINTOMA", true}, {"TEXTO_SINTOMA", true}}, {}}}});
+    views.push_back({QStringLiteral("verifications with signals"),
+                     {{RepairInfoSql::Verificacoes,
+                       values({g}),
+                       {{"CODIGO_VERIFICACAO", false},
+                        {"TITULO_VERIFICACAO", true},
+                        {"TEXTO_VERIFICACAO", true},
+                        {"ARQUIVO_VERIFICACAO", true},
+                        {"ARQUIVO_VIDEO_VERIFICACAO", true},
+                        {"TEXTO_VIDEO_VERIFICACAO", true}},
+                       {{RepairInfoSql::SinaisVerificacao,
+                         [s](const RowValue& outer) {
+                             return QVariantList{s.system, outer("CODIGO_VERIFICACAO")};
+                         },
+                         {{"TEXTO_SINAL_VERIFICACAO", true}, {"ARQUIVO_SINAL_VERIFICACAO", true}},
+                         {}}}}}});
     views.push_back({QStringLiteral("terminals"),
                      {{RepairInfoSql::Terminais,
                        values({g}),
@@ -114,43 +115,53 @@ std::vector<View> programViews(const Selection& s)
                         {"ARQUIVO_VERIF_COMPONENTE", true},
                         {"TEXTO_VERIF_COMPONENTE", true}},
                        {}}}});
-    views.push_back(
-        {QStringLiteral("wiring pages"), {{WiringSql::EsquemaEletrico, values({g}), {{"ARQUIVO_ESQ_ELETRICO", true}}, {}}}});
-    views.push_back(
-        {QStringLiteral("connectors"),
-         {{ConnectorSql::ProgramacaoModeloSistema,
-           values({s.system, s.model, ConnectorSql::SemConfiguracao}),
-           {{"PROGRAMACAO", false}, {"COMANDO", true}},
-           {perRowLookUp(ConnectorSql::ProgramacaoMultiadaptador, "PROGRAMACAO", {{"ADAPTADOR", false}},
-                         {connectorAdapter("ADAPTADOR")})}},
-          {ConnectorSql::SistemaAdaptador,
-           values({s.system, s.model, ConnectorSql::CaboDireto}),
-           {{"CODIGO_ADAPTADOR", false}},
-           {connectorAdapter("CODIGO_ADAPTADOR")}},
-          {ConnectorSql::Caracteristicas, values({g}), {{"ARQUIVO_CARAC1", true}, {"ARQUIVO_CARAC2", true}}, {}}}});
-    views.push_back(
-        {QStringLiteral("characteristics"),
-         {{CharacteristicsSql::Ajustes, values({g}), {{"TITULO_AJUSTE", true}}, {}},
-          {CharacteristicsSql::Atuadores, values({g}), {{"TITULO_ATUADOR", true}}, {}},
-          {CharacteristicsSql::VisualGraph,
-           values({g}),
-           {{"TITULO_PARAMETRO", true}, {"TITULO_UNIDADE", true}, {"LIMITE_INFERIOR", true}, {"LIMITE_SUPERIOR", true}},
-           {}},
-          {CharacteristicsSql::ParametrosPorGrupo, values({g}), {{"TITULO_PARAMETRO", true}, {"TITULO_UNIDADE", true}}, {}}}});
-    views.push_back(
-        {QStringLiteral("diagnosis launch look-ups"),
-         {{DiagnosisLaunchSql::SistemaPorBloco, values({s.system, s.model}), {{"BLOCO_POR_VERSAO_CHAVE", false}}, {}},
-          {DiagnosisLaunchSql::Associacao,
-           values({s.model, s.system}),
-           {{"CODIGO_MODELO_DEZO", false}, {"CODIGO_FLX", false}},
-           {}},
-          {DiagnosisLaunchSql::InfoFlx, values({s.flx}), {{"ARQUIVO_FLX", true}}, {}},
-          {DiagnosisLaunchSql::ProgramacaoModeloSistema,
-           values({s.model, s.system}),
-           {{"PROGRAMACAO", false}},
-           {perRowLookUp(DiagnosisLaunchSql::ProgramacaoMultiadaptador, "PROGRAMACAO",
-                         {{"COMANDO", true}, {"ADAPTADOR", false}},
-                         {perRowLookUp(DiagnosisLaunchSql::Adaptadores, "ADAPTADOR", {{"NOME_ADAPTADOR", true}})})}}}});
+    views.push_back({QStringLiteral("wiring pages"),
+                     {{WiringSql::EsquemaEletrico, values({g}), {{"ARQUIVO_ESQ_ELETRICO", true}}, {}}}});
+    views.push_back({QStringLiteral("connectors"),
+                     {{ConnectorSql::ProgramacaoModeloSistema,
+                       values({s.system, s.model, ConnectorSql::SemConfiguracao}),
+                       {{"PROGRAMACAO", false}, {"COMANDO", true}},
+                       {perRowLookUp(ConnectorSql::ProgramacaoMultiadaptador, "PROGRAMACAO",
+                                     {{"ADAPTADOR", false}}, {connectorAdapter("ADAPTADOR")})}},
+                      {ConnectorSql::SistemaAdaptador,
+                       values({s.system, s.model, ConnectorSql::CaboDireto}),
+                       {{"CODIGO_ADAPTADOR", false}},
+                       {connectorAdapter("CODIGO_ADAPTADOR")}},
+                      {ConnectorSql::Caracteristicas,
+                       values({g}),
+                       {{"ARQUIVO_CARAC1", true}, {"ARQUIVO_CARAC2", true}},
+                       {}}}});
+    views.push_back({QStringLiteral("characteristics"),
+                     {{CharacteristicsSql::Ajustes, values({g}), {{"TITULO_AJUSTE", true}}, {}},
+                      {CharacteristicsSql::Atuadores, values({g}), {{"TITULO_ATUADOR", true}}, {}},
+                      {CharacteristicsSql::VisualGraph,
+                       values({g}),
+                       {{"TITULO_PARAMETRO", true},
+                        {"TITULO_UNIDADE", true},
+                        {"LIMITE_INFERIOR", true},
+                        {"LIMITE_SUPERIOR", true}},
+                       {}},
+                      {CharacteristicsSql::ParametrosPorGrupo,
+                       values({g}),
+                       {{"TITULO_PARAMETRO", true}, {"TITULO_UNIDADE", true}},
+                       {}}}});
+    views.push_back({QStringLiteral("diagnosis launch look-ups"),
+                     {{DiagnosisLaunchSql::SistemaPorBloco,
+                       values({s.system, s.model}),
+                       {{"BLOCO_POR_VERSAO_CHAVE", false}},
+                       {}},
+                      {DiagnosisLaunchSql::Associacao,
+                       values({s.model, s.system}),
+                       {{"CODIGO_MODELO_DEZO", false}, {"CODIGO_FLX", false}},
+                       {}},
+                      {DiagnosisLaunchSql::InfoFlx, values({s.flx}), {{"ARQUIVO_FLX", true}}, {}},
+                      {DiagnosisLaunchSql::ProgramacaoModeloSistema,
+                       values({s.model, s.system}),
+                       {{"PROGRAMACAO", false}},
+                       {perRowLookUp(DiagnosisLaunchSql::ProgramacaoMultiadaptador, "PROGRAMACAO",
+                                     {{"COMANDO", true}, {"ADAPTADOR", false}},
+                                     {perRowLookUp(DiagnosisLaunchSql::Adaptadores, "ADAPTADOR",
+                                                   {{"NOME_ADAPTADOR", true}})})}}}});
     return views;
 }
 

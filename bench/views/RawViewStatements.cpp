@@ -56,8 +56,8 @@ qint64 RawViewStatements::connectors(int modelo, int sistema, int caracteristica
 {
     QList<qint64> programacoes;
     QString firstCommand;
-    qint64 cells = run(ConnectorSql::ProgramacaoModeloSistema, {sistema, modelo, ConnectorSql::SemConfiguracao},
-                       [&](SqliteStatement& row) {
+    qint64 cells = run(ConnectorSql::ProgramacaoModeloSistema,
+                       {sistema, modelo, ConnectorSql::SemConfiguracao}, [&](SqliteStatement& row) {
                            if (programacoes.isEmpty())
                                firstCommand = QString::fromUtf8(row.columnBytes(3));
                            programacoes.append(row.columnInt64(2));

@@ -25,7 +25,8 @@ const QString DiagnosisLaunchSql::SistemaPorBloco =
 const QString DiagnosisLaunchSql::Associacao =
     QStringLiteral("SELECT CODIGO_MODELO_DEZO, CODIGO_FLX FROM ASSOCIACAO_MODELO_GRUPOS "
                    "WHERE CODIGO_MODELO = ? AND CODIGO_SISTEMA = ?");
-const QString DiagnosisLaunchSql::InfoFlx = QStringLiteral("SELECT ARQUIVO_FLX FROM INFO_FLX WHERE CODIGO_FLX = ?");
+const QString DiagnosisLaunchSql::InfoFlx =
+    QStringLiteral("SELECT ARQUIVO_FLX FROM INFO_FLX WHERE CODIGO_FLX = ?");
 const QString DiagnosisLaunchSql::ProgramacaoModeloSistema =
     QStringLiteral("SELECT PROGRAMACAO FROM PROGRAMACAO_MODELO_SISTEMA WHERE CODIGO_MODELO = ? "
                    "AND CODIGO_SISTEMA = ? AND PROGRAMACAO <> 34");
@@ -138,7 +139,8 @@ bool DiagnosisLaunch::confirmaAirbag(int sistema)
 bool DiagnosisLaunch::disponivel(const TSelecao& selecao)
 {
     TvBdDezo& db = m_s.db;
-    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::SistemaPorBloco, {selecao.Sistema.Codigo, selecao.Modelo.Codigo});
+    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::SistemaPorBloco,
+                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo});
     const int chave = db.ibqAux.Eof() ? 0 : db.ibqAux.FieldByName(QStringLiteral("BLOCO_POR_VERSAO_CHAVE")).AsInteger();
     return chave % 1000 <= 16;
 }

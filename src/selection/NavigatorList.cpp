@@ -24,22 +24,23 @@ QString modelsQuery(bool homologacao)
 // In the user's order, like the makes and models; a system fitted to several year ranges by age.
 QString systemsQuery(bool homologacao)
 {
-    return QStringLiteral("SELECT A.CODIGO_MODELO, A.CODIGO_SISTEMA, A.ANO_DE, A.ANO_ATE, A.ID_CARACTERISTICA,"
-                          " A.ID_GRUPO_COMPONENTES, A.ID_GRUPO_EE, A.ID_GRUPO_INFO_FALHAS, A.CODIGO_GRUPO_FALHAS,"
-                          " A.ID_GRUPO_SINTOMAS, A.ID_GRUPO_TERMINAIS_SINAIS, A.CODIGO_GRUPO_PARAMETROS,"
-                          " A.CODIGO_GRUPO_VISUALGRAPH, A.CODIGO_GRUPO_ATUADORES, A.CODIGO_GRUPO_AJUSTES,"
-                          " A.ID_GRUPO_VERIFICACOES, A.LOCAL_CONECT, A.CODIGO_MODELO_DEZO,"
-                          " S.NOME_SISTEMA, S.LIBERADO, S.SIS_EM_DESENV"
-                          " FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"
-                          " WHERE A.CODIGO_MODELO = ? AND %1"
-                          " ORDER BY S.NOME_SISTEMA COLLATE NAME_ORDER, A.ANO_DE")
+    return QStringLiteral(
+               "SELECT A.CODIGO_MODELO, A.CODIGO_SISTEMA, A.ANO_DE, A.ANO_ATE, A.ID_CARACTERISTICA,"
+               " A.ID_GRUPO_COMPONENTES, A.ID_GRUPO_EE, A.ID_GRUPO_INFO_FALHAS, A.CODIGO_GRUPO_FALHAS,"
+               " A.ID_GRUPO_SINTOMAS, A.ID_GRUPO_TERMINAIS_SINAIS, A.CODIGO_GRUPO_PARAMETROS,"
+               " A.CODIGO_GRUPO_VISUALGRAPH, A.CODIGO_GRUPO_ATUADORES, A.CODIGO_GRUPO_AJUSTES,"
+               " A.ID_GRUPO_VERIFICACOES, A.LOCAL_CONECT, A.CODIGO_MODELO_DEZO,"
+               " S.NOME_SISTEMA, S.LIBERADO, S.SIS_EM_DESENV"
+               " FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"
+               " WHERE A.CODIGO_MODELO = ? AND %1"
+               " ORDER BY S.NOME_SISTEMA COLLATE NAME_ORDER, A.ANO_DE")
         .arg(filterLine(QStringLiteral("S"), homologacao));
 }
 
 } // namespace
 
-const QString NavigatorSql::MontadorasEmDesenvolvimento =
-    QStringLiteral("SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' ORDER BY NOME_MONTADORA COLLATE NAME_ORDER");
+const QString NavigatorSql::MontadorasEmDesenvolvimento = QStringLiteral(
+    "SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' ORDER BY NOME_MONTADORA COLLATE NAME_ORDER");
 // The company's makes as a sub-query: a company without makes gives an empty list, not a broken statement.
 const QString NavigatorSql::MontadorasLiberadas =
     QStringLiteral("SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN "
@@ -112,7 +113,8 @@ NavigatorList readMakes(TvBdDezo& db, bool homologacao, const QString& voltar)
 NavigatorList readModels(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Modelo, voltar);
-    db.ExecutaSql(&db.ibqAux, homologacao ? NavigatorSql::ModelosEmDesenvolvimento : NavigatorSql::ModelosLiberados,
+    db.ExecutaSql(&db.ibqAux,
+                  homologacao ? NavigatorSql::ModelosEmDesenvolvimento : NavigatorSql::ModelosLiberados,
                   {codigoMontadora});
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MODELO"), QStringLiteral("CODIGO_MODELO"), list);
     list.selected = 0;

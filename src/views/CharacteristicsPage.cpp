@@ -38,8 +38,8 @@ const QString CharacteristicsSql::Atuadores =
 const QString CharacteristicsSql::VisualGraph =
     parameterQuery(QStringLiteral("VISUALGRAPH"), QStringLiteral("CODIGO_GRUPO_VISUALGRAPH"),
                    QStringLiteral(", G.LIMITE_INFERIOR, G.LIMITE_SUPERIOR"));
-const QString CharacteristicsSql::ParametrosPorGrupo =
-    parameterQuery(QStringLiteral("PARAMETROS_POR_GRUPO"), QStringLiteral("CODIGO_GRUPO_PARAMETROS"), QString());
+const QString CharacteristicsSql::ParametrosPorGrupo = parameterQuery(
+    QStringLiteral("PARAMETROS_POR_GRUPO"), QStringLiteral("CODIGO_GRUPO_PARAMETROS"), QString());
 
 namespace {
 const QColor kNavy(0, 0, 128);
@@ -137,12 +137,14 @@ void EscreveTextoParam(TvBdDezo& db, const TSistema& sistema, const QLocale& loc
     page.spacer(12);
 
     if (sistema.codigo_grupo_ajustes > 0)
-        titledItems(db, page, {text("strModoAjustes"), text("strModoAjustesTexto")}, CharacteristicsSql::Ajustes,
-                    sistema.codigo_grupo_ajustes, QStringLiteral("TITULO_AJUSTE"));
+        titledItems(db, page, {text("strModoAjustes"), text("strModoAjustesTexto")},
+                    CharacteristicsSql::Ajustes, sistema.codigo_grupo_ajustes,
+                    QStringLiteral("TITULO_AJUSTE"));
 
     if (sistema.codigo_grupo_atuadores > 0)
         titledItems(db, page, {text("strModoAtuadores"), text("strModoAtuadoresTexto")},
-                    CharacteristicsSql::Atuadores, sistema.codigo_grupo_atuadores, QStringLiteral("TITULO_ATUADOR"));
+                    CharacteristicsSql::Atuadores, sistema.codigo_grupo_atuadores,
+                    QStringLiteral("TITULO_ATUADOR"));
 
     const QString parametros = text("strParametrosTexto");
     if (sistema.codigo_grupo_visualgraph > 0) {

@@ -12,9 +12,9 @@ const QString FaultTextCopySql::InfoFalhas =
                    "WHERE ID_GRUPO_INFO = ? ORDER BY CODIGO_FALHA_SCANNER");
 const QString FaultTextCopySql::DeleteCopy =
     QStringLiteral("DELETE FROM INFO_FALHAS WHERE CODIGO_SISTEMA = ? AND ID_GRUPO_INFO IS NULL");
-const QString FaultTextCopySql::InsertCopy =
-    QStringLiteral("INSERT INTO INFO_FALHAS (ID_GRUPO_INFO, CODIGO_SISTEMA, CODIGO_FALHA_SCANNER, TEXTO_FALHA, "
-                   "ARQUIVO_FALHA) VALUES (NULL, ?, ?, ?, ?)");
+const QString FaultTextCopySql::InsertCopy = QStringLiteral(
+    "INSERT INTO INFO_FALHAS (ID_GRUPO_INFO, CODIGO_SISTEMA, CODIGO_FALHA_SCANNER, TEXTO_FALHA, "
+    "ARQUIVO_FALHA) VALUES (NULL, ?, ?, ?, ?)");
 
 namespace {
 

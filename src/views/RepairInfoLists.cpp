@@ -114,7 +114,8 @@ TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& sistema)
         v.Texto_Video = text(row, "TEXTO_VIDEO_VERIFICACAO");
         db.ExecutaSql(&db.ibqAux2, RepairInfoSql::SinaisVerificacao, {sistema.Codigo, codigo});
         forEachRow(db.ibqAux2, [&v](const QuerySlot& signal) {
-            v.Sinais.append({text(signal, "TEXTO_SINAL_VERIFICACAO"), text(signal, "ARQUIVO_SINAL_VERIFICACAO")});
+            v.Sinais.append(
+                {text(signal, "TEXTO_SINAL_VERIFICACAO"), text(signal, "ARQUIVO_SINAL_VERIFICACAO")});
         });
         verificacoes.append(v);
     });

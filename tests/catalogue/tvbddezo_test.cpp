@@ -31,7 +31,9 @@ protected:
     QStringList column(QuerySlot& slot, const char* name)
     {
         QStringList values;
-        forEachRow(slot, [&](const QuerySlot& row) { values.append(row.FieldByName(QString::fromLatin1(name)).AsString()); });
+        forEachRow(slot, [&](const QuerySlot& row) {
+            values.append(row.FieldByName(QString::fromLatin1(name)).AsString());
+        });
         return values;
     }
 

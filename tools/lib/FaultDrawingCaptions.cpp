@@ -31,9 +31,9 @@ struct PcCode
 
 } // namespace
 
-const QString FaultDrawingCaptionsSql::Associacao =
-    QStringLiteral("SELECT ID_GRUPO_INFO_FALHAS, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS FROM ASSOCIACAO_MODELO_GRUPOS"
-                   " WHERE ID_GRUPO_INFO_FALHAS IS NOT NULL ORDER BY rowid");
+const QString FaultDrawingCaptionsSql::Associacao = QStringLiteral(
+    "SELECT ID_GRUPO_INFO_FALHAS, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS FROM ASSOCIACAO_MODELO_GRUPOS"
+    " WHERE ID_GRUPO_INFO_FALHAS IS NOT NULL ORDER BY rowid");
 const QString FaultDrawingCaptionsSql::Falhas =
     QStringLiteral("SELECT CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_FALHA_PC, rowid"
                    " FROM FALHAS WHERE CODIGO_FALHA_SCANNER IS NOT NULL");
