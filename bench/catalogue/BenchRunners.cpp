@@ -21,17 +21,17 @@ qint64 SessionRunner::run(const Query& query, int depth, const RowValue& outer)
     QuerySlot& slot = *slots[depth];
     m_db.ExecutaSql(&slot, query.sql, query.values(outer));
     qint64 sum = 0;
-    for (slot.First(); !slot.Eof(); slot.Next()) {
+    forEachRow(slot, [&](const QuerySlot& current) {
         for (const Column& column : query.columns) {
-            const FieldValue value = slot.FieldByName(column.name);
+            const FieldValue value = current.FieldByName(column.name);
             sum += column.text ? value.AsString().size() : value.AsInteger();
         }
-        const RowValue row = [&slot](const char* name) {
-            return qint64(slot.FieldByName(QString::fromLatin1(name)).AsInteger());
+        const RowValue row = [&current](const char* name) {
+            return qint64(current.FieldByName(QString::fromLatin1(name)).AsInteger());
         };
         for (const Query& inner : query.perRow)
             sum += run(inner, depth + 1, row);
-    }
+    });
     return sum;
 }
 

@@ -13,9 +13,8 @@ class SqliteStatement;
 
 namespace trevik::bench {
 
-// The statements each view runs, straight on SQLite: each prepared once, then bound, stepped and every
-// column read as the views read it. The texts are literals, as the views hold them, so no run converts
-// its text. Each returns a checksum of what it read.
+// The statements each view runs, straight on SQLite: the views' own named statements, each prepared once,
+// then bound, stepped and every column read as the views read it. Each returns a checksum of what it read.
 class RawViewStatements
 {
 public:

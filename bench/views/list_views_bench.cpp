@@ -180,14 +180,14 @@ int main(int argc, char** argv)
         };
         Row rows[] = {
             {"faults (2000)", "btnFalhas", [&](RawLists& r) { return r.falhas(s, 1).size(); },
-             [&] { CarregaFalhas(*session, s, 1); }},
+             [&] { readFaults(*session, s, 1); }},
             {"verifications with signals", "btnVerificacoes",
              [&](RawLists& r) { return r.verificacoes(s).size(); },
-             [&] { CarregaVerificacoes(*session, s.Sistema); }},
+             [&] { readVerifications(*session, s.Sistema); }},
             {"terminals", "btnSinais", [&](RawLists& r) { return r.terminais(s).size(); },
-             [&] { CarregaTerminais(*session, s.Sistema); }},
+             [&] { readTerminals(*session, s.Sistema); }},
             {"symptoms", "btnSintomas", [&](RawLists& r) { return r.sintomas(s).size(); },
-             [&] { CarregaSintomas(*session, s.Sistema); }},
+             [&] { readSymptoms(*session, s.Sistema); }},
         };
         {
             // Raw first: the session then holds the file alone.

@@ -56,4 +56,11 @@ private:
     int m_row = 0;
 };
 
+// Walks every row of the slot's result from the first, handing the slot, on that row, to visit.
+template <typename Visit> void forEachRow(QuerySlot& slot, Visit&& visit)
+{
+    for (slot.First(); !slot.Eof(); slot.Next())
+        visit(static_cast<const QuerySlot&>(slot));
+}
+
 } // namespace trevik

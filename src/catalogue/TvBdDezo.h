@@ -20,8 +20,8 @@ struct CachedStatement;
 //   ibqAux2  a look-up for each row of an ibqAux result
 //   ibqAux3  a look-up inside an ibqAux2 row
 //   qry      the capability lists of the characteristics page
-// A view runs  db.ExecutaSql(&db.ibqAux, "SELECT ... WHERE CODIGO_MODELO = ?", {modelo})  and then
-// walks db.ibqAux with First/Eof/Next and FieldByName("NOME").AsString().
+// A view runs one of its named statements,  db.ExecutaSql(&db.ibqAux, ComponentSql::Componentes, {grupo}),
+// and then walks the rows with  forEachRow(db.ibqAux, ...)  reading FieldByName("NOME").AsString().
 class TvBdDezo
 {
 public:

@@ -19,6 +19,23 @@
 #include <QFileInfo>
 
 namespace trevik {
+
+const QString DiagnosisLaunchSql::SistemaPorBloco =
+    QStringLiteral("SELECT BLOCO_POR_VERSAO_CHAVE FROM SISTEMA_POR_BLOCO WHERE COD_SISTEMA = ? "
+                   "AND COD_VEICULO = ? ORDER BY BLOCO_POR_VERSAO_CHAVE");
+const QString DiagnosisLaunchSql::Associacao =
+    QStringLiteral("SELECT CODIGO_MODELO_DEZO, CODIGO_FLX FROM ASSOCIACAO_MODELO_GRUPOS "
+                   "WHERE CODIGO_MODELO = ? AND CODIGO_SISTEMA = ?");
+const QString DiagnosisLaunchSql::InfoFlx =
+    QStringLiteral("SELECT ARQUIVO_FLX FROM INFO_FLX WHERE CODIGO_FLX = ?");
+const QString DiagnosisLaunchSql::ProgramacaoModeloSistema =
+    QStringLiteral("SELECT PROGRAMACAO FROM PROGRAMACAO_MODELO_SISTEMA WHERE CODIGO_MODELO = ? "
+                   "AND CODIGO_SISTEMA = ? AND PROGRAMACAO <> 34");
+const QString DiagnosisLaunchSql::ProgramacaoMultiadaptador =
+    QStringLiteral("SELECT COMANDO, ADAPTADOR FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = ?");
+const QString DiagnosisLaunchSql::Adaptadores =
+    QStringLiteral("SELECT NOME_ADAPTADOR FROM ADAPTADORES WHERE CODIGO_ADAPTADOR = ?");
+
 namespace {
 
 constexpr int kYesNo = 4;
@@ -93,16 +110,13 @@ void DiagnosisLaunch::executa(const TSelecao& selecao)
     ini.WriteInteger(QStringLiteral("sistema"), QStringLiteral("cod"), sistema);
 
     TvBdDezo& db = m_s.db;
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT CODIGO_MODELO_DEZO, CODIGO_FLX FROM ASSOCIACAO_MODELO_GRUPOS "
-                                 "WHERE CODIGO_MODELO = ? AND CODIGO_SISTEMA = ?"),
-                  {modelo, sistema});
+    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::Associacao, {modelo, sistema});
     if (db.ibqAux.Eof())
         falhaBusca(1);
     ini.WriteString(QStringLiteral("modelo"), QStringLiteral("cod_dezo"),
                     db.ibqAux.FieldByName(QStringLiteral("CODIGO_MODELO_DEZO")).AsString());
     const int codigoFlx = db.ibqAux.FieldByName(QStringLiteral("CODIGO_FLX")).AsInteger();
-    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT ARQUIVO_FLX FROM INFO_FLX WHERE CODIGO_FLX = ?"), {codigoFlx});
+    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::InfoFlx, {codigoFlx});
     if (db.ibqAux.Eof())
         falhaBusca(2);
     ini.WriteString(QStringLiteral("assoc"), QStringLiteral("flx"),
@@ -126,9 +140,7 @@ bool DiagnosisLaunch::confirmaAirbag(int sistema)
 bool DiagnosisLaunch::disponivel(const TSelecao& selecao)
 {
     TvBdDezo& db = m_s.db;
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT BLOCO_POR_VERSAO_CHAVE FROM SISTEMA_POR_BLOCO WHERE COD_SISTEMA = ? "
-                                 "AND COD_VEICULO = ? ORDER BY BLOCO_POR_VERSAO_CHAVE"),
+    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::SistemaPorBloco,
                   {selecao.Sistema.Codigo, selecao.Modelo.Codigo});
     const int chave = db.ibqAux.Eof() ? 0 : db.ibqAux.FieldByName(QStringLiteral("BLOCO_POR_VERSAO_CHAVE")).AsInteger();
     return chave % 1000 <= 16;
@@ -137,25 +149,21 @@ bool DiagnosisLaunch::disponivel(const TSelecao& selecao)
 QList<TMA> DiagnosisLaunch::programacoes(const TSelecao& selecao)
 {
     TvBdDezo& db = m_s.db;
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT PROGRAMACAO FROM PROGRAMACAO_MODELO_SISTEMA WHERE CODIGO_MODELO = ? "
-                                 "AND CODIGO_SISTEMA = ? AND PROGRAMACAO <> 34"),
+    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::ProgramacaoModeloSistema,
                   {selecao.Modelo.Codigo, selecao.Sistema.Codigo});
     QList<TMA> lista;
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
-        db.ExecutaSql(&db.ibqAux2,
-                      QStringLiteral("SELECT COMANDO, ADAPTADOR FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = ?"),
-                      {db.ibqAux.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger()});
+    forEachRow(db.ibqAux, [&](const QuerySlot& row) {
+        db.ExecutaSql(&db.ibqAux2, DiagnosisLaunchSql::ProgramacaoMultiadaptador,
+                      {row.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger()});
         if (db.ibqAux2.Eof())
             falhaBusca(4);
-        db.ExecutaSql(&db.ibqAux3,
-                      QStringLiteral("SELECT NOME_ADAPTADOR FROM ADAPTADORES WHERE CODIGO_ADAPTADOR = ?"),
+        db.ExecutaSql(&db.ibqAux3, DiagnosisLaunchSql::Adaptadores,
                       {db.ibqAux2.FieldByName(QStringLiteral("ADAPTADOR")).AsInteger()});
         if (db.ibqAux3.Eof())
             falhaBusca(5);
         lista.append({db.ibqAux2.FieldByName(QStringLiteral("COMANDO")).AsString(),
                       db.ibqAux3.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed()});
-    }
+    });
     return lista;
 }
 

@@ -14,6 +14,17 @@ class TSelecao;
 class TranslationTable;
 class TvBdDezo;
 
+// The launch's statements, each with its values bound in the order of its "?" (the benchmarks run them too).
+struct DiagnosisLaunchSql
+{
+    static const QString SistemaPorBloco;           // system, model
+    static const QString Associacao;                // model, system
+    static const QString InfoFlx;                   // FLX code
+    static const QString ProgramacaoModeloSistema;  // model, system
+    static const QString ProgramacaoMultiadaptador; // programming
+    static const QString Adaptadores;               // adapter code
+};
+
 // A multi-adapter programming of the selected system.
 struct TMA
 {

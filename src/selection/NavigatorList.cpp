@@ -7,6 +7,52 @@
 namespace trevik {
 namespace {
 
+QString filterLine(const QString& table, bool homologacao)
+{
+    return QStringLiteral("%1%2 = 'S'")
+        .arg(table.isEmpty() ? QString() : table + QLatin1Char('.'),
+             homologacao ? QStringLiteral("SIS_EM_DESENV") : QStringLiteral("LIBERADO"));
+}
+
+QString modelsQuery(bool homologacao)
+{
+    return QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND %1 "
+                          "ORDER BY NOME_MODELO COLLATE NAME_ORDER")
+        .arg(filterLine(QString(), homologacao));
+}
+
+// In the user's order, like the makes and models; a system fitted to several year ranges by age.
+QString systemsQuery(bool homologacao)
+{
+    return QStringLiteral(
+               "SELECT A.CODIGO_MODELO, A.CODIGO_SISTEMA, A.ANO_DE, A.ANO_ATE, A.ID_CARACTERISTICA,"
+               " A.ID_GRUPO_COMPONENTES, A.ID_GRUPO_EE, A.ID_GRUPO_INFO_FALHAS, A.CODIGO_GRUPO_FALHAS,"
+               " A.ID_GRUPO_SINTOMAS, A.ID_GRUPO_TERMINAIS_SINAIS, A.CODIGO_GRUPO_PARAMETROS,"
+               " A.CODIGO_GRUPO_VISUALGRAPH, A.CODIGO_GRUPO_ATUADORES, A.CODIGO_GRUPO_AJUSTES,"
+               " A.ID_GRUPO_VERIFICACOES, A.LOCAL_CONECT, A.CODIGO_MODELO_DEZO,"
+               " S.NOME_SISTEMA, S.LIBERADO, S.SIS_EM_DESENV"
+               " FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"
+               " WHERE A.CODIGO_MODELO = ? AND %1"
+               " ORDER BY S.NOME_SISTEMA COLLATE NAME_ORDER, A.ANO_DE")
+        .arg(filterLine(QStringLiteral("S"), homologacao));
+}
+
+} // namespace
+
+const QString NavigatorSql::MontadorasEmDesenvolvimento = QStringLiteral(
+    "SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' ORDER BY NOME_MONTADORA COLLATE NAME_ORDER");
+// The company's makes as a sub-query: a company without makes gives an empty list, not a broken statement.
+const QString NavigatorSql::MontadorasLiberadas =
+    QStringLiteral("SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN "
+                   "(SELECT id_montadora FROM assoc_empresa_montadora WHERE id_empresa = ?) "
+                   "ORDER BY NOME_MONTADORA COLLATE NAME_ORDER");
+const QString NavigatorSql::ModelosEmDesenvolvimento = modelsQuery(true);
+const QString NavigatorSql::ModelosLiberados = modelsQuery(false);
+const QString NavigatorSql::SistemasEmDesenvolvimento = systemsQuery(true);
+const QString NavigatorSql::SistemasLiberados = systemsQuery(false);
+
+namespace {
+
 NavigatorList startList(TTipoLista kind, const QString& voltar)
 {
     NavigatorList list;
@@ -21,18 +67,11 @@ NavigatorList startList(TTipoLista kind, const QString& voltar)
 
 void addNamedRows(QuerySlot& slot, const QString& nameColumn, const QString& codeColumn, NavigatorList& list)
 {
-    for (slot.First(); !slot.Eof(); slot.Next()) {
-        list.entries << screenText(slot.FieldByName(nameColumn).AsString()).toUpper();
-        list.codes << slot.FieldByName(codeColumn).AsInteger();
-    }
+    forEachRow(slot, [&](const QuerySlot& row) {
+        list.entries << screenText(row.FieldByName(nameColumn).AsString()).toUpper();
+        list.codes << row.FieldByName(codeColumn).AsInteger();
+    });
     slot.Close();
-}
-
-QString filterLine(const QString& table, bool homologacao)
-{
-    return QStringLiteral("%1%2 = 'S'")
-        .arg(table.isEmpty() ? QString() : table + QLatin1Char('.'),
-             homologacao ? QStringLiteral("SIS_EM_DESENV") : QStringLiteral("LIBERADO"));
 }
 
 TSistemaRec systemRow(const QuerySlot& slot)
@@ -60,71 +99,41 @@ TSistemaRec systemRow(const QuerySlot& slot)
 
 } // namespace
 
-NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& voltar)
+NavigatorList readMakes(TvBdDezo& db, bool homologacao, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Montadora, voltar);
-    if (homologacao) {
-        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS WHERE SIS_EM_DESENV = 'S' "
-                                                 "ORDER BY NOME_MONTADORA COLLATE NAME_ORDER"));
-    } else {
-        // The company's makes as a sub-query: a company without makes gives an empty list, not a broken
-        // statement.
-        db.ExecutaSql(
-            &db.ibqAux,
-            QStringLiteral("SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN "
-                           "(SELECT id_montadora FROM assoc_empresa_montadora WHERE id_empresa = ?) "
-                           "ORDER BY NOME_MONTADORA COLLATE NAME_ORDER"),
-            {kEmpresaMontadoras});
-    }
+    if (homologacao)
+        db.ExecutaSql(&db.ibqAux, NavigatorSql::MontadorasEmDesenvolvimento);
+    else
+        db.ExecutaSql(&db.ibqAux, NavigatorSql::MontadorasLiberadas, {kEmpresaMontadoras});
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MONTADORA"), QStringLiteral("CODIGO_MONTADORA"), list);
     return list;
 }
 
-NavigatorList ListaModelos(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar)
+NavigatorList readModels(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Modelo, voltar);
-    db.ExecutaSql(
-        &db.ibqAux,
-        QStringLiteral(
-            "SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND %1 ORDER BY NOME_MODELO COLLATE NAME_ORDER")
-            .arg(filterLine(QString(), homologacao)),
-        {codigoMontadora});
+    db.ExecutaSql(&db.ibqAux,
+                  homologacao ? NavigatorSql::ModelosEmDesenvolvimento : NavigatorSql::ModelosLiberados,
+                  {codigoMontadora});
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MODELO"), QStringLiteral("CODIGO_MODELO"), list);
     list.selected = 0;
     return list;
 }
 
-NavigatorList ListaSistemas(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar)
+NavigatorList readSystems(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Sistema, voltar);
-    QuerySlot& slot = db.ibqAux;
-    slot.Close();
-    slot.SqlClear();
-    slot.SqlAdd(QStringLiteral(
-        "SELECT A.CODIGO_MODELO, A.CODIGO_SISTEMA, A.ANO_DE, A.ANO_ATE, A.ID_CARACTERISTICA,"));
-    slot.SqlAdd(QStringLiteral(
-        "  A.ID_GRUPO_COMPONENTES, A.ID_GRUPO_EE, A.ID_GRUPO_INFO_FALHAS, A.CODIGO_GRUPO_FALHAS,"));
-    slot.SqlAdd(
-        QStringLiteral("  A.ID_GRUPO_SINTOMAS, A.ID_GRUPO_TERMINAIS_SINAIS, A.CODIGO_GRUPO_PARAMETROS,"));
-    slot.SqlAdd(
-        QStringLiteral("  A.CODIGO_GRUPO_VISUALGRAPH, A.CODIGO_GRUPO_ATUADORES, A.CODIGO_GRUPO_AJUSTES,"));
-    slot.SqlAdd(QStringLiteral("  A.ID_GRUPO_VERIFICACOES, A.LOCAL_CONECT, A.CODIGO_MODELO_DEZO,"));
-    slot.SqlAdd(QStringLiteral("  S.NOME_SISTEMA, S.LIBERADO, S.SIS_EM_DESENV"));
-    slot.SqlAdd(QStringLiteral(
-        "FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"));
-    slot.SqlAdd(QStringLiteral("WHERE A.CODIGO_MODELO = ?"));
-    slot.SqlAdd(QStringLiteral("AND ") + filterLine(QStringLiteral("S"), homologacao));
-    // In the user's order, like the makes and models; a system fitted to several year ranges by age.
-    slot.SqlAdd(QStringLiteral("ORDER BY S.NOME_SISTEMA COLLATE NAME_ORDER, A.ANO_DE"));
-    slot.Open({codigoModelo});
-    for (slot.First(); !slot.Eof(); slot.Next()) {
-        list.entries << screenText(
-            systemEntryText(slot.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),
-                            slot.FieldByName(QStringLiteral("ANO_DE")).AsString(),
-                            slot.FieldByName(QStringLiteral("ANO_ATE")).AsString()));
-        list.systems.push_back(systemRow(slot));
-    }
-    slot.Close();
+    db.ExecutaSql(&db.ibqAux,
+                  homologacao ? NavigatorSql::SistemasEmDesenvolvimento : NavigatorSql::SistemasLiberados,
+                  {codigoModelo});
+    forEachRow(db.ibqAux, [&list](const QuerySlot& row) {
+        list.entries << screenText(systemEntryText(row.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),
+                                                   row.FieldByName(QStringLiteral("ANO_DE")).AsString(),
+                                                   row.FieldByName(QStringLiteral("ANO_ATE")).AsString()));
+        list.systems.push_back(systemRow(row));
+    });
+    db.ibqAux.Close();
     return list;
 }
 

@@ -12,6 +12,18 @@ namespace trevik {
 
 class TvBdDezo;
 
+// The statements, each with its value bound to its "?" (the benchmarks run them too). The lists in
+// development are read with homologation on, the released ones otherwise.
+struct NavigatorSql
+{
+    static const QString MontadorasEmDesenvolvimento; // no value
+    static const QString MontadorasLiberadas;         // the company (kEmpresaMontadoras)
+    static const QString ModelosEmDesenvolvimento;    // make
+    static const QString ModelosLiberados;            // make
+    static const QString SistemasEmDesenvolvimento;   // model
+    static const QString SistemasLiberados;           // model
+};
+
 // One filled selection list: the entries as shown (upper case; entry 0 "Voltar", entry 1 empty, catalogue
 // entries from 2) and, parallel to them, the make or model codes or the system rows (-1 for the fixed ones).
 struct NavigatorList
@@ -30,9 +42,9 @@ struct NavigatorList
 // Fill the lists from the catalogue. With homologation on, only entries in development are listed,
 // otherwise only released ones. Every number reaches the catalogue as a bound value. Engine errors
 // propagate as CatalogueError.
-NavigatorList ListaMontadoras(TvBdDezo& db, bool homologacao, const QString& voltar);
-NavigatorList ListaModelos(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar);
-NavigatorList ListaSistemas(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar);
+NavigatorList readMakes(TvBdDezo& db, bool homologacao, const QString& voltar);
+NavigatorList readModels(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar);
+NavigatorList readSystems(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar);
 
 // The company whose makes a released makes list shows.
 inline constexpr int kEmpresaMontadoras = 0;

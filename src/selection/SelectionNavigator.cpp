@@ -26,13 +26,13 @@ const NavigatorList& SelectionNavigator::openList(TTipoLista kind)
     const QString voltar = text("strMenuVoltar");
     switch (kind) {
     case TTipoLista::Montadora:
-        m_list = ListaMontadoras(m_db, m_homologacao, voltar);
+        m_list = readMakes(m_db, m_homologacao, voltar);
         break;
     case TTipoLista::Modelo:
-        m_list = ListaModelos(m_db, m_selecao.Montadora.Codigo, m_homologacao, voltar);
+        m_list = readModels(m_db, m_selecao.Montadora.Codigo, m_homologacao, voltar);
         break;
     case TTipoLista::Sistema:
-        m_list = ListaSistemas(m_db, m_selecao.Modelo.Codigo, m_homologacao, voltar);
+        m_list = readSystems(m_db, m_selecao.Modelo.Codigo, m_homologacao, voltar);
         break;
     case TTipoLista::None:
         m_list = NavigatorList();

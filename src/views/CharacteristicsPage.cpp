@@ -11,12 +11,7 @@
 namespace trevik {
 
 namespace {
-const QColor kNavy(0, 0, 128);
-const QColor kBlack(0, 0, 0);
-const QString kArial = QStringLiteral("arial");
-const QString kItem = QStringLiteral("  . ");
-
-// The parameter queries keep every row of the group: a missing title or unit reads as empty.
+// The parameter statements keep every row of the group: a missing title or unit reads as empty.
 QString parameterQuery(const QString& groupTable, const QString& groupColumn, const QString& extraColumns)
 {
     return QStringLiteral("SELECT G.CODIGO_PARAMETRO%3, P.TITULO_PARAMETRO, T.TITULO_UNIDADE FROM %1 G "
@@ -28,6 +23,29 @@ QString parameterQuery(const QString& groupTable, const QString& groupColumn, co
                           "WHERE G.%2 = ? ORDER BY P.TITULO_PARAMETRO COLLATE NAME_ORDER")
         .arg(groupTable, groupColumn, extraColumns);
 }
+} // namespace
+
+const QString CharacteristicsSql::Ajustes =
+    QStringLiteral("SELECT T.TITULO_AJUSTE FROM ASSOCIACAO_GRUPO_AJUSTES A "
+                   "JOIN TRADUCAO_AJUSTES T ON T.CODIGO_AJUSTES = A.CODIGO_AJUSTES "
+                   "WHERE A.CODIGO_GRUPO_AJUSTES = ? AND T.CODIGO_IDIOMA = 1 "
+                   "ORDER BY T.TITULO_AJUSTE COLLATE NAME_ORDER");
+const QString CharacteristicsSql::Atuadores =
+    QStringLiteral("SELECT T.TITULO_ATUADOR FROM ASSOCIACAO_GRUPO_ATUADORES A "
+                   "JOIN TRADUCAO_ATUADORES T ON T.CODIGO_ATUADOR = A.CODIGO_ATUADOR "
+                   "WHERE A.CODIGO_GRUPO_ATUADORES = ? AND T.CODIGO_IDIOMA = 1 "
+                   "ORDER BY T.TITULO_ATUADOR COLLATE NAME_ORDER");
+const QString CharacteristicsSql::VisualGraph =
+    parameterQuery(QStringLiteral("VISUALGRAPH"), QStringLiteral("CODIGO_GRUPO_VISUALGRAPH"),
+                   QStringLiteral(", G.LIMITE_INFERIOR, G.LIMITE_SUPERIOR"));
+const QString CharacteristicsSql::ParametrosPorGrupo = parameterQuery(
+    QStringLiteral("PARAMETROS_POR_GRUPO"), QStringLiteral("CODIGO_GRUPO_PARAMETROS"), QString());
+
+namespace {
+const QColor kNavy(0, 0, 128);
+const QColor kBlack(0, 0, 0);
+const QString kArial = QStringLiteral("arial");
+const QString kItem = QStringLiteral("  . ");
 
 class PageWriter
 {
@@ -65,8 +83,7 @@ void titledItems(TvBdDezo& db, PageWriter& page, const Section& section, const Q
     db.ExecutaSql(&db.qry, sql, {group});
     page.heading(section.heading);
     page.explanation(section.explanation);
-    for (db.qry.First(); !db.qry.Eof(); db.qry.Next())
-        page.item(db.qry.FieldByName(titleColumn).AsString());
+    forEachRow(db.qry, [&](const QuerySlot& row) { page.item(row.FieldByName(titleColumn).AsString()); });
     page.spacer(10);
 }
 } // namespace
@@ -120,52 +137,38 @@ void EscreveTextoParam(TvBdDezo& db, const TSistema& sistema, const QLocale& loc
     page.spacer(12);
 
     if (sistema.codigo_grupo_ajustes > 0)
-        titledItems(db, page,
-                    {text("strModoAjustes"), text("strModoAjustesTexto")},
-                    QStringLiteral("SELECT T.TITULO_AJUSTE FROM ASSOCIACAO_GRUPO_AJUSTES A "
-                                   "JOIN TRADUCAO_AJUSTES T ON T.CODIGO_AJUSTES = A.CODIGO_AJUSTES "
-                                   "WHERE A.CODIGO_GRUPO_AJUSTES = ? AND T.CODIGO_IDIOMA = 1 "
-                                   "ORDER BY T.TITULO_AJUSTE COLLATE NAME_ORDER"),
-                    sistema.codigo_grupo_ajustes, QStringLiteral("TITULO_AJUSTE"));
+        titledItems(db, page, {text("strModoAjustes"), text("strModoAjustesTexto")},
+                    CharacteristicsSql::Ajustes, sistema.codigo_grupo_ajustes,
+                    QStringLiteral("TITULO_AJUSTE"));
 
     if (sistema.codigo_grupo_atuadores > 0)
-        titledItems(db, page,
-                    {text("strModoAtuadores"), text("strModoAtuadoresTexto")},
-                    QStringLiteral("SELECT T.TITULO_ATUADOR FROM ASSOCIACAO_GRUPO_ATUADORES A "
-                                   "JOIN TRADUCAO_ATUADORES T ON T.CODIGO_ATUADOR = A.CODIGO_ATUADOR "
-                                   "WHERE A.CODIGO_GRUPO_ATUADORES = ? AND T.CODIGO_IDIOMA = 1 "
-                                   "ORDER BY T.TITULO_ATUADOR COLLATE NAME_ORDER"),
-                    sistema.codigo_grupo_atuadores, QStringLiteral("TITULO_ATUADOR"));
+        titledItems(db, page, {text("strModoAtuadores"), text("strModoAtuadoresTexto")},
+                    CharacteristicsSql::Atuadores, sistema.codigo_grupo_atuadores,
+                    QStringLiteral("TITULO_ATUADOR"));
 
     const QString parametros = text("strParametrosTexto");
     if (sistema.codigo_grupo_visualgraph > 0) {
-        db.ExecutaSql(&db.qry,
-                      parameterQuery(QStringLiteral("VISUALGRAPH"), QStringLiteral("CODIGO_GRUPO_VISUALGRAPH"),
-                                     QStringLiteral(", G.LIMITE_INFERIOR, G.LIMITE_SUPERIOR")),
-                      {sistema.codigo_grupo_visualgraph});
+        db.ExecutaSql(&db.qry, CharacteristicsSql::VisualGraph, {sistema.codigo_grupo_visualgraph});
         page.heading(text("strModoVisualGraph"));
         page.explanation(parametros);
-        for (QuerySlot& q = db.qry; !q.Eof(); q.Next()) {
+        forEachRow(db.qry, [&](const QuerySlot& q) {
             page.item(q.FieldByName(QStringLiteral("TITULO_PARAMETRO")).AsString().trimmed() + QStringLiteral(": "));
             page.EscreverRichEdit(limitText(q.FieldByName(QStringLiteral("LIMITE_INFERIOR")), locale) + QStringLiteral(" - "),
                                   kBlack, 10, true, false);
             page.EscreverRichEdit(limitText(q.FieldByName(QStringLiteral("LIMITE_SUPERIOR")), locale), kBlack, 12, true, false);
             page.unit(q.FieldByName(QStringLiteral("TITULO_UNIDADE")).AsString());
-        }
+        });
         page.spacer(10);
     }
 
     if (sistema.codigo_grupo_parametros > 0) {
-        db.ExecutaSql(&db.qry,
-                      parameterQuery(QStringLiteral("PARAMETROS_POR_GRUPO"), QStringLiteral("CODIGO_GRUPO_PARAMETROS"),
-                                     QString()),
-                      {sistema.codigo_grupo_parametros});
+        db.ExecutaSql(&db.qry, CharacteristicsSql::ParametrosPorGrupo, {sistema.codigo_grupo_parametros});
         page.heading(text("strModoContinuo"));
         page.explanation(parametros);
-        for (QuerySlot& q = db.qry; !q.Eof(); q.Next()) {
+        forEachRow(db.qry, [&](const QuerySlot& q) {
             page.item(q.FieldByName(QStringLiteral("TITULO_PARAMETRO")).AsString().trimmed());
             page.unit(q.FieldByName(QStringLiteral("TITULO_UNIDADE")).AsString());
-        }
+        });
         page.spacer(10);
     }
 }

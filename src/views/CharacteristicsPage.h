@@ -3,6 +3,7 @@
 #include "views/TextRun.h"
 
 #include <QLocale>
+#include <QString>
 
 namespace trevik {
 
@@ -10,6 +11,15 @@ class FieldValue;
 class TranslationTable;
 class TvBdDezo;
 struct TSistema;
+
+// The statements, each with its value bound to its "?" (the benchmarks run them too).
+struct CharacteristicsSql
+{
+    static const QString Ajustes;            // adjustment group
+    static const QString Atuadores;          // actuator group
+    static const QString VisualGraph;        // graph group
+    static const QString ParametrosPorGrupo; // parameter group
+};
 
 // EscreveTextoParam: the characteristics page of the system's four capability groups, as text runs. Its
 // headings and explanations come from texts (TfrmCarac's table, Portuguese in every language).

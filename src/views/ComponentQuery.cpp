@@ -4,16 +4,16 @@
 
 namespace trevik {
 
+const QString ComponentSql::Componentes =
+    QStringLiteral("SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? "
+                   "ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE COLLATE NAME_ORDER");
+
 TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes)
 {
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? "
-                                 "ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE COLLATE NAME_ORDER"),
-                  {idGrupoComponentes});
-    QuerySlot& q = db.ibqAux;
+    db.ExecutaSql(&db.ibqAux, ComponentSql::Componentes, {idGrupoComponentes});
     TListaComponentes list;
-    list.reserve(q.RecordCount());
-    for (q.First(); !q.Eof(); q.Next()) {
+    list.reserve(db.ibqAux.RecordCount());
+    forEachRow(db.ibqAux, [&list](const QuerySlot& q) {
         TComponente c;
         c.Titulo = q.FieldByName(QStringLiteral("TITULO_COMPONENTE")).AsString();
         c.Texto = q.FieldByName(QStringLiteral("TEXTO_COMPONENTE")).AsString();
@@ -25,7 +25,7 @@ TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes)
         c.Texto_Verif = q.FieldByName(QStringLiteral("TEXTO_VERIF_COMPONENTE")).AsString();
         c.Tipo = tipoCompFromCatalogue(q.FieldByName(QStringLiteral("TIPO_COMPONENTE")).AsString());
         list.append(c);
-    }
+    });
     return list;
 }
 

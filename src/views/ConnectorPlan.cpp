@@ -10,24 +10,36 @@
 
 namespace trevik {
 
+// The inner join leaves out the programmings that have no row of their own.
+const QString ConnectorSql::ProgramacaoModeloSistema =
+    QStringLiteral("SELECT S.CODIGO_MODELO, S.CODIGO_SISTEMA, S.PROGRAMACAO, M.COMANDO "
+                   "FROM PROGRAMACAO_MODELO_SISTEMA S JOIN PROGRAMACAO_MULTIADAPTADOR M "
+                   "ON M.PROGRAMACAO = S.PROGRAMACAO "
+                   "WHERE S.CODIGO_SISTEMA = ? AND S.CODIGO_MODELO = ? "
+                   "AND COALESCE(M.COMANDO, '') <> ? ORDER BY S.rowid");
+const QString ConnectorSql::SistemaAdaptador =
+    QStringLiteral("SELECT CODIGO_ADAPTADOR FROM SISTEMA_ADAPTADOR WHERE CODIGO_SISTEMA = ? "
+                   "AND CODIGO_MODELO = ? AND CODIGO_ADAPTADOR <> ? ORDER BY rowid");
+const QString ConnectorSql::Adaptadores =
+    QStringLiteral("SELECT NOME_ADAPTADOR, ARQUIVO_ADAPTADOR FROM ADAPTADORES WHERE CODIGO_ADAPTADOR = ?");
+const QString ConnectorSql::ProgramacaoMultiadaptador =
+    QStringLiteral("SELECT ADAPTADOR FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = ?");
+const QString ConnectorSql::Caracteristicas =
+    QStringLiteral("SELECT ARQUIVO_CARAC1, ARQUIVO_CARAC2 FROM CARACTERISTICAS WHERE ID_CARACTERISTICA = ?");
+const QString ConnectorSql::SemConfiguracao = QStringLiteral("FFFFFFFF");
+
 namespace {
-// "No multi-adapter configuration" (the scanner's command for it).
-const QString kSemConfiguracao = QStringLiteral("FFFFFFFF");
-// The plain cable, never shown as an adapter.
-constexpr int kCaboDireto = 50;
 
 struct AdapterRow
 {
     bool found = false;
-    QString nome;
-    QString arquivo;
+    QString name;
+    QString file;
 };
 
 AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
 {
-    db.ExecutaSql(&slot, QStringLiteral("SELECT NOME_ADAPTADOR, ARQUIVO_ADAPTADOR FROM ADAPTADORES "
-                                        "WHERE CODIGO_ADAPTADOR = ?"),
-                  {codigo});
+    db.ExecutaSql(&slot, ConnectorSql::Adaptadores, {codigo});
     if (slot.IsEmpty())
         return {};
     return {true, screenText(slot.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed()),
@@ -37,9 +49,7 @@ AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
 // The adapter code a programming names, as the catalogue's text; nothing when it has no row.
 std::optional<int> programmingAdapter(TvBdDezo& db, int programacao)
 {
-    db.ExecutaSql(&db.ibqAux2,
-                  QStringLiteral("SELECT ADAPTADOR FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = ?"),
-                  {programacao});
+    db.ExecutaSql(&db.ibqAux2, ConnectorSql::ProgramacaoMultiadaptador, {programacao});
     if (db.ibqAux2.IsEmpty())
         return std::nullopt;
     return db.ibqAux2.FieldByName(QStringLiteral("ADAPTADOR")).AsInteger();
@@ -54,7 +64,7 @@ AdapterRow programmingAdapterRow(TvBdDezo& db, int programacao)
 // ARQUIVO_ADAPTADOR as the media folder holds it: upper-cased, its first ".JPG" made ".SWF".
 QString adapterFile(const AdapterRow& row)
 {
-    return row.found ? SubstituiPrimeira(row.arquivo.toUpper(), ".JPG", ".SWF") : QString();
+    return row.found ? SubstituiPrimeira(row.file.toUpper(), ".JPG", ".SWF") : QString();
 }
 
 QString adapterPath(const QString& programFolder, const AdapterRow& row)
@@ -67,30 +77,26 @@ void buildAdapters(TvBdDezo& db, const TSelecao& selecao, const QString& program
 {
     plan.adaptersVisible = true;
     plan.multiAdapterVisible = false;
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT CODIGO_ADAPTADOR FROM SISTEMA_ADAPTADOR WHERE CODIGO_SISTEMA = ? "
-                                 "AND CODIGO_MODELO = ? AND CODIGO_ADAPTADOR <> ? ORDER BY rowid"),
-                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, kCaboDireto});
+    db.ExecutaSql(&db.ibqAux, ConnectorSql::SistemaAdaptador,
+                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, ConnectorSql::CaboDireto});
     QList<int> codes;
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
-        codes.append(db.ibqAux.FieldByName(QStringLiteral("CODIGO_ADAPTADOR")).AsInteger());
+    forEachRow(db.ibqAux, [&codes](const QuerySlot& row) {
+        codes.append(row.FieldByName(QStringLiteral("CODIGO_ADAPTADOR")).AsInteger());
+    });
     if (codes.isEmpty()) {
         plan.adaptersVisible = false;
         return;
     }
     for (const int code : codes) {
         const AdapterRow row = adapterRow(db, db.ibqAux2, code);
-        plan.adapters.append({row.nome, adapterPath(programFolder, row)});
+        plan.adapters.append({row.name, adapterPath(programFolder, row)});
     }
 }
 
 void buildCharacteristics(TvBdDezo& db, const TSistema& sistema, const QString& programFolder,
                           ConnectorPlan& plan)
 {
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT ARQUIVO_CARAC1, ARQUIVO_CARAC2 FROM CARACTERISTICAS "
-                                 "WHERE ID_CARACTERISTICA = ?"),
-                  {sistema.id_caracteristica});
+    db.ExecutaSql(&db.ibqAux, ConnectorSql::Caracteristicas, {sistema.id_caracteristica});
     QString carac1;
     QString carac2;
     if (!db.ibqAux.IsEmpty()) {
@@ -128,28 +134,22 @@ QString ConnectorPlan::activeTab() const
 void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder, ConnectorPlan& plan)
 {
     plan = {};
-    // The inner join leaves out the programmings that have no row of their own.
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT S.CODIGO_MODELO, S.CODIGO_SISTEMA, S.PROGRAMACAO, M.COMANDO "
-                                 "FROM PROGRAMACAO_MODELO_SISTEMA S JOIN PROGRAMACAO_MULTIADAPTADOR M "
-                                 "ON M.PROGRAMACAO = S.PROGRAMACAO "
-                                 "WHERE S.CODIGO_SISTEMA = ? AND S.CODIGO_MODELO = ? "
-                                 "AND COALESCE(M.COMANDO, '') <> ? ORDER BY S.rowid"),
-                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, kSemConfiguracao});
+    db.ExecutaSql(&db.ibqAux, ConnectorSql::ProgramacaoModeloSistema,
+                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, ConnectorSql::SemConfiguracao});
     QList<int> programacoes;
     QString firstCommand;
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+    forEachRow(db.ibqAux, [&](const QuerySlot& row) {
         if (programacoes.isEmpty())
-            firstCommand = db.ibqAux.FieldByName(QStringLiteral("COMANDO")).AsString();
-        programacoes.append(db.ibqAux.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
-    }
+            firstCommand = row.FieldByName(QStringLiteral("COMANDO")).AsString();
+        programacoes.append(row.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
+    });
     if (programacoes.isEmpty() || firstCommand.startsWith(QLatin1String("C4"))) {
         buildAdapters(db, selecao, programFolder, plan);
     } else {
         plan.multiAdapterVisible = true;
         for (const int programacao : programacoes) {
             const AdapterRow row = programmingAdapterRow(db, programacao);
-            plan.multiAdapters.append({row.nome, adapterPath(programFolder, row)});
+            plan.multiAdapters.append({row.name, adapterPath(programFolder, row)});
         }
     }
     buildCharacteristics(db, selecao.Sistema, programFolder, plan);
@@ -157,7 +157,7 @@ void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFold
 
 QString NomeAdaptador(TvBdDezo& db, int codigoAdaptador)
 {
-    return adapterRow(db, db.ibqAux2, codigoAdaptador).nome;
+    return adapterRow(db, db.ibqAux2, codigoAdaptador).name;
 }
 
 QString ArquivoAdaptador(TvBdDezo& db, int codigoAdaptador)
@@ -167,7 +167,7 @@ QString ArquivoAdaptador(TvBdDezo& db, int codigoAdaptador)
 
 QString NomeAdaptadorProgramacao(TvBdDezo& db, int programacao)
 {
-    return programmingAdapterRow(db, programacao).nome;
+    return programmingAdapterRow(db, programacao).name;
 }
 
 QString ArquivoAdaptadorProgramacao(TvBdDezo& db, int programacao)

@@ -8,6 +8,20 @@ namespace trevik {
 class TvBdDezo;
 class TSelecao;
 
+// The statements, each with its values bound in the order of its "?" (the benchmarks run them too).
+struct ConnectorSql
+{
+    static const QString ProgramacaoModeloSistema;  // system, model, SemConfiguracao
+    static const QString SistemaAdaptador;          // system, model, CaboDireto
+    static const QString Adaptadores;               // adapter code
+    static const QString ProgramacaoMultiadaptador; // programming
+    static const QString Caracteristicas;           // characteristic
+    // "No multi-adapter configuration" (the scanner's command for it).
+    static const QString SemConfiguracao;
+    // The plain cable, never shown as an adapter.
+    static constexpr int CaboDireto = 50;
+};
+
 // What MontaForm decides for the connectors view, as data the view applies.
 struct ConnectorPlan
 {

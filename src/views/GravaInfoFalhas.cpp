@@ -6,26 +6,34 @@
 #include <exception>
 
 namespace trevik {
+
+const QString FaultTextCopySql::InfoFalhas =
+    QStringLiteral("SELECT CODIGO_FALHA_SCANNER, TEXTO_FALHA, ARQUIVO_FALHA FROM INFO_FALHAS "
+                   "WHERE ID_GRUPO_INFO = ? ORDER BY CODIGO_FALHA_SCANNER");
+const QString FaultTextCopySql::DeleteCopy =
+    QStringLiteral("DELETE FROM INFO_FALHAS WHERE CODIGO_SISTEMA = ? AND ID_GRUPO_INFO IS NULL");
+const QString FaultTextCopySql::InsertCopy = QStringLiteral(
+    "INSERT INTO INFO_FALHAS (ID_GRUPO_INFO, CODIGO_SISTEMA, CODIGO_FALHA_SCANNER, TEXTO_FALHA, "
+    "ARQUIVO_FALHA) VALUES (NULL, ?, ?, ?, ?)");
+
 namespace {
 
-struct InfoFalha
+struct SourceRow
 {
-    int codigo = 0;
-    QString texto;
-    QString arquivo;
+    int code = 0;
+    QString text;
+    QString file;
 };
 
-QList<InfoFalha> readSourceRows(TvBdDezo& db, int sistema)
+QList<SourceRow> readSourceRows(TvBdDezo& db, int sistema)
 {
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT CODIGO_FALHA_SCANNER, TEXTO_FALHA, ARQUIVO_FALHA FROM INFO_FALHAS "
-                                 "WHERE ID_GRUPO_INFO = ? ORDER BY CODIGO_FALHA_SCANNER"),
-                  {sistema});
-    QList<InfoFalha> rows;
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
-        rows.append({db.ibqAux.FieldByName(QStringLiteral("CODIGO_FALHA_SCANNER")).AsInteger(),
-                     db.ibqAux.FieldByName(QStringLiteral("TEXTO_FALHA")).AsString().remove(QLatin1Char('\'')),
-                     db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_FALHA")).AsString()});
+    db.ExecutaSql(&db.ibqAux, FaultTextCopySql::InfoFalhas, {sistema});
+    QList<SourceRow> rows;
+    forEachRow(db.ibqAux, [&rows](const QuerySlot& row) {
+        rows.append({row.FieldByName(QStringLiteral("CODIGO_FALHA_SCANNER")).AsInteger(),
+                     row.FieldByName(QStringLiteral("TEXTO_FALHA")).AsString().remove(QLatin1Char('\'')),
+                     row.FieldByName(QStringLiteral("ARQUIVO_FALHA")).AsString()});
+    });
     return rows;
 }
 
@@ -35,18 +43,12 @@ void GravaInfoFalhas(TvBdDezo& db, int modelo, int sistema)
 {
     Q_UNUSED(modelo);
     try {
-        const QList<InfoFalha> rows = readSourceRows(db, sistema);
+        const QList<SourceRow> rows = readSourceRows(db, sistema);
         if (rows.isEmpty())
             return;
-        db.ExecutaSql(&db.ibqAux,
-                      QStringLiteral("DELETE FROM INFO_FALHAS WHERE CODIGO_SISTEMA = ? AND ID_GRUPO_INFO IS NULL"),
-                      {sistema});
-        for (const InfoFalha& row : rows)
-            db.ExecutaSql(&db.ibqAux,
-                          QStringLiteral("INSERT INTO INFO_FALHAS (ID_GRUPO_INFO, CODIGO_SISTEMA, "
-                                         "CODIGO_FALHA_SCANNER, TEXTO_FALHA, ARQUIVO_FALHA) "
-                                         "VALUES (NULL, ?, ?, ?, ?)"),
-                          {sistema, row.codigo, row.texto, row.arquivo});
+        db.ExecutaSql(&db.ibqAux, FaultTextCopySql::DeleteCopy, {sistema});
+        for (const SourceRow& row : rows)
+            db.ExecutaSql(&db.ibqAux, FaultTextCopySql::InsertCopy, {sistema, row.code, row.text, row.file});
         db.CommitRetaining();
     } catch (const std::exception&) {
         // Silently: the diagnostic program then reads the copy of the last launch, if any.

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QString>
+
 namespace trevik {
 
 class TvBdDezo;
+
+// The statements, each with its values bound in the order of its "?".
+struct FaultTextCopySql
+{
+    static const QString InfoFalhas; // system (the source rows' ID_GRUPO_INFO)
+    static const QString DeleteCopy; // system
+    static const QString InsertCopy; // system, fault code, text, file
+};
 
 // Stores the fault texts of a system again for the diagnostic program: the INFO_FALHAS rows whose
 // ID_GRUPO_INFO is the system's code are copied into rows keyed by CODIGO_SISTEMA (ID_GRUPO_INFO left

@@ -49,18 +49,18 @@ QString text(const QuerySlot& slot, const char* column)
 
 } // namespace
 
-GruposFalhas LeGruposFalhas(TvBdDezo& db, int modelo, int sistema)
+FaultGroups readFaultGroups(TvBdDezo& db, int modelo, int sistema)
 {
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Associacao, {sistema, modelo});
-    GruposFalhas grupos;
+    FaultGroups groups;
     if (!db.ibqAux.IsEmpty()) {
-        grupos.grupo = db.ibqAux.FieldByName(QStringLiteral("CODIGO_GRUPO_FALHAS")).AsInteger();
-        grupos.genericas = db.ibqAux.FieldByName(QStringLiteral("USA_FALHAS_GENERICAS")).AsInteger();
+        groups.group = db.ibqAux.FieldByName(QStringLiteral("CODIGO_GRUPO_FALHAS")).AsInteger();
+        groups.generic = db.ibqAux.FieldByName(QStringLiteral("USA_FALHAS_GENERICAS")).AsInteger();
     }
-    return grupos;
+    return groups;
 }
 
-int codigoIdiomaCatalogo(const QString& language)
+int catalogueLanguageCode(const QString& language)
 {
     if (language.compare(QLatin1String("ES"), Qt::CaseInsensitive) == 0)
         return 2;
@@ -69,69 +69,71 @@ int codigoIdiomaCatalogo(const QString& language)
     return 1;
 }
 
-TListaFalhas CarregaFalhas(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma)
+TListaFalhas readFaults(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma)
 {
-    const GruposFalhas grupos = LeGruposFalhas(db, selecao.Modelo.Codigo, selecao.Sistema.Codigo);
+    const FaultGroups groups = readFaultGroups(db, selecao.Modelo.Codigo, selecao.Sistema.Codigo);
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Falhas,
-                  {codigoIdioma, selecao.Sistema.id_grupo_info_falhas, grupos.grupo, grupos.genericas});
+                  {codigoIdioma, selecao.Sistema.id_grupo_info_falhas, groups.group, groups.generic});
     TListaFalhas falhas;
     falhas.reserve(db.ibqAux.RecordCount());
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+    forEachRow(db.ibqAux, [&falhas](const QuerySlot& row) {
         TFalha falha;
-        falha.Cod = db.ibqAux.FieldByName(QStringLiteral("scanner")).AsInteger();
-        falha.CodPC = text(db.ibqAux, "pc");
-        falha.Titulo = text(db.ibqAux, "titulo");
-        falha.Texto = text(db.ibqAux, "TEXTO_FALHA");
-        falha.Imagem = text(db.ibqAux, "ARQUIVO_FALHA");
+        falha.Cod = row.FieldByName(QStringLiteral("scanner")).AsInteger();
+        falha.CodPC = text(row, "pc");
+        falha.Titulo = text(row, "titulo");
+        falha.Texto = text(row, "TEXTO_FALHA");
+        falha.Imagem = text(row, "ARQUIVO_FALHA");
         falhas.append(falha);
-    }
+    });
     return falhas;
 }
 
-TListaSintomas CarregaSintomas(TvBdDezo& db, const TSistema& sistema)
+TListaSintomas readSymptoms(TvBdDezo& db, const TSistema& sistema)
 {
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Sintomas, {sistema.id_grupo_sintomas});
     TListaSintomas sintomas;
     sintomas.reserve(db.ibqAux.RecordCount());
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
-        sintomas.append({text(db.ibqAux, "TITULO_SINTOMA"), text(db.ibqAux, "TEXTO_SINTOMA")});
+    forEachRow(db.ibqAux, [&sintomas](const QuerySlot& row) {
+        sintomas.append({text(row, "TITULO_SINTOMA"), text(row, "TEXTO_SINTOMA")});
+    });
     return sintomas;
 }
 
-TListaVerificacoes CarregaVerificacoes(TvBdDezo& db, const TSistema& sistema)
+TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& sistema)
 {
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Verificacoes, {sistema.id_grupo_verificacoes});
     TListaVerificacoes verificacoes;
     verificacoes.reserve(db.ibqAux.RecordCount());
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
-        const int codigo = db.ibqAux.FieldByName(QStringLiteral("CODIGO_VERIFICACAO")).AsInteger();
+    forEachRow(db.ibqAux, [&](const QuerySlot& row) {
+        const int codigo = row.FieldByName(QStringLiteral("CODIGO_VERIFICACAO")).AsInteger();
         TVerificacao v;
-        v.Titulo = text(db.ibqAux, "TITULO_VERIFICACAO");
-        v.Texto = text(db.ibqAux, "TEXTO_VERIFICACAO");
-        v.Imagem = text(db.ibqAux, "ARQUIVO_VERIFICACAO");
-        v.Video = text(db.ibqAux, "ARQUIVO_VIDEO_VERIFICACAO");
-        v.Texto_Video = text(db.ibqAux, "TEXTO_VIDEO_VERIFICACAO");
+        v.Titulo = text(row, "TITULO_VERIFICACAO");
+        v.Texto = text(row, "TEXTO_VERIFICACAO");
+        v.Imagem = text(row, "ARQUIVO_VERIFICACAO");
+        v.Video = text(row, "ARQUIVO_VIDEO_VERIFICACAO");
+        v.Texto_Video = text(row, "TEXTO_VIDEO_VERIFICACAO");
         db.ExecutaSql(&db.ibqAux2, RepairInfoSql::SinaisVerificacao, {sistema.Codigo, codigo});
-        for (db.ibqAux2.First(); !db.ibqAux2.Eof(); db.ibqAux2.Next())
+        forEachRow(db.ibqAux2, [&v](const QuerySlot& signal) {
             v.Sinais.append(
-                {text(db.ibqAux2, "TEXTO_SINAL_VERIFICACAO"), text(db.ibqAux2, "ARQUIVO_SINAL_VERIFICACAO")});
+                {text(signal, "TEXTO_SINAL_VERIFICACAO"), text(signal, "ARQUIVO_SINAL_VERIFICACAO")});
+        });
         verificacoes.append(v);
-    }
+    });
     return verificacoes;
 }
 
-TListaTerminais CarregaTerminais(TvBdDezo& db, const TSistema& sistema)
+TListaTerminais readTerminals(TvBdDezo& db, const TSistema& sistema)
 {
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Terminais, {sistema.id_grupo_terminais_sinais});
     TListaTerminais terminais;
     terminais.reserve(db.ibqAux.RecordCount());
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+    forEachRow(db.ibqAux, [&terminais](const QuerySlot& row) {
         TTerminalUCE t;
-        t.Pino = text(db.ibqAux, "CODIGO_TERMINAL");
-        t.Descricao = text(db.ibqAux, "TITULO_TERMINAL");
-        t.Sinal = {text(db.ibqAux, "TEXTO_TERMINAL"), text(db.ibqAux, "ARQUIVO_SINAL_TERMINAL")};
+        t.Pino = text(row, "CODIGO_TERMINAL");
+        t.Descricao = text(row, "TITULO_TERMINAL");
+        t.Sinal = {text(row, "TEXTO_TERMINAL"), text(row, "ARQUIVO_SINAL_TERMINAL")};
         terminais.append(t);
-    }
+    });
     return terminais;
 }
 

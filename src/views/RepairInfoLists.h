@@ -15,14 +15,14 @@ struct TSistema;
 
 // The fault group of a model and system (g) and the second group it uses (u, the generic group or 0);
 // both 0 without an association row.
-struct GruposFalhas
+struct FaultGroups
 {
-    int grupo = 0;
-    int genericas = 0;
+    int group = 0;
+    int generic = 0;
 };
-GruposFalhas LeGruposFalhas(TvBdDezo& db, int modelo, int sistema);
+FaultGroups readFaultGroups(TvBdDezo& db, int modelo, int sistema);
 
-// The statements, with their values bound in the order of their "?" (the benchmark runs them raw too).
+// The statements, each with its values bound in the order of its "?" (the benchmarks run them too).
 struct RepairInfoSql
 {
     static const QString Associacao;        // system, model
@@ -34,17 +34,17 @@ struct RepairInfoSql
 };
 
 // Catalogue language code of an interface language: PT 1, ES 2, EN 3, any other 1.
-int codigoIdiomaCatalogo(const QString& language);
+int catalogueLanguageCode(const QString& language);
 
 // Faults of the groups g and u, ordered by group and PC code, with the title in codigoIdioma (the
 // Portuguese title where that language has none) and the system's description row when there is one
 // (the first, when the catalogue holds several).
-TListaFalhas CarregaFalhas(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma);
+TListaFalhas readFaults(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma);
 // Symptoms of the system's group, in title order.
-TListaSintomas CarregaSintomas(TvBdDezo& db, const TSistema& sistema);
+TListaSintomas readSymptoms(TvBdDezo& db, const TSistema& sistema);
 // Verifications in title order, each with its signals: those stored under the system's own code.
-TListaVerificacoes CarregaVerificacoes(TvBdDezo& db, const TSistema& sistema);
+TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& sistema);
 // Terminals of the system's terminal-signal group, in catalogue order.
-TListaTerminais CarregaTerminais(TvBdDezo& db, const TSistema& sistema);
+TListaTerminais readTerminals(TvBdDezo& db, const TSistema& sistema);
 
 } // namespace trevik

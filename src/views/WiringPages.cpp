@@ -6,26 +6,26 @@
 
 namespace trevik {
 
+const QString WiringSql::EsquemaEletrico = QStringLiteral(
+    "SELECT ARQUIVO_ESQ_ELETRICO FROM ESQUEMA_ELETRICO WHERE CODIGO_GRUPO = ? ORDER BY ARQUIVO_ESQ_ELETRICO");
+
 TArrayStr readWiringPages(TvBdDezo& db, int idGrupoEe, const QString& programFolder, const QString& mediaFolder)
 {
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT ARQUIVO_ESQ_ELETRICO FROM ESQUEMA_ELETRICO WHERE CODIGO_GRUPO = ? "
-                                 "ORDER BY ARQUIVO_ESQ_ELETRICO"),
-                  {idGrupoEe});
+    db.ExecutaSql(&db.ibqAux, WiringSql::EsquemaEletrico, {idGrupoEe});
     TArrayStr pages;
     pages.reserve(db.ibqAux.RecordCount());
     // Every page lies in the group's folder: its path is built once and the folder listed once.
     const QString folder = MediaGroupFolder(MediaFolder::EsquemaEletrico, idGrupoEe);
     const std::shared_ptr<const CatalogueFolderListing> listing = mediaFolderListing(mediaFolder, programFolder + folder);
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+    forEachRow(db.ibqAux, [&](const QuerySlot& row) {
         // The page's path is written at once; the file name is read in place from its end.
         QString page = folder;
-        db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_ESQ_ELETRICO")).appendTo(page);
+        row.FieldByName(QStringLiteral("ARQUIVO_ESQ_ELETRICO")).appendTo(page);
         const QString file = QString::fromRawData(page.constData() + folder.size(), page.size() - folder.size());
         const bool exists = !file.isEmpty() && (listing ? listing->holdsFile(file)
                                                         : resolveMediaFile(mediaFolder, programFolder + page).has_value());
         pages.append(exists ? page : QString());
-    }
+    });
     return pages;
 }
 

@@ -6,10 +6,17 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace trevik {
 
 class TvBdDezo;
+
+// The statement, with its value bound to its "?" (the benchmarks run it too).
+struct WiringSql
+{
+    static const QString EsquemaEletrico; // wiring diagram group
+};
 
 // The pages of a wiring diagram group on ibqAux, ordered by file name: one relative path per page
 // ("swf/00003/<group>/<file>"), empty where the file is missing from mediaFolder.

@@ -31,8 +31,9 @@ protected:
     QStringList column(QuerySlot& slot, const char* name)
     {
         QStringList values;
-        for (slot.First(); !slot.Eof(); slot.Next())
-            values.append(slot.FieldByName(QString::fromLatin1(name)).AsString());
+        forEachRow(slot, [&](const QuerySlot& row) {
+            values.append(row.FieldByName(QString::fromLatin1(name)).AsString());
+        });
         return values;
     }
 
@@ -84,6 +85,23 @@ TEST_F(TvBdDezoTest, WalksARowsetByEofAndByRecordCount)
     EXPECT_TRUE(db.ibqAux.IsEmpty());
     EXPECT_EQ(db.ibqAux.RecordCount(), 0);
     EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("NOME_MODELO")).AsString(), QString());
+}
+
+TEST_F(TvBdDezoTest, EveryRowIsWalkedFromTheFirstWhereverTheSlotStood)
+{
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS ORDER BY CODIGO_MONTADORA"));
+    db.ibqAux.Next();
+    db.ibqAux.Next();
+    QList<int> rows;
+    forEachRow(db.ibqAux, [&](const QuerySlot& row) {
+        rows.append(row.RecNo());
+        EXPECT_EQ(row.FieldByName(QStringLiteral("CODIGO_MONTADORA")).AsInteger(), row.RecNo());
+    });
+    EXPECT_EQ(rows, (QList<int>{1, 2, 3}));
+    EXPECT_TRUE(db.ibqAux.Eof());
+
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS WHERE CODIGO_MONTADORA = 0"));
+    forEachRow(db.ibqAux, [](const QuerySlot&) { ADD_FAILURE() << "a row in an empty result"; });
 }
 
 TEST_F(TvBdDezoTest, SlotsNestAndANewStatementEndsTheSlotsOwnWalk)

@@ -18,13 +18,13 @@ QStringList rows(TvBdDezo& db, const QString& where)
                   "FROM INFO_FALHAS WHERE " +
                       where + " ORDER BY ID_GRUPO_INFO, CODIGO_SISTEMA, CODIGO_FALHA_SCANNER");
     QStringList found;
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next()) {
+    forEachRow(db.ibqAux, [&found](const QuerySlot& row) {
         QStringList fields;
         for (const char* column :
              {"ID_GRUPO_INFO", "CODIGO_SISTEMA", "CODIGO_FALHA_SCANNER", "TEXTO_FALHA", "ARQUIVO_FALHA"})
-            fields << db.ibqAux.FieldByName(column).AsString();
+            fields << row.FieldByName(column).AsString();
         found << fields.join('|');
-    }
+    });
     return found;
 }
 

@@ -21,7 +21,7 @@ protected:
     QStringList faultCodes(int modelo, int idioma = 1)
     {
         QStringList codes;
-        for (const TFalha& f : CarregaFalhas(db, repairSelection(modelo), idioma))
+        for (const TFalha& f : readFaults(db, repairSelection(modelo), idioma))
             codes << QString::number(f.Cod) + ":" + f.CodPC;
         return codes;
     }
@@ -54,22 +54,22 @@ TEST_F(RepairInfoListsTest, FaultGroupsFollowTheAssociation)
 
 TEST_F(RepairInfoListsTest, FaultTitlesComeInTheCatalogueLanguageOrInPortuguese)
 {
-    const TListaFalhas en = CarregaFalhas(db, repairSelection(1), codigoIdiomaCatalogo("EN"));
+    const TListaFalhas en = readFaults(db, repairSelection(1), catalogueLanguageCode("EN"));
     ASSERT_EQ(en.size(), 4);
     EXPECT_EQ(en.at(2).Titulo, "Misfire detected");
     EXPECT_EQ(en.at(1).Titulo, "Fluxo de ar (grupo 12)") << "no English title: the Portuguese one";
     EXPECT_EQ(en.at(3).Titulo, "Only in English");
     EXPECT_EQ(faultCodes(1, 1), QStringList({"8:", "5:P0100", "7:P0300"}))
         << "no title in PT nor in the language";
-    EXPECT_EQ(codigoIdiomaCatalogo("PT"), 1);
-    EXPECT_EQ(codigoIdiomaCatalogo("ES"), 2);
-    EXPECT_EQ(codigoIdiomaCatalogo("en"), 3);
-    EXPECT_EQ(codigoIdiomaCatalogo("ID"), 1);
+    EXPECT_EQ(catalogueLanguageCode("PT"), 1);
+    EXPECT_EQ(catalogueLanguageCode("ES"), 2);
+    EXPECT_EQ(catalogueLanguageCode("en"), 3);
+    EXPECT_EQ(catalogueLanguageCode("ID"), 1);
 }
 
 TEST_F(RepairInfoListsTest, FaultDescriptionsComeFromTheSystemsInformationGroup)
 {
-    const TListaFalhas falhas = CarregaFalhas(db, repairSelection(2), 1);
+    const TListaFalhas falhas = readFaults(db, repairSelection(2), 1);
     ASSERT_EQ(falhas.size(), 5);
     EXPECT_EQ(falhas.at(0).Titulo, QString::fromUtf8("Fluxo de ar (genérico)"));
     EXPECT_TRUE(falhas.at(0).Texto.isEmpty()) << "its row belongs to another information group";
@@ -83,7 +83,7 @@ TEST_F(RepairInfoListsTest, FaultDescriptionsComeFromTheSystemsInformationGroup)
 
 TEST_F(RepairInfoListsTest, SymptomsComeInTitleOrder)
 {
-    const TListaSintomas sintomas = CarregaSintomas(db, repairSelection().Sistema);
+    const TListaSintomas sintomas = readSymptoms(db, repairSelection().Sistema);
     ASSERT_EQ(sintomas.size(), 2);
     EXPECT_EQ(sintomas.at(0).Titulo, "CONSUMO ELEVADO");
     EXPECT_TRUE(sintomas.at(0).Texto.isEmpty());
@@ -100,7 +100,7 @@ TEST_F(RepairInfoListsTest, SymptomTitlesSortAsTheShopReadsThem)
     TSistema sistema = repairSelection().Sistema;
     sistema.id_grupo_sintomas = 9052;
     QStringList titles;
-    for (const TSintoma& s : CarregaSintomas(db, sistema))
+    for (const TSintoma& s : readSymptoms(db, sistema))
         titles << s.Titulo;
     EXPECT_EQ(titles, QStringList({"aceleração", "élan fraco", "MARCHA LENTA", "Zumbido"}))
         << "case and accents do not put a title after Z";
@@ -108,7 +108,7 @@ TEST_F(RepairInfoListsTest, SymptomTitlesSortAsTheShopReadsThem)
 
 TEST_F(RepairInfoListsTest, VerificationsCarryTheSignalsOfTheSystemsOwnCode)
 {
-    const TListaVerificacoes v = CarregaVerificacoes(db, repairSelection().Sistema);
+    const TListaVerificacoes v = readVerifications(db, repairSelection().Sistema);
     ASSERT_EQ(v.size(), 3);
     // Equal titles keep the catalogue's order.
     EXPECT_EQ(v.at(0).Titulo, QString::fromUtf8("ROTAÇÃO"));
@@ -126,7 +126,7 @@ TEST_F(RepairInfoListsTest, VerificationsCarryTheSignalsOfTheSystemsOwnCode)
 
 TEST_F(RepairInfoListsTest, TerminalsKeepTheCatalogueOrder)
 {
-    const TListaTerminais t = CarregaTerminais(db, repairSelection().Sistema);
+    const TListaTerminais t = readTerminals(db, repairSelection().Sistema);
     ASSERT_EQ(t.size(), 3);
     EXPECT_EQ(t.at(0).Pino, "15");
     EXPECT_EQ(t.at(0).Sinal.Imagem, "term_15.swf");
@@ -139,7 +139,7 @@ TEST_F(RepairInfoListsTest, AMissingTableRaisesTheEnginesError)
 {
     db.ExecutaSql(&db.ibqAux3, "DROP TABLE VERIFICACOES_SINAIS");
     try {
-        CarregaVerificacoes(db, repairSelection().Sistema);
+        readVerifications(db, repairSelection().Sistema);
         FAIL() << "no error";
     } catch (const TrevikError& error) {
         EXPECT_TRUE(error.message().contains("VERIFICACOES_SINAIS")) << error.message().toStdString();

@@ -12,6 +12,9 @@
 #include <QSaveFile>
 
 namespace trevik {
+
+const QString DemoFlxSql::InfoFlx = QStringLiteral("SELECT ARQUIVO_FLX FROM INFO_FLX ORDER BY CODIGO_FLX");
+
 namespace {
 
 // Used by the demo's files only: a shop's installation has its own.
@@ -44,10 +47,11 @@ QStringList programNames(const QString& catalogueFile)
 {
     TvBdDezo db;
     db.connect(catalogueFile);
-    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT ARQUIVO_FLX FROM INFO_FLX ORDER BY CODIGO_FLX"));
+    db.ExecutaSql(&db.ibqAux, DemoFlxSql::InfoFlx);
     QStringList names;
-    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
-        names << db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_FLX")).AsString();
+    forEachRow(db.ibqAux, [&names](const QuerySlot& row) {
+        names << row.FieldByName(QStringLiteral("ARQUIVO_FLX")).AsString();
+    });
     db.close();
     return names;
 }

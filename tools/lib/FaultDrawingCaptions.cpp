@@ -31,11 +31,19 @@ struct PcCode
 
 } // namespace
 
+const QString FaultDrawingCaptionsSql::Associacao = QStringLiteral(
+    "SELECT ID_GRUPO_INFO_FALHAS, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS FROM ASSOCIACAO_MODELO_GRUPOS"
+    " WHERE ID_GRUPO_INFO_FALHAS IS NOT NULL ORDER BY rowid");
+const QString FaultDrawingCaptionsSql::Falhas =
+    QStringLiteral("SELECT CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_FALHA_PC, rowid"
+                   " FROM FALHAS WHERE CODIGO_FALHA_SCANNER IS NOT NULL");
+const QString FaultDrawingCaptionsSql::TraducaoFalhas =
+    QStringLiteral("SELECT CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, TITULO_FALHA"
+                   " FROM TRADUCAO_FALHAS WHERE CODIGO_IDIOMA = 1 ORDER BY rowid");
+
 FaultDrawingCaptions::FaultDrawingCaptions(sqlite3* db)
 {
-    SqliteStatement groups(db, QStringLiteral("SELECT ID_GRUPO_INFO_FALHAS, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS"
-                                              " FROM ASSOCIACAO_MODELO_GRUPOS WHERE ID_GRUPO_INFO_FALHAS IS NOT NULL"
-                                              " ORDER BY rowid"));
+    SqliteStatement groups(db, FaultDrawingCaptionsSql::Associacao);
     groups.bind({});
     while (groups.step()) {
         QList<qint64> pair;
@@ -58,8 +66,7 @@ FaultDrawingCaptions::FaultDrawingCaptions(sqlite3* db)
     // Of two rows for one fault, the one a look-up by the fault-group index meets first wins: the
     // lower PC code, then the older row. Plain scans: a join here costs a look-up per fault.
     QHash<QPair<qint64, qint64>, PcCode> pcCodes;
-    SqliteStatement faults(db, QStringLiteral("SELECT CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_FALHA_PC, rowid"
-                                              " FROM FALHAS WHERE CODIGO_FALHA_SCANNER IS NOT NULL"));
+    SqliteStatement faults(db, FaultDrawingCaptionsSql::Falhas);
     faults.bind({});
     while (faults.step()) {
         if (!wanted.contains(faults.columnInt64(0)))
@@ -74,8 +81,7 @@ FaultDrawingCaptions::FaultDrawingCaptions(sqlite3* db)
             *at = code;
     }
 
-    SqliteStatement titles(db, QStringLiteral("SELECT CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, TITULO_FALHA"
-                                              " FROM TRADUCAO_FALHAS WHERE CODIGO_IDIOMA = 1 ORDER BY rowid"));
+    SqliteStatement titles(db, FaultDrawingCaptionsSql::TraducaoFalhas);
     titles.bind({});
     while (titles.step()) {
         const QPair<qint64, qint64> key(titles.columnInt64(0), titles.columnInt64(1));

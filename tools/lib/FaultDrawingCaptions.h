@@ -8,6 +8,14 @@ struct sqlite3;
 
 namespace trevik {
 
+// The three passes, none with a value to bind.
+struct FaultDrawingCaptionsSql
+{
+    static const QString Associacao;
+    static const QString Falhas;
+    static const QString TraducaoFalhas;
+};
+
 // The caption of a fault drawing: the PC code and title of the fault that an association of its
 // description group leads to. Read with three straight passes and looked up in memory, because
 // asking the associations once per drawing grows with drawings × associations.

@@ -62,7 +62,7 @@ void btnFalhasClick(ListOptionState& s)
                      TraduzChave(s.principal, QStringLiteral("strFalhas")));
     s.services.principal.views().FechaTelas();
     const TListaFalhas falhas =
-        CarregaFalhas(s.services.db, s.selecao(), codigoIdiomaCatalogo(silDispatcher().language()));
+        readFaults(s.services.db, s.selecao(), catalogueLanguageCode(silDispatcher().language()));
     wait.close();
     s.mostraLista().PreparaFalhas(falhas);
 }
@@ -70,21 +70,21 @@ void btnFalhasClick(ListOptionState& s)
 void btnSintomasClick(ListOptionState& s)
 {
     s.services.principal.views().FechaTelas();
-    const TListaSintomas sintomas = CarregaSintomas(s.services.db, s.selecao().Sistema);
+    const TListaSintomas sintomas = readSymptoms(s.services.db, s.selecao().Sistema);
     s.mostraLista().PreparaSintomas(sintomas);
 }
 
 void btnVerificacoesClick(ListOptionState& s)
 {
     s.services.principal.views().FechaTelas();
-    const TListaVerificacoes verificacoes = CarregaVerificacoes(s.services.db, s.selecao().Sistema);
+    const TListaVerificacoes verificacoes = readVerifications(s.services.db, s.selecao().Sistema);
     s.mostraLista().PreparaVerificacoes(verificacoes);
 }
 
 void btnSinaisClick(ListOptionState& s)
 {
     s.services.principal.views().FechaTelas();
-    const TListaTerminais terminais = CarregaTerminais(s.services.db, s.selecao().Sistema);
+    const TListaTerminais terminais = readTerminals(s.services.db, s.selecao().Sistema);
     s.mostraLista().PreparaTerminais(terminais);
 }
 
