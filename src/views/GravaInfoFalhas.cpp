@@ -29,6 +29,15 @@ QList<InfoFalha> readSourceRows(TvBdDezo& db, int sistema)
     return rows;
 }
 
+void discardCopy(TvBdDezo& db)
+{
+    try {
+        db.rollBack();
+    } catch (const std::exception&) {
+        // Left to the next copy, whose delete removes any half of this one before its own commit.
+    }
+}
+
 } // namespace
 
 void GravaInfoFalhas(TvBdDezo& db, int modelo, int sistema)
@@ -49,7 +58,9 @@ void GravaInfoFalhas(TvBdDezo& db, int modelo, int sistema)
                           {sistema, row.codigo, row.texto, row.arquivo});
         db.CommitRetaining();
     } catch (const std::exception&) {
-        // Silently: the diagnostic program then reads the copy of the last launch, if any.
+        // Silently: the diagnostic program then reads the copy of the last launch, if any. Undone at once,
+        // so that no later commit makes a half copy last.
+        discardCopy(db);
     }
 }
 
