@@ -61,17 +61,6 @@ bool syncFile(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
-void syncFolder(const QString& target)
-{
-    const int fd = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    // Best effort: the file is already replaced, and a failure here says nothing about its contents.
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 IniFileContents readIniFile(const QString& fileName)
@@ -111,7 +100,6 @@ void replaceIniFile(const QString& fileName, const QByteArray& bytes)
         ::unlink(temporary.constData());
         throw IniWriteError(fileName);
     }
-    syncFolder(target);
 }
 
 } // namespace trevik
