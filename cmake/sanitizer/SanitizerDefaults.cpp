@@ -20,11 +20,18 @@ namespace {
 extern "C" {
 
 // The web engine frees some of its own objects through a sized delete of their base type; ASan cannot
-// confine that check to one library, so it is off (mismatches of malloc and delete are still caught).
+// confine that check to one library, so it is off in the programs that can load the engine, those with
+// the screens (mismatches of malloc and delete are still caught there), and on in every other.
+#if TREVIK_MAY_LOAD_WEB_ENGINE
+#define TREVIK_SIZED_DELETE_CHECK ":new_delete_type_mismatch=0"
+#else
+#define TREVIK_SIZED_DELETE_CHECK ":new_delete_type_mismatch=1"
+#endif
+
 const char* __asan_default_options()
 {
     return "detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
-           ":new_delete_type_mismatch=0";
+           TREVIK_SIZED_DELETE_CHECK;
 }
 
 const char* __lsan_default_options()

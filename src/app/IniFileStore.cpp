@@ -5,9 +5,63 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace trevik {
+namespace {
+
+// A link is replaced through: the link stays and its target gets the new contents.
+QString linkTarget(const QString& fileName)
+{
+    QString target = fileName;
+    // A loop of links ends somewhere; the open of the temporary file then reports the fault.
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
+        target = QFileInfo(target).symLinkTarget();
+    return target;
+}
+
+// A new file beside target, only ours (O_EXCL); -1 when the folder refuses it.
+int createBeside(const QString& target, QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name =
+            QFile::encodeName(target) + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Every byte, going on after a short write; a write that takes nothing counts as a full disk.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// The contents must be on the disk before the name points at them, or a crash could leave an empty file.
+// A file system that cannot sync at all (EINVAL) keeps nothing in a cache to lose.
+bool syncFile(int fd)
+{
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+} // namespace
 
 IniFileContents readIniFile(const QString& fileName)
 {
@@ -30,9 +84,22 @@ void replaceIniFile(const QString& fileName, const QByteArray& bytes)
     if (existing.exists() && !(existing.permissions() & anyWrite))
         throw IniWriteError(fileName);
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const QString target = linkTarget(fileName);
+    struct stat old = {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    QByteArray temporary;
+    const int fd = createBeside(target, temporary);
+    if (fd < 0)
         throw IniWriteError(fileName);
+    // Every step is checked: a full disk often shows only at the sync or the close, after every write
+    // seemed to succeed.
+    const bool written =
+        (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && syncFile(fd);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(temporary.constData());
+        throw IniWriteError(fileName);
+    }
 }
 
 } // namespace trevik

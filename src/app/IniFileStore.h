@@ -13,10 +13,11 @@ struct IniFileContents
 
 IniFileContents readIniFile(const QString& fileName);
 
-// Replaces the whole file through a temporary file in its folder and a rename, so that a crash or a full
-// disk leaves the old contents; the file keeps its permissions. Never creates the folder. A file with no
-// write permission at all counts as read-only even for a user the system would let through, as the
-// read-only attribute does on Windows. Throws IniWriteError.
+// Replaces the whole file through a temporary file in its folder, synced to the disk before a rename, so
+// that a crash or a full disk leaves either the whole new contents or the old ones; the file keeps its
+// permissions, and a link keeps pointing at it. Never creates the folder. A file with no write permission
+// at all counts as read-only even for a user the system would let through, as the read-only attribute
+// does on Windows. Throws IniWriteError, the file as it was, when any step fails.
 void replaceIniFile(const QString& fileName, const QByteArray& bytes);
 
 } // namespace trevik

@@ -62,14 +62,23 @@ void TNewIniFile::WriteString(const QString& section, const QString& key, const 
 
 void TNewIniFile::WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& entries)
 {
+    QList<IniEntry> inSection;
+    inSection.reserve(entries.size());
+    for (const auto& [key, value] : entries)
+        inSection.append({section, key, value});
+    WriteEntries(inSection);
+}
+
+void TNewIniFile::WriteEntries(const QList<IniEntry>& entries)
+{
     IniFileContents contents = readIniFile(m_fileName);
     // Rewriting a file we cannot read would throw its contents away.
     if (contents.state == IniFileContents::Unreadable)
         throw IniWriteError(m_fileName);
     IniDocument document(std::move(contents.bytes));
     bool changed = false;
-    for (const auto& [key, value] : entries)
-        changed = document.setValue(section, key, value) || changed;
+    for (const IniEntry& entry : entries)
+        changed = document.setValue(entry.section, entry.key, entry.value) || changed;
     if (!changed)
         return;
     // Re-encoding a file whose encoding is unknown would mix two encodings in it.

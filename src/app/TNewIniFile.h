@@ -8,6 +8,13 @@
 
 namespace trevik {
 
+struct IniEntry
+{
+    QString section;
+    QString key;
+    QString value;
+};
+
 // Write-through INI file: holds only the file name, reads the file on every read and rewrites it on
 // every write, so two objects (or two programs) on one file see each other's changes at once.
 class TNewIniFile
@@ -30,6 +37,8 @@ public:
     // Several entries of one section, in order, in one replace of the file: the result is that of
     // writing them one by one, but a reader never sees only some of them.
     void WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& entries);
+    // The same for entries of any sections: one change of the file, or none.
+    void WriteEntries(const QList<IniEntry>& entries);
 
 private:
     QString m_fileName;

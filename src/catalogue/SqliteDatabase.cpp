@@ -67,6 +67,11 @@ void SqliteDatabase::exec(const QString& sql)
     }
 }
 
+bool SqliteDatabase::inTransaction() const
+{
+    return m_handle && sqlite3_get_autocommit(m_handle) == 0;
+}
+
 QString SqliteDatabase::errorMessage() const
 {
     return QString::fromUtf8(sqlite3_errmsg(m_handle));

@@ -27,6 +27,9 @@ public:
     void exec(const QString& sql);
     QString errorMessage() const;
     bool isOpen() const { return m_handle != nullptr; }
+    // True between BEGIN and its end: COMMIT, ROLLBACK, or the engine's own rollback after an error
+    // such as a full disk, which the connection's owner is not told about otherwise.
+    bool inTransaction() const;
     sqlite3* handle() const { return m_handle; }
     void close();
 

@@ -73,14 +73,11 @@ void TvBdDezo::close()
 {
     closeSlots();
     dropStatements();
-    if (m_pendingWork && m_db.isOpen()) {
-        try {
-            m_db.exec(QStringLiteral("ROLLBACK"));
-        } catch (const CatalogueError&) {
-            // Closing the connection below discards the transaction anyway.
-        }
+    try {
+        rollBack();
+    } catch (const CatalogueError&) {
+        // Closing the connection below discards the transaction anyway.
     }
-    m_pendingWork = false;
     m_db.close();
 }
 
@@ -109,10 +106,14 @@ void TvBdDezo::ExecutaSql(QuerySlot* vDts, const QString& vSql, const QVariantLi
 
 void TvBdDezo::CommitRetaining()
 {
-    if (!m_pendingWork)
-        return;
-    m_db.exec(QStringLiteral("COMMIT"));
-    m_pendingWork = false;
+    if (m_db.inTransaction())
+        m_db.exec(QStringLiteral("COMMIT"));
+}
+
+void TvBdDezo::rollBack()
+{
+    if (m_db.inTransaction())
+        m_db.exec(QStringLiteral("ROLLBACK"));
 }
 
 CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& values)
@@ -137,11 +138,11 @@ CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& valu
         m_recent[m_nextRecent++ % m_recent.size()] = {sql, entry};
     }
     entry->statement.bind(values);
-    // Changes stay in one transaction until CommitRetaining, as the session's transaction context did.
-    if (!entry->statement.readOnly() && !m_pendingWork) {
+    // Changes stay in one transaction until CommitRetaining, as the session's transaction context did. The
+    // engine itself ends a transaction on some errors (a full disk): the next change then begins a new one
+    // instead of running as a statement of its own, committed at once.
+    if (!entry->statement.readOnly() && !m_db.inTransaction())
         m_db.exec(QStringLiteral("BEGIN"));
-        m_pendingWork = true;
-    }
     return *entry;
 }
 

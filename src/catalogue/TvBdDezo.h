@@ -45,6 +45,9 @@ public:
     void ExecutaSql(QuerySlot* vDts, const QString& vSql, const QVariantList& values = {});
     // Commits the changes made since the last commit; changes stay pending until then.
     void CommitRetaining();
+    // Discards the changes made since the last commit. Nothing to discard, the engine having rolled
+    // them back itself included, is no error.
+    void rollBack();
 
     QuerySlot ibqAux;
     QuerySlot ibqAux2;
@@ -71,7 +74,6 @@ private:
     };
     std::array<RecentStatement, 4> m_recent;
     size_t m_nextRecent = 0;
-    bool m_pendingWork = false;
 };
 
 } // namespace trevik

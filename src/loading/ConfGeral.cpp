@@ -32,18 +32,21 @@ void gravaConfGeral(const QString& file, const ConfGeral& conf)
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder))
         throw IniWriteError(folder);
-    TNewIniFile ini(file);
     const QString configuracoes = QStringLiteral("Configuracoes");
-    ini.WriteInteger(configuracoes, QStringLiteral("COM"), conf.com);
-    ini.WriteString(configuracoes, QStringLiteral("Porta"), conf.porta);
-    ini.WriteString(QStringLiteral("MultAdapter"), QStringLiteral("Comando"), conf.comando);
     const QString equipamento = QStringLiteral("Equipamento");
+    QList<IniEntry> entries = {
+        {configuracoes, QStringLiteral("COM"), QString::number(conf.com)},
+        {configuracoes, QStringLiteral("Porta"), conf.porta},
+        {QStringLiteral("MultAdapter"), QStringLiteral("Comando"), conf.comando},
+    };
     if (const auto flags = equipmentFlags(conf.tipo)) {
-        ini.WriteInteger(equipamento, QStringLiteral("Cuva"), (*flags)[0]);
-        ini.WriteInteger(equipamento, QStringLiteral("Mirbel"), (*flags)[1]);
-        ini.WriteInteger(equipamento, QStringLiteral("Prasko"), (*flags)[2]);
+        entries.append({equipamento, QStringLiteral("Cuva"), QString::number((*flags)[0])});
+        entries.append({equipamento, QStringLiteral("Mirbel"), QString::number((*flags)[1])});
+        entries.append({equipamento, QStringLiteral("Prasko"), QString::number((*flags)[2])});
     }
-    ini.WriteString(equipamento, QStringLiteral("Trevik"), conf.titulo);
+    entries.append({equipamento, QStringLiteral("Trevik"), conf.titulo});
+    // One replace of the file: the diagnostic program never finds a new port beside old equipment flags.
+    TNewIniFile(file).WriteEntries(entries);
 }
 
 } // namespace trevik

@@ -113,8 +113,7 @@ void ExecutaCarga::finish()
 int ExecutaCarga::failWith(const QString& key, const QString& arg)
 {
     QString text = key.isEmpty() ? QStringLiteral("%s") : TraduzChave(m_table, key);
-    if (!arg.isNull())
-        text.replace(QLatin1String("%s"), arg);
+    text.replace(QLatin1String("%s"), arg);
     reportGeneralError(text);
     return kEnd;
 }

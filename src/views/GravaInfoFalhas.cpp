@@ -37,6 +37,15 @@ QList<SourceRow> readSourceRows(TvBdDezo& db, int sistema)
     return rows;
 }
 
+void discardCopy(TvBdDezo& db)
+{
+    try {
+        db.rollBack();
+    } catch (const std::exception&) {
+        // Left to the next copy, whose delete removes any half of this one before its own commit.
+    }
+}
+
 } // namespace
 
 void GravaInfoFalhas(TvBdDezo& db, int modelo, int sistema)
@@ -51,7 +60,9 @@ void GravaInfoFalhas(TvBdDezo& db, int modelo, int sistema)
             db.ExecutaSql(&db.ibqAux, FaultTextCopySql::InsertCopy, {sistema, row.code, row.text, row.file});
         db.CommitRetaining();
     } catch (const std::exception&) {
-        // Silently: the diagnostic program then reads the copy of the last launch, if any.
+        // Silently: the diagnostic program then reads the copy of the last launch, if any. Undone at once,
+        // so that no later commit makes a half copy last.
+        discardCopy(db);
     }
 }
 

@@ -288,5 +288,38 @@ TEST_F(TvBdDezoTest, CloseEndsEveryResultAndReopenServesTheListsAgain)
     EXPECT_EQ(column(db.ibqAux, "NOME_MONTADORA"), (QStringList{"Alfa", "Beta", "Gama"}));
 }
 
+// An insert of fault code 99 makes the engine roll the whole transaction back by itself, as a full disk
+// can; the session is not told, and must begin a new transaction for the next change all the same.
+TEST_F(TvBdDezoTest, AfterTheEngineEndedTheTransactionTheNextChangesAreOneTransactionAgain)
+{
+    db.close();
+    SqliteDatabase::openExisting(file).exec(QStringLiteral(
+        "CREATE TRIGGER ENGINE_ROLLBACK BEFORE INSERT ON INFO_FALHAS WHEN "
+        "NEW.CODIGO_FALHA_SCANNER = 99 BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); "
+        "END"));
+    db.reopen();
+    const QString insert =
+        QStringLiteral("INSERT INTO INFO_FALHAS (CODIGO_SISTEMA, CODIGO_FALHA_SCANNER) VALUES (100, ?)");
+    db.ExecutaSql(&db.ibqAux, insert, {1});
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, insert, {99}), CatalogueError);
+    db.ExecutaSql(&db.ibqAux, insert, {2});
+    // Not committed: gone with the rest when rolled back.
+    db.rollBack();
+    db.ExecutaSql(&db.ibqAux, insert, {3});
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, insert, {99}), CatalogueError);
+    // Nothing left to discard is no error.
+    EXPECT_NO_THROW(db.rollBack());
+    db.ExecutaSql(&db.ibqAux, insert, {4});
+    db.ExecutaSql(&db.ibqAux, insert, {5});
+    db.close();
+    db.reopen();
+    db.ExecutaSql(&db.ibqAux, insert, {6});
+    db.CommitRetaining();
+    db.close();
+    db.reopen();
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT CODIGO_FALHA_SCANNER FROM INFO_FALHAS"));
+    EXPECT_EQ(column(db.ibqAux, "CODIGO_FALHA_SCANNER"), QStringList{"6"});
+}
+
 } // namespace
 } // namespace trevik

@@ -283,5 +283,56 @@ TEST_F(DiagnosisLaunchTest, AHandOverFileThatCannotBeWrittenStopsTheLaunchNaming
     EXPECT_TRUE(downloads.isEmpty());
 }
 
+// The fault texts a launch copied for the diagnostic program, as the session sees them now.
+QStringList faultCopy(TvBdDezo& db)
+{
+    db.ExecutaSql(&db.ibqAux,
+                  "SELECT CODIGO_FALHA_SCANNER, TEXTO_FALHA FROM INFO_FALHAS WHERE ID_GRUPO_INFO IS "
+                  "NULL AND CODIGO_SISTEMA = 1001 ORDER BY CODIGO_FALHA_SCANNER");
+    QStringList found;
+    for (db.ibqAux.First(); !db.ibqAux.Eof(); db.ibqAux.Next())
+        found << db.ibqAux.FieldByName("CODIGO_FALHA_SCANNER").AsString() + ' ' +
+                     db.ibqAux.FieldByName("TEXTO_FALHA").AsString();
+    return found;
+}
+
+// The copy fails at its third insert, after its delete; the download is then cancelled, so that the
+// catalogue stays open and whatever the copy left pending would be committed by the next launch.
+TEST_F(DiagnosisLaunchTest, AFaultCopyThatFailsLeavesTheLastLaunchsCopyWhole)
+{
+    struct Case
+    {
+        const char* what;
+        const char* raise;
+    };
+    const Case cases[] = {
+        {"a statement fails", "RAISE(ABORT, 'constraint failed')"},
+        {"the engine rolls the transaction back itself", "RAISE(ROLLBACK, 'database or disk is full')"},
+    };
+    click(selecao(101, 1001), {11});
+    const QStringList lastCopy = faultCopy(db);
+    ASSERT_EQ(lastCopy.size(), 5);
+    downloadResult = 0;
+    for (const Case& c : cases) {
+        db.close();
+        SqliteDatabase::openExisting(paths.catalogueFile())
+            .exec(QStringLiteral(
+                      "CREATE TRIGGER COPY_FAULT BEFORE INSERT ON INFO_FALHAS WHEN NEW.ID_GRUPO_INFO "
+                      "IS NULL AND (SELECT COUNT(*) FROM INFO_FALHAS WHERE ID_GRUPO_INFO IS NULL AND "
+                      "CODIGO_SISTEMA = NEW.CODIGO_SISTEMA) >= 2 BEGIN SELECT %1; END")
+                      .arg(QLatin1String(c.raise)));
+        db.reopen();
+        // Twice: the second launch's copy must be one transaction again whatever the first left behind.
+        for (int launch = 1; launch <= 2; ++launch) {
+            click(selecao(101, 1001), {11});
+            EXPECT_EQ(faultCopy(db), lastCopy) << c.what << ", launch " << launch;
+        }
+        db.close();
+        SqliteDatabase::openExisting(paths.catalogueFile()).exec(QStringLiteral("DROP TRIGGER COPY_FAULT"));
+        db.reopen();
+        EXPECT_EQ(faultCopy(db), lastCopy) << c.what << ": after closing the catalogue";
+    }
+}
+
 } // namespace
 } // namespace trevik

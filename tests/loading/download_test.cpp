@@ -270,5 +270,16 @@ TEST_F(DownloadTest, AMissingKeySettingIsNamedBeforeTheScannerIsTouched)
     EXPECT_TRUE(test::framesTaken(sim).isEmpty());
 }
 
+TEST_F(DownloadTest, AMissingMultiAdapterCommandIsRefusedWithoutAPlaceholderLeft)
+{
+    handOver(kSemMA);
+    test::writeFile(home() + QStringLiteral("data/comum/selecao.ini"), "[assoc]\r\nflx=MPFI_2.FLX\r\n");
+    ScannerSimProcess sim;
+    const Outcome outcome = run(TTipoEquip::TANU, sim);
+    EXPECT_EQ(outcome.result, ExecutaCarga::Cancel);
+    EXPECT_EQ(outcome.dialogs, QStringList{erro("strComandoMAInvalido").replace("%s", "")});
+    EXPECT_TRUE(test::framesTaken(sim).isEmpty());
+}
+
 } // namespace
 } // namespace trevik
