@@ -128,9 +128,7 @@ void chooseRichSystem(const QString& file, TSelecao& selecao)
 
 void registerViews(test::FakeMainWindow& main, TvBdDezo& db)
 {
-    registerInformationViewOptions(main, db, [&main](const QString& button, std::function<void()> handler) {
-        main.handlers.insert(button, std::move(handler));
-    });
+    registerInformationViewOptions(main.context(programPaths(), db), main.sink());
 }
 
 // Press to shown: the handler, then the event loop until the view is on screen.

@@ -33,7 +33,7 @@ const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
 
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal(const Services& services, QWidget* parent)
+TfrmPrincipal::TfrmPrincipal(const ProgramServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_c(MainWindowControls::build(this)),
       m_lista(new SelectionList(this)), m_views(std::make_unique<ViewHost>(m_c.pnlMain))
 {
@@ -177,34 +177,34 @@ bool TfrmPrincipal::FechaAplicativo()
     return true;
 }
 
-void TfrmPrincipal::setOcupada(const QString& aviso)
+void TfrmPrincipal::setBusy(const QString& notice)
 {
-    const bool ocupada = !aviso.isEmpty();
-    m_ocupada = ocupada;
-    if (!m_aviso) {
-        m_aviso = new QLabel(this);
-        m_aviso->setObjectName(QStringLiteral("lblOcupada"));
-        m_aviso->setAlignment(Qt::AlignCenter);
-        m_aviso->setTextFormat(Qt::PlainText);
-        m_aviso->setWordWrap(true);
-        m_aviso->setFrameStyle(QFrame::Box | QFrame::Plain);
-        m_aviso->setLineWidth(2);
-        m_aviso->setAutoFillBackground(true);
-        QFont font = m_aviso->font();
+    const bool busy = !notice.isEmpty();
+    m_busy = busy;
+    if (!m_busyNotice) {
+        m_busyNotice = new QLabel(this);
+        m_busyNotice->setObjectName(QStringLiteral("lblOcupada"));
+        m_busyNotice->setAlignment(Qt::AlignCenter);
+        m_busyNotice->setTextFormat(Qt::PlainText);
+        m_busyNotice->setWordWrap(true);
+        m_busyNotice->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_busyNotice->setLineWidth(2);
+        m_busyNotice->setAutoFillBackground(true);
+        QFont font = m_busyNotice->font();
         font.setPixelSize(20);
         font.setBold(true);
-        m_aviso->setFont(font);
+        m_busyNotice->setFont(font);
     }
     // Each part of the window, not the window itself: the notice must not be greyed with the rest.
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child != m_aviso)
-            child->setEnabled(!ocupada);
-    m_aviso->setText(QString(aviso).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    m_aviso->setGeometry(QRect(QPoint(0, 0), QSize(qMin(width() - 40, 640), 120)).translated(
-        (width() - qMin(width() - 40, 640)) / 2, (height() - 120) / 2));
-    m_aviso->setVisible(ocupada);
-    if (ocupada) {
-        m_aviso->raise();
+        if (child != m_busyNotice)
+            child->setEnabled(!busy);
+    m_busyNotice->setText(QString(notice).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    m_busyNotice->setGeometry(QRect(QPoint(0, 0), QSize(qMin(width() - 40, 640), 120))
+                                  .translated((width() - qMin(width() - 40, 640)) / 2, (height() - 120) / 2));
+    m_busyNotice->setVisible(busy);
+    if (busy) {
+        m_busyNotice->raise();
     } else {
         // Back from the other program: the user's next dialog centres on this window again.
         raise();
@@ -214,7 +214,7 @@ void TfrmPrincipal::setOcupada(const QString& aviso)
 
 void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
-    if (ocupada()) {
+    if (busy()) {
         event->ignore();
         return;
     }
@@ -325,7 +325,7 @@ void TfrmPrincipal::ajustaLayout()
         }
     }
     m_c.fitPictures();
-    m_views->ajustaTamanho();
+    m_views->fitMainView();
 }
 
 // ---- navigator
@@ -404,13 +404,18 @@ void TfrmPrincipal::ResetBotoesOpcao()
     showOptionStates();
 }
 
-void TfrmPrincipal::DestacaOpcao(const QString& button)
+void TfrmPrincipal::highlightOption(const QString& button)
 {
     m_opcoes.Destaca(button);
     showOptionStates();
 }
 
-void TfrmPrincipal::alternaVisaoTotal()
+QString TfrmPrincipal::title() const
+{
+    return m_c.lblTitulo->text();
+}
+
+void TfrmPrincipal::toggleFullView()
 {
     const bool show = !m_c.pnlMenuTop->isVisibleTo(this);
     m_c.pnlMenuTop->setVisible(show);
@@ -430,7 +435,7 @@ void TfrmPrincipal::optionPressed(const QString& button)
         if (button == kConectores)
             ResetBotoesOpcao();
         else
-            DestacaOpcao(button);
+            highlightOption(button);
         if (const auto handler = m_handlers.value(button))
             handler();
     });

@@ -50,12 +50,10 @@ protected:
         QFile demo(":/catalogue/demo.sql");
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
         writeCatalogue(folder() + "Database/catalogo.db", QString::fromUtf8(demo.readAll()));
-        setProgramPaths(ProgramPaths(folder()));
+        setProgramPaths(paths);
         MovieView::setMediaFolder(folder() + "swf/");
         db.connect(folder() + "Database/catalogo.db");
-        registerInformationViewOptions(main, db, [this](const QString& button, std::function<void()> handler) {
-            main.handlers.insert(button, std::move(handler));
-        });
+        registerInformationViewOptions(main.context(paths, db), main.sink());
         main.window.show();
     }
     void TearDown() override
@@ -109,6 +107,7 @@ protected:
         Application() { ensureMediaApplication(); }
     } application;
     QTemporaryDir dir;
+    ProgramPaths paths{folder()};
     TvBdDezo db;
     FakeMainWindow main;
 };

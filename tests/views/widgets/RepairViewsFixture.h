@@ -1,15 +1,17 @@
 #pragma once
 
 #include "MediaWidgetTestSupport.h"
+#include "app/ProgramPaths.h"
+#include "catalogue/TvBdDezo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "selection/widgets/ViewNames.h"
 #include "support/FakeMainWindow.h"
 #include "support/FileHelpers.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/widgets/WidgetTestSupport.h"
 #include "views/widgets/MovieView.h"
-#include "views/widgets/RepairViewContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,13 +49,15 @@ protected:
         return path;
     }
 
-    RepairViewContext context() { return {principal, dir.path() + "/"}; }
+    ScreenContext context() { return principal.context(paths, db); }
 
     struct ApplicationFirst
     {
         ApplicationFirst() { ensureMediaApplication(); }
     } application;
     QTemporaryDir dir;
+    ProgramPaths paths{dir.path() + "/"};
+    TvBdDezo db; // never opened: these views get their records from the tests
     FakeMainWindow principal;
 };
 
