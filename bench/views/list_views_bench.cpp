@@ -124,7 +124,7 @@ void timeDetail(test::FakeMainWindow& principal, const QString& programFolder, c
         return;
     }
     const QString target = MediaPath(programFolder, MediaFolder::Falhas,
-                                     principal.selecao.Sistema.id_grupo_info_falhas, it->Imagem);
+                                     principal.selected.Sistema.id_grupo_info_falhas, it->Imagem);
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::copy(demoSwf, target);
     lista->SelecionaLinha(int(it - falhas.begin()) + 1);
@@ -167,8 +167,8 @@ int main(int argc, char** argv)
         writeDemoMedia(home.filePath(QStringLiteral("demo")), &error);
 
         test::FakeMainWindow principal;
-        principal.selecao = readSelection(file);
-        const TSelecao& s = principal.selecao;
+        principal.selected = readSelection(file);
+        const TSelecao& s = principal.selected;
         TvBdDezo db;
         TvBdDezo* session = &db;
         struct Row

@@ -30,7 +30,7 @@ public:
     }
 
     ViewHost& views() override { return *host; }
-    const TSelecao& selection() const override { return selecao; }
+    const TSelecao& selection() const override { return selected; }
     QWidget* ownerWindow() override { return &window; }
     QString title() const override { return QStringLiteral("Trevik"); }
     void toggleFullView() override { ++fullViewToggles; }
@@ -55,7 +55,7 @@ public:
     QWidget window;
     QWidget* pnlMain;
     std::unique_ptr<ViewHost> host;
-    TSelecao selecao;
+    TSelecao selected;
     int fullViewToggles = 0;
     QHash<QString, std::function<void()>> handlers;
     TDezoFlx settings{QString()};

@@ -26,7 +26,7 @@
 namespace trevik {
 namespace {
 
-const QString kConectores = QStringLiteral("btnConectores");
+const QString kConnectorsButton = QStringLiteral("btnConectores");
 
 // The regions follow the window even when a layout pass stops at the header.
 const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
@@ -35,7 +35,7 @@ const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
 
 TfrmPrincipal::TfrmPrincipal(const ProgramServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_c(MainWindowControls::build(this)),
-      m_lista(new SelectionList(this)), m_views(std::make_unique<ViewHost>(m_c.pnlMain))
+      m_selectionList(new SelectionList(this)), m_views(std::make_unique<ViewHost>(m_c.pnlMain))
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     resize(1024, 768);
@@ -54,13 +54,13 @@ void TfrmPrincipal::connectControls()
     connect(m_c.smbMontadora, &QToolButton::clicked, this, [this] { openList(TTipoLista::Montadora); });
     connect(m_c.smbModelo, &QToolButton::clicked, this, [this] { openList(TTipoLista::Modelo); });
     connect(m_c.smbSistema, &QToolButton::clicked, this, [this] { openList(TTipoLista::Sistema); });
-    connect(m_lista, &SelectionList::escolhido, this, &TfrmPrincipal::entryChosen);
+    connect(m_selectionList, &SelectionList::escolhido, this, &TfrmPrincipal::entryChosen);
     for (const QString& name : OptionButtons::names())
         connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this,
                 [this, name] { optionPressed(name); });
     connect(m_c.bottomButtons.value("btnTools"), &QToolButton::clicked, this, &TfrmPrincipal::btnToolsClick);
     connect(m_c.bottomButtons.value("btnClose"), &QToolButton::clicked, this,
-            &TfrmPrincipal::FechaAplicativo);
+            &TfrmPrincipal::closeApplication);
     connect(m_c.chkHomologacao, &QCheckBox::toggled, this, [this](bool on) {
         if (m_nav)
             m_nav->setHomologacao(on);
@@ -94,12 +94,12 @@ bool TfrmPrincipal::eventFilter(QObject* watched, QEvent* event)
     // The open navigator list is a window of its own, but still this window's.
     const auto ours = [this](QObject* object) {
         const QWidget* window = static_cast<QWidget*>(object)->window();
-        return window == this || window == m_lista;
+        return window == this || window == m_selectionList;
     };
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && ours(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Q && key->modifiers() == Qt::ControlModifier) {
-            m_lista->hide(); // dismissed without a choice, as a click elsewhere would
+            m_selectionList->hide(); // dismissed without a choice, as a click elsewhere would
             m_c.bottomButtons.value("btnClose")->click();
             return true;
         }
@@ -124,14 +124,13 @@ void TfrmPrincipal::runStartup()
     bool catalogueOpen = false;
     if (m_sequences.startup)
         guardedAction([&] { catalogueOpen = m_sequences.startup(*this); });
-    m_startupDone = true;
     Q_EMIT startupFinished(catalogueOpen);
 }
 
 void TfrmPrincipal::criaSelecao()
 {
-    m_selecao = std::make_unique<TSelecao>();
-    m_nav = std::make_unique<SelectionNavigator>(m_services.db, *m_selecao, silTradutor);
+    m_selection = std::make_unique<TSelecao>();
+    m_nav = std::make_unique<SelectionNavigator>(m_services.db, *m_selection, silTradutor);
 }
 
 void TfrmPrincipal::mostraHomologacao()
@@ -167,7 +166,7 @@ bool TfrmPrincipal::confirmExit()
     return answered(answer, ButtonKind::Yes);
 }
 
-bool TfrmPrincipal::FechaAplicativo()
+bool TfrmPrincipal::closeApplication()
 {
     if (!confirmExit())
         return false;
@@ -183,7 +182,7 @@ void TfrmPrincipal::setBusy(const QString& notice)
     m_busy = busy;
     if (!m_busyNotice) {
         m_busyNotice = new QLabel(this);
-        m_busyNotice->setObjectName(QStringLiteral("lblOcupada"));
+        m_busyNotice->setObjectName(QStringLiteral("lblBusy"));
         m_busyNotice->setAlignment(Qt::AlignCenter);
         m_busyNotice->setTextFormat(Qt::PlainText);
         m_busyNotice->setWordWrap(true);
@@ -214,7 +213,7 @@ void TfrmPrincipal::setBusy(const QString& notice)
 
 void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
-    if (busy()) {
+    if (m_busy) {
         event->ignore();
         return;
     }
@@ -236,7 +235,7 @@ void TfrmPrincipal::closeDown()
     if (m_startupStarted && m_sequences.close)
         guardedAction([&] { m_sequences.close(); });
     m_nav.reset();
-    m_selecao.reset();
+    m_selection.reset();
 }
 
 // ---- layout
@@ -290,7 +289,7 @@ void TfrmPrincipal::ajustaLayout()
     const QString logoFile = m_services.paths.headerLogo();
     const QPixmap logo = m_logo.read(logoFile);
     input.logoLoaded = !logo.isNull();
-    input.systemChosen = m_selecao && m_selecao->IsSistema();
+    input.systemChosen = m_selection && m_selection->IsSistema();
     input.listOnDisplay = listOnDisplay();
     input.menuBarsHidden = !m_c.pnlMenuTop->isVisibleTo(this);
 
@@ -338,9 +337,9 @@ void TfrmPrincipal::openList(TTipoLista kind)
         return;
     guardedAction([&] {
         const NavigatorList& list = m_nav->openList(kind);
-        m_lista->abre(list.entries, list.selected,
-                      m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
-                      m_c.pnlMenuTop->width());
+        m_selectionList->abre(list.entries, list.selected,
+                              m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
+                              m_c.pnlMenuTop->width());
         Q_EMIT listOpened(kind);
     });
 }
@@ -366,7 +365,7 @@ void TfrmPrincipal::entryChosen(int index)
         m_c.smbSistema->setEnabled(m_nav->sistemasHabilitado());
         if (choice.systemChosen) {
             ListarOpcoes();
-            optionPressed(kConectores);
+            optionPressed(kConnectorsButton);
         }
     });
 }
@@ -377,9 +376,9 @@ void TfrmPrincipal::showOptionStates()
 {
     for (const QString& name : OptionButtons::names()) {
         QToolButton* button = m_c.bottomButtons.value(name);
-        button->setEnabled(m_opcoes.enabled(name));
+        button->setEnabled(m_optionButtons.enabled(name));
         QPalette palette;
-        if (m_opcoes.highlighted(name))
+        if (m_optionButtons.highlighted(name))
             palette.setColor(QPalette::Button, OptionButtons::highlightColour());
         button->setPalette(palette);
     }
@@ -387,26 +386,26 @@ void TfrmPrincipal::showOptionStates()
 
 void TfrmPrincipal::ListarOpcoes()
 {
-    if (m_selecao)
-        m_opcoes.ListarOpcoes(*m_selecao);
+    if (m_selection)
+        m_optionButtons.ListarOpcoes(*m_selection);
     showOptionStates();
 }
 
 void TfrmPrincipal::DesabilitaBotoesOpcoes()
 {
-    m_opcoes.DesabilitaBotoesOpcoes();
+    m_optionButtons.DesabilitaBotoesOpcoes();
     showOptionStates();
 }
 
 void TfrmPrincipal::ResetBotoesOpcao()
 {
-    m_opcoes.ResetBotoesOpcao();
+    m_optionButtons.ResetBotoesOpcao();
     showOptionStates();
 }
 
 void TfrmPrincipal::highlightOption(const QString& button)
 {
-    m_opcoes.Destaca(button);
+    m_optionButtons.Destaca(button);
     showOptionStates();
 }
 
@@ -432,7 +431,7 @@ void TfrmPrincipal::setOptionHandler(const QString& button, std::function<void()
 void TfrmPrincipal::optionPressed(const QString& button)
 {
     guardedAction([&] {
-        if (button == kConectores)
+        if (button == kConnectorsButton)
             ResetBotoesOpcao();
         else
             highlightOption(button);

@@ -51,20 +51,12 @@ public:
 
     // What the views and the diagnosis use (MainWindowServices).
     ViewHost& views() override { return *m_views; }
-    const TSelecao& selection() const override { return *m_selecao; }
+    const TSelecao& selection() const override { return *m_selection; }
     QWidget* ownerWindow() override { return this; }
     QString title() const override;
     void toggleFullView() override;
     void setBusy(const QString& notice) override;
-    bool busy() const { return m_busy; }
 
-    void ListarOpcoes();
-    void DesabilitaBotoesOpcoes();
-    void ResetBotoesOpcao();
-    // ResetBotoesOpcao, then the button highlighted (never the connectors button).
-    void highlightOption(const QString& button);
-    void FechaTelas() { m_views->FechaTelas(); }
-    void VoltaPnlInfo1() { m_views->VoltaPnlInfo1(); }
     // What an option button does after the window has set the highlight; errors reach the general report.
     void setOptionHandler(const QString& button, std::function<void()> handler);
     // What the Tools button opens; the equipment label is renewed after it.
@@ -72,15 +64,12 @@ public:
     void setSequences(Sequences sequences) { m_sequences = std::move(sequences); }
 
     // nullptr until the start-up has created it.
-    const TSelecao* selectionIfAny() const { return m_selecao.get(); }
+    const TSelecao* selectionIfAny() const { return m_selection.get(); }
     const TranslationTable& table() const { return silTradutor; }
-    const OptionButtons& optionButtons() const { return m_opcoes; }
-    SelectionList* selectionList() const { return m_lista; }
-    TTipoLista listOnDisplay() const;
-    bool startupDone() const { return m_startupDone; }
+    SelectionList* selectionList() const { return m_selectionList; }
 
     // The close sequence of the Close button; true when the user confirmed and the window closes.
-    bool FechaAplicativo();
+    bool closeApplication();
 
 Q_SIGNALS:
     void startupFinished(bool catalogueOpen);
@@ -102,6 +91,14 @@ private:
     void setVersao(const QString& text) override;
     void ajustaLayout() override;
 
+    void ListarOpcoes();
+    void DesabilitaBotoesOpcoes();
+    void ResetBotoesOpcao();
+    // ResetBotoesOpcao, then the button highlighted (never the connectors button).
+    void highlightOption(const QString& button);
+    void FechaTelas() { m_views->FechaTelas(); }
+    TTipoLista listOnDisplay() const;
+
     void runStartup();
     void connectControls();
     void openList(TTipoLista kind);
@@ -119,16 +116,15 @@ private:
     ProgramServices m_services;
     TranslationTable silTradutor{QStringLiteral("TfrmPrincipal")};
     MainWindowControls m_c;
-    SelectionList* m_lista;
+    SelectionList* m_selectionList;
     std::unique_ptr<ViewHost> m_views;
-    std::unique_ptr<TSelecao> m_selecao;
+    std::unique_ptr<TSelecao> m_selection;
     std::unique_ptr<SelectionNavigator> m_nav;
-    OptionButtons m_opcoes;
+    OptionButtons m_optionButtons;
     QHash<QString, std::function<void()>> m_handlers;
     std::function<void()> m_tools;
     Sequences m_sequences;
     bool m_startupStarted = false;
-    bool m_startupDone = false;
     bool m_closeApproved = false;
     HeaderLogo m_logo;
     bool m_logoErrorShown = false;

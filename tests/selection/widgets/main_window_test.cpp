@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, YesClosesTheWindowAndWritesThePortBack)
     ASSERT_TRUE(start());
     port.setPortaCom("/dev/ttyACM0");
     prompts.answers = {6};
-    EXPECT_TRUE(window->FechaAplicativo());
+    EXPECT_TRUE(window->closeApplication());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ComportSettings::read(paths.comportIni()), (ComportSettings{"/dev/ttyACM0", -1}));
     EXPECT_EQ(window->selectionIfAny(), nullptr) << "the selection is released";

@@ -93,8 +93,8 @@ protected:
         row.codigo_grupo_ajustes = f("CODIGO_GRUPO_AJUSTES");
         row.codigo_grupo_falhas = f("CODIGO_GRUPO_FALHAS");
         row.local_conect = db.ibqAux.FieldByName("LOCAL_CONECT").AsString();
-        main.selecao.Modelo.Codigo = modelo;
-        main.selecao.Sistema.CopiaDe(row);
+        main.selected.Modelo.Codigo = modelo;
+        main.selected.Sistema.CopiaDe(row);
     }
     template <typename View> View* view(const char* name) const
     {

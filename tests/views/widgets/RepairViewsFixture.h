@@ -30,13 +30,13 @@ protected:
     {
         silDispatcher().setLanguage("PT");
         MovieView::setMediaFolder(dir.filePath("swf"));
-        principal.selecao.Montadora.Nome = "FIAT";
-        principal.selecao.Modelo.Nome = "PALIO";
-        principal.selecao.Sistema.Codigo = 10;
-        principal.selecao.Sistema.Nome = QString::fromUtf8("INJEÇÃO");
-        principal.selecao.Sistema.id_grupo_info_falhas = 500;
-        principal.selecao.Sistema.id_grupo_verificacoes = 61;
-        principal.selecao.Sistema.id_grupo_terminais_sinais = 71;
+        principal.selected.Montadora.Nome = "FIAT";
+        principal.selected.Modelo.Nome = "PALIO";
+        principal.selected.Sistema.Codigo = 10;
+        principal.selected.Sistema.Nome = QString::fromUtf8("INJEÇÃO");
+        principal.selected.Sistema.id_grupo_info_falhas = 500;
+        principal.selected.Sistema.id_grupo_verificacoes = 61;
+        principal.selected.Sistema.id_grupo_terminais_sinais = 71;
         principal.window.show();
     }
 
