@@ -36,17 +36,18 @@ void registerInformationViewOptions(const ScreenContext& context, const OptionSi
     });
 
     sink(QStringLiteral("btnConectores"), [context] {
-        auto* view = show<TfrmConectores>(context, view_names::kConnectors,
-                                          [](QWidget* parent) { return new TfrmConectores(parent); });
-        view->MontaForm(context.db, context.window.selection(), context.paths.programFolder());
+        auto* view = show<TfrmConectores>(context, view_names::kConnectors, [context](QWidget* parent) {
+            return new TfrmConectores(context, parent);
+        });
+        view->MontaForm();
     });
 
     sink(QStringLiteral("btnCaracteristicas"), [context] {
         auto* view = show<TfrmCarac>(context, view_names::kCharacteristics,
-                                     [](QWidget* parent) { return new TfrmCarac(parent); });
+                                     [context](QWidget* parent) { return new TfrmCarac(context, parent); });
         // Shown only once the whole page is written.
         view->hide();
-        view->EscreveTextoParam(context.db, context.window.selection().Sistema);
+        view->EscreveTextoParam();
         view->show();
     });
 

@@ -1,5 +1,7 @@
 #include "views/widgets/TfrmCarac.h"
 
+#include "selection/TSelecao.h"
+#include "selection/widgets/MainWindowServices.h"
 #include "views/CharacteristicsPage.h"
 
 #include <QScopeGuard>
@@ -8,9 +10,8 @@
 
 namespace trevik {
 
-TfrmCarac::TfrmCarac(QWidget* parent)
-    : QWidget(parent)
-    , m_text(new QTextEdit(this))
+TfrmCarac::TfrmCarac(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_text(new QTextEdit(this))
 {
     setObjectName(QStringLiteral("TfrmCarac"));
     m_text->setObjectName(QStringLiteral("redCarac"));
@@ -19,7 +20,7 @@ TfrmCarac::TfrmCarac(QWidget* parent)
     silTradutor.apply(this);
 }
 
-void TfrmCarac::EscreveTextoParam(TvBdDezo& db, const TSistema& sistema)
+void TfrmCarac::EscreveTextoParam()
 {
     m_text->clear();
     TextRuns runs;
@@ -29,7 +30,8 @@ void TfrmCarac::EscreveTextoParam(TvBdDezo& db, const TSistema& sistema)
             EscreverRichEdit(run);
         m_text->moveCursor(QTextCursor::Start);
     });
-    trevik::EscreveTextoParam(db, sistema, QLocale(), silTradutor, runs);
+    trevik::EscreveTextoParam(m_context.db, m_context.window.selection().Sistema, QLocale(), silTradutor,
+                              runs);
 }
 
 void TfrmCarac::EscreverRichEdit(const TextRun& run)

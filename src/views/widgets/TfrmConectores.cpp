@@ -1,5 +1,7 @@
 #include "views/widgets/TfrmConectores.h"
 
+#include "app/ProgramPaths.h"
+#include "selection/widgets/MainWindowServices.h"
 #include "ui/LanguageDispatcher.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
@@ -32,8 +34,8 @@ LazyMovieArea* area(const QString& name, MovieLender* lender)
 constexpr int kDesignTabs = 3;
 } // namespace
 
-TfrmConectores::TfrmConectores(QWidget* parent)
-    : QWidget(parent)
+TfrmConectores::TfrmConectores(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfrmConectores"));
     view_controls::paintWhite(this);
@@ -109,12 +111,12 @@ void TfrmConectores::aplica(const ConnectorPlan& plan)
     m_outer->showFirstVisible();
 }
 
-void TfrmConectores::MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder)
+void TfrmConectores::MontaForm()
 {
     ConnectorPlan plan;
     // Also when the catalogue fails part way: what was decided is shown.
     const auto apply = qScopeGuard([&] { aplica(plan); });
-    trevik::MontaForm(db, selecao, programFolder, plan);
+    trevik::MontaForm(m_context.db, m_context.window.selection(), m_context.paths.programFolder(), plan);
 }
 
 void TfrmConectores::resizeEvent(QResizeEvent* event)
