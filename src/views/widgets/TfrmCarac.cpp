@@ -2,6 +2,7 @@
 
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewNames.h"
 #include "views/CharacteristicsPage.h"
 
 #include <QScopeGuard>
@@ -13,7 +14,7 @@ namespace trevik {
 TfrmCarac::TfrmCarac(const ScreenContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_text(new QTextEdit(this))
 {
-    setObjectName(QStringLiteral("TfrmCarac"));
+    setObjectName(view_names::kCharacteristics);
     m_text->setObjectName(QStringLiteral("redCarac"));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setAcceptRichText(false);

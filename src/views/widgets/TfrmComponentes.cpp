@@ -3,6 +3,7 @@
 #include "app/ProgramPaths.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
 #include "views/CatalogueText.h"
@@ -10,8 +11,8 @@
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/PageTabs.h"
-#include "views/widgets/TfrmVideos.h"
 #include "views/widgets/TfrmDetalheComponente.h"
+#include "views/widgets/TfrmVideos.h"
 #include "views/widgets/ViewControls.h"
 
 #include <QHeaderView>
@@ -26,7 +27,7 @@ using namespace view_controls;
 TfrmComponentes::TfrmComponentes(const ScreenContext& context, QWidget* parent)
     : QWidget(parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmComponentes"));
+    setObjectName(view_names::kComponents);
     paintWhite(this);
     pnlLista = panel(this, QStringLiteral("pnlLista"));
     stgLista = new QTableWidget(0, 2, pnlLista);

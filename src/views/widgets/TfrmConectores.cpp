@@ -2,6 +2,7 @@
 
 #include "app/ProgramPaths.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/LanguageDispatcher.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
@@ -37,7 +38,7 @@ constexpr int kDesignTabs = 3;
 TfrmConectores::TfrmConectores(const ScreenContext& context, QWidget* parent)
     : QWidget(parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmConectores"));
+    setObjectName(view_names::kConnectors);
     view_controls::paintWhite(this);
     m_outer = new PageTabs(this);
     m_outer->setObjectName(QStringLiteral("tapConectores"));

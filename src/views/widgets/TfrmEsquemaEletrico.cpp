@@ -2,6 +2,7 @@
 
 #include "app/ProgramPaths.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewNames.h"
 #include "views/WiringPages.h"
 #include "views/widgets/CapturaTela.h"
 #include "views/widgets/MovieView.h"
@@ -17,7 +18,7 @@ using namespace view_controls;
 TfrmEsquemaEletrico::TfrmEsquemaEletrico(const ScreenContext& context, QWidget* parent)
     : QWidget(parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmEsquemaEletrico"));
+    setObjectName(view_names::kWiringDiagram);
     view_controls::paintWhite(this);
     pnlBotoes = panel(this, QStringLiteral("pnlBotoes"));
     const auto iconButton = [this](const char* name) {
