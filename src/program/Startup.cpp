@@ -23,8 +23,13 @@
 
 namespace trevik {
 
-const QString Startup::kTitle = QStringLiteral("Norv / Trevik");
-const QString Startup::kServicePack = QStringLiteral("108");
+namespace {
+
+const QString kTitle = QStringLiteral("Norv / Trevik");
+// The build's service pack, shown after the equipment type.
+const QString kServicePack = QStringLiteral("108");
+
+} // namespace
 
 bool Startup::run()
 {

@@ -28,10 +28,6 @@ public:
         StartupScreen& screen;
     };
 
-    static const QString kTitle;
-    // The build's service pack, shown after the equipment type.
-    static const QString kServicePack;
-
     explicit Startup(const Context& context) : m_c(context) {}
 
     // Runs the sequence; false when the catalogue could not be opened (the error box has been shown, the
