@@ -50,7 +50,6 @@ protected:
         QFile demo(":/catalogue/demo.sql");
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
         writeCatalogue(folder() + "Database/catalogo.db", QString::fromUtf8(demo.readAll()));
-        setProgramPaths(paths);
         MovieView::setMediaFolder(folder() + "swf/");
         db.connect(folder() + "Database/catalogo.db");
         registerInformationViewOptions(main.context(paths, db), main.sink());
