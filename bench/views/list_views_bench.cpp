@@ -7,10 +7,12 @@
 
 #include "DemoMedia.h"
 #include "RawLists.h"
+#include "app/ProgramPaths.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "lib/SyntheticCatalogue.h"
+#include "selection/widgets/ViewNames.h"
 #include "support/FakeMainWindow.h"
 #include "support/RecordingPrompts.h"
 #include "ui/LanguageDispatcher.h"
@@ -113,7 +115,7 @@ void timeDetail(test::FakeMainWindow& principal, const QString& programFolder, c
         std::printf("detail to first frame: not measured (movie viewer not installed)\n");
         return;
     }
-    auto* lista = static_cast<TfrmListas*>(principal.host->view(TfrmListas::kNome));
+    auto* lista = static_cast<TfrmListas*>(principal.host->view(view_names::kList));
     const TListaFalhas& falhas = lista->ListaDeFalhas();
     const auto it =
         std::find_if(falhas.begin(), falhas.end(), [](const TFalha& f) { return !f.Imagem.isEmpty(); });
@@ -122,7 +124,7 @@ void timeDetail(test::FakeMainWindow& principal, const QString& programFolder, c
         return;
     }
     const QString target = MediaPath(programFolder, MediaFolder::Falhas,
-                                     principal.selecao.Sistema.id_grupo_info_falhas, it->Imagem);
+                                     principal.selected.Sistema.id_grupo_info_falhas, it->Imagem);
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::copy(demoSwf, target);
     lista->SelecionaLinha(int(it - falhas.begin()) + 1);
@@ -132,7 +134,7 @@ void timeDetail(test::FakeMainWindow& principal, const QString& programFolder, c
         QElapsedTimer timer;
         timer.start();
         lista->smbDetalharClick();
-        auto* view = static_cast<TfrmEsquemaDesc*>(principal.host->view(ViewHost::kEsquemaDesc));
+        auto* view = static_cast<TfrmEsquemaDesc*>(principal.host->view(view_names::kDiagramDescription));
         QObject::connect(view->imagem(), &MovieView::loadFinished, view, [&](bool ok) { shown = ok; });
         if (!waitFor([&] { return shown; }, 30000)) {
             std::printf("detail to first frame: the drawing did not show\n");
@@ -165,8 +167,8 @@ int main(int argc, char** argv)
         writeDemoMedia(home.filePath(QStringLiteral("demo")), &error);
 
         test::FakeMainWindow principal;
-        principal.selecao = readSelection(file);
-        const TSelecao& s = principal.selecao;
+        principal.selected = readSelection(file);
+        const TSelecao& s = principal.selected;
         TvBdDezo db;
         TvBdDezo* session = &db;
         struct Row
@@ -205,8 +207,9 @@ int main(int argc, char** argv)
         test::RecordingPrompts prompts; // the wait message costs nothing here: the figures are the lists'
         db.connect(file);
         std::map<QString, std::function<void()>> handlers;
+        const ProgramPaths paths(home.path() + QLatin1Char('/'));
         registerListOptions(
-            {principal, db, prompts, home.path() + QLatin1Char('/')},
+            principal.context(paths, db, prompts),
             [&](const QString& button, std::function<void()> h) { handlers[button] = std::move(h); });
         std::printf("catalogue %s, model %d, system %d; median of %d presses\n", qPrintable(file),
                     s.Modelo.Codigo, s.Sistema.Codigo, kRepeats);
@@ -218,7 +221,7 @@ int main(int argc, char** argv)
             for (int r = 0; r < kRepeats; ++r)
                 reads.push_back(timeMs(row.read));
             const double read = median(reads);
-            auto* lista = static_cast<TfrmListas*>(principal.host->view(TfrmListas::kNome));
+            auto* lista = static_cast<TfrmListas*>(principal.host->view(view_names::kList));
             const qsizetype listed =
                 lista ? lista->findChild<QTableWidget*>(QStringLiteral("stgListas"))->rowCount() : -1;
             std::printf("%-28s %9.2f %9.2f %9.2f %7.2f %6lld%s\n", row.name, shown, read, row.rawMs,

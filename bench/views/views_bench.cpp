@@ -128,9 +128,7 @@ void chooseRichSystem(const QString& file, TSelecao& selecao)
 
 void registerViews(test::FakeMainWindow& main, TvBdDezo& db)
 {
-    registerInformationViewOptions(main, db, [&main](const QString& button, std::function<void()> handler) {
-        main.handlers.insert(button, std::move(handler));
-    });
+    registerInformationViewOptions(main.context(programPaths(), db), main.sink());
 }
 
 // Press to shown: the handler, then the event loop until the view is on screen.
@@ -154,8 +152,8 @@ void pressFigures(const QString& file, const QString& mediaHome)
     MovieBackendLoader::instance().setViewerFolder(folder.path() + "/viewer");
     MovieView::setMediaFolder(home + "swf/");
     test::FakeMainWindow main;
-    chooseRichSystem(file, main.selecao);
-    const TSistema& s = main.selecao.Sistema;
+    chooseRichSystem(file, main.selected);
+    const TSistema& s = main.selected.Sistema;
     const TranslationTable texts(QStringLiteral("TfrmCarac")); // the view holds its table for its life
     struct Row
     {
@@ -171,11 +169,11 @@ void pressFigures(const QString& file, const QString& mediaHome)
          [&](TvBdDezo& db) { readComponents(db, s.id_grupo_componentes); }, {}, {}, {}},
         {"connectors", "btnConectores", "TfrmConectores",
          [&](RawViewStatements& raw) {
-             return raw.connectors(main.selecao.Modelo.Codigo, s.Codigo, s.id_caracteristica);
+             return raw.connectors(main.selected.Modelo.Codigo, s.Codigo, s.id_caracteristica);
          },
          [&](TvBdDezo& db) {
              ConnectorPlan plan;
-             MontaForm(db, main.selecao, programPaths().programFolder(), plan);
+             MontaForm(db, main.selected, programPaths().programFolder(), plan);
          }, {}, {}, {}},
         {"characteristics", "btnCaracteristicas", "TfrmCarac",
          [&](RawViewStatements& raw) {
@@ -216,7 +214,7 @@ void pressFigures(const QString& file, const QString& mediaHome)
     }
     std::printf("catalogue %s, model %d, system %d; median of %d presses (catalogue and raw: of %d batches of %d "
                 "runs), movie loads excluded\n",
-                qPrintable(file), main.selecao.Modelo.Codigo, s.Codigo, kRepeats, kRepeats, kBatch);
+                qPrintable(file), main.selected.Modelo.Codigo, s.Codigo, kRepeats, kRepeats, kBatch);
     std::printf("media folder %s%s\n", qPrintable(MovieView::mediaFolder()),
                 QFileInfo::exists(MovieView::mediaFolder()) ? "" : " (none)");
     std::printf("press ms: button to view shown; catalogue ms: the view's statements and records through the\n"
@@ -284,10 +282,10 @@ int viewerFigures()
     test::FakeMainWindow main;
     registerViews(main, db);
     main.window.show();
-    main.selecao.Modelo.Codigo = 101;
-    main.selecao.Sistema.Codigo = 1001;
-    main.selecao.Sistema.id_caracteristica = 11;
-    main.selecao.Sistema.id_grupo_ee = 31;
+    main.selected.Modelo.Codigo = 101;
+    main.selected.Sistema.Codigo = 1001;
+    main.selected.Sistema.id_caracteristica = 11;
+    main.selected.Sistema.id_grupo_ee = 31;
 
     {   // As at a system's choice: the connectors view is the first to show, on the engine's warm page.
         QElapsedTimer clock;

@@ -66,7 +66,7 @@ QString DiagnosisLaunch::programaDiagnostico(const ProgramPaths& paths)
 
 QString DiagnosisLaunch::texto(const char* key) const
 {
-    return TraduzChave(m_s.tradutor, QString::fromLatin1(key));
+    return TraduzChave(m_s.table, QString::fromLatin1(key));
 }
 
 int DiagnosisLaunch::mensagem(const char* key, const char* caption, const QString& picture, int flags)
@@ -197,16 +197,16 @@ std::optional<QString> DiagnosisLaunch::escolheMA(const QList<TMA>& lista)
 void DiagnosisLaunch::rodaDiagnostico()
 {
     const QString programa = programaDiagnostico(m_s.paths);
-    m_s.ocupada(true);
+    m_s.setBusy(true);
     m_s.db.close();
     int resultado = -1;
     // The window comes back first: a catalogue that cannot be opened again must not leave it dead.
     const auto volta = [this] {
-        m_s.ocupada(false);
+        m_s.setBusy(false);
         m_s.db.reopen();
     };
     try {
-        resultado = m_s.executa(programa, m_s.idioma(), m_s.paths.programFolder());
+        resultado = m_s.runProgram(programa, m_s.language(), m_s.paths.programFolder());
     } catch (...) {
         volta();
         throw;
@@ -220,7 +220,7 @@ void DiagnosisLaunch::rodaDiagnostico()
 void DiagnosisLaunch::falhaBusca(int codigo)
 {
     reportGeneralError(texto("strFalhaBuscarInfo") + QLatin1Char(' ') + QString::number(codigo));
-    m_s.encerra();
+    m_s.quit();
     throw LaunchEnded();
 }
 

@@ -38,25 +38,25 @@ struct TMA
 class DiagnosisLaunch
 {
 public:
-    struct Servicos
+    struct Services
     {
         const ProgramPaths& paths;
-        TDezoFlx& settings;           // the equipment type
+        TDezoFlx& settings; // the equipment type
         TvBdDezo& db;
-        const TranslationTable& tradutor; // the main window's
+        const TranslationTable& table; // the main window's
         // The download screen, shown modally for the selection: 1 when the program was loaded.
         std::function<int(const TSelecao&)> download;
         // Runs the diagnostic program with the language code and waits: ExecutaPrograma.
-        std::function<int(const QString& file, const QString& idioma, const QString& folder)> executa;
+        std::function<int(const QString& file, const QString& language, const QString& folder)> runProgram;
         // The current language code, "PT", "EN" or "ES".
-        std::function<QString()> idioma;
+        std::function<QString()> language;
         // The program's normal shutdown, after the codes 1, 2, 4 and 5.
-        std::function<void()> encerra;
+        std::function<void()> quit;
         // While the diagnostic program runs the main window refuses clicks: true, then false.
-        std::function<void(bool)> ocupada;
+        std::function<void(bool)> setBusy;
     };
 
-    explicit DiagnosisLaunch(const Servicos& servicos) : m_s(servicos) {}
+    explicit DiagnosisLaunch(const Services& services) : m_s(services) {}
 
     // btnDiagnosticoClick, after the window has highlighted the button.
     void btnDiagnosticoClick(const TSelecao& selecao);
@@ -76,7 +76,7 @@ private:
     QString texto(const char* key) const;
     int mensagem(const char* key, const char* caption, const QString& picture, int flags);
 
-    Servicos m_s;
+    Services m_s;
 };
 
 } // namespace trevik

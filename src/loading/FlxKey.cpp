@@ -28,9 +28,9 @@ QString readValue(const TNewIniFile& ini, const QString& key)
 
 } // namespace
 
-QString flxKeyFile()
+QString flxKeyFile(const ProgramPaths& paths)
 {
-    return programPaths().programFolder() + QStringLiteral("data/comum/flx.ini");
+    return paths.programFolder() + QStringLiteral("data/comum/flx.ini");
 }
 
 FlxKey readFlxKey(const QString& iniFile)

@@ -6,6 +6,8 @@
 
 namespace trevik {
 
+class ProgramPaths;
+
 // The key and offset that unscramble FLX programs. They belong to the installation, not to the code:
 // whatever prepares the FLX files must use the same values.
 struct FlxKey
@@ -16,7 +18,7 @@ struct FlxKey
 };
 
 // data/comum/flx.ini in the program folder.
-QString flxKeyFile();
+QString flxKeyFile(const ProgramPaths& paths);
 
 // Reads section "flx": "chave" as 38 hexadecimal digits and "deslocamento" as a decimal number from 0
 // to 255. Throws FlxError naming the file when it is missing or a value is absent or malformed; the

@@ -23,38 +23,43 @@
 
 namespace trevik {
 
-const QString Startup::kTitulo = QStringLiteral("Norv / Trevik");
-const QString Startup::kPacoteServico = QStringLiteral("108");
+namespace {
+
+const QString kTitle = QStringLiteral("Norv / Trevik");
+// The build's service pack, shown after the equipment type.
+const QString kServicePack = QStringLiteral("108");
+
+} // namespace
 
 bool Startup::run()
 {
     m_ran = true;
     m_c.screen.criaSelecao();
     customMsgSettings().setStartupAppearance(m_c.paths);
-    preparaLog();
-    defineIdioma();
-    defineCaptionsDialogo();
+    prepareLog();
+    chooseLanguage();
+    setDialogCaptions();
     reportUnsavedChoices();
     if (m_c.settings.GetTipoEquipFlx() == TTipoEquip::NONE_EQUIP)
         SelecionaEquipamento(false, m_c.table, m_c.settings, m_c.prompts);
     reportUnsavedChoices();
-    if (!conectaCatalogo())
+    if (!connectCatalogue())
         return false;
     m_c.screen.mostraHomologacao();
-    m_c.screen.setTitulo(kTitulo);
+    m_c.screen.setTitulo(kTitle);
     m_c.screen.setEquipamento(tipoEquipDisplayText(m_c.settings.GetTipoEquipFlx(), m_c.table) +
-                              QStringLiteral(" - SP ") + kPacoteServico);
+                              QStringLiteral(" - SP ") + kServicePack);
     const QString version = VersaoPrograma();
     m_c.screen.setVersao(version.isEmpty() ? QString() : QStringLiteral("Ver. ") + version);
     m_c.screen.ajustaLayout();
     const ComportSettings comport = ComportSettings::read(m_c.paths.comportIni());
-    m_c.protocolo.setPortaCom(comport.port);
-    m_c.protocolo.setTipoPortaCom(comport.type);
+    m_c.protocol.setPortaCom(comport.port);
+    m_c.protocol.setTipoPortaCom(comport.type);
     m_portRestored = true;
     return true;
 }
 
-void Startup::preparaLog()
+void Startup::prepareLog()
 {
     // Relative to the working folder: each run starts a fresh log there.
     const QString log = ProgramPaths::eventLogFile();
@@ -64,11 +69,11 @@ void Startup::preparaLog()
         TLog::GetInstance().SetArquivoLog(log);
     } catch (const TrevikError& error) {
         // A working folder that takes no log must not keep the program from starting.
-        mostraErro(error.message());
+        showError(error.message());
     }
 }
 
-void Startup::defineIdioma()
+void Startup::chooseLanguage()
 {
     QString code = m_c.settings.GetIdiomaFlx();
     if (code.isEmpty())
@@ -77,7 +82,7 @@ void Startup::defineIdioma()
         silDispatcher().setLanguage(code);
 }
 
-void Startup::defineCaptionsDialogo()
+void Startup::setDialogCaptions()
 {
     CustomMsgSettings& dialogs = customMsgSettings();
     dialogs.CaptionSim = TraduzChave(m_c.table, QStringLiteral("mb_BtnYes"));
@@ -90,21 +95,21 @@ void Startup::reportUnsavedChoices()
     // After the language is applied, so that the notice reads in the language just chosen.
     const QString notice = unsavedChoicesNotice(m_c.settings, m_c.table);
     if (!notice.isEmpty())
-        mostraErro(notice);
+        showError(notice);
 }
 
-bool Startup::conectaCatalogo()
+bool Startup::connectCatalogue()
 {
     try {
         m_c.db.connect(m_c.paths.catalogueFile());
     } catch (const TrevikError& error) {
-        mostraErro(error.message());
+        showError(error.message());
         return false;
     }
     return true;
 }
 
-void Startup::mostraErro(const QString& message)
+void Startup::showError(const QString& message)
 {
     reportError(m_c.prompts, message);
 }
@@ -112,7 +117,7 @@ void Startup::mostraErro(const QString& message)
 void Startup::closeDown()
 {
     if (m_portRestored)
-        ComportSettings{m_c.protocolo.PortaCom(), m_c.protocolo.TipoPortaCom()}.write(m_c.paths.comportIni());
+        ComportSettings{m_c.protocol.PortaCom(), m_c.protocol.TipoPortaCom()}.write(m_c.paths.comportIni());
 }
 
 } // namespace trevik

@@ -24,13 +24,9 @@ public:
         const TranslationTable& table; // the main window's
         TvBdDezo& db;
         UserPrompts& prompts;
-        TProtocolo& protocolo; // gets the restored port; its port is written back at close
+        TProtocolo& protocol; // gets the restored port; its port is written back at close
         StartupScreen& screen;
     };
-
-    static const QString kTitulo;
-    // The build's service pack, shown after the equipment type.
-    static const QString kPacoteServico;
 
     explicit Startup(const Context& context) : m_c(context) {}
 
@@ -44,13 +40,13 @@ public:
     void closeDown();
 
 private:
-    void preparaLog();
-    void defineIdioma();
-    void defineCaptionsDialogo();
+    void prepareLog();
+    void chooseLanguage();
+    void setDialogCaptions();
     // A settings store that refused a choice: said once, and the run goes on with the choice.
     void reportUnsavedChoices();
-    bool conectaCatalogo();
-    void mostraErro(const QString& message);
+    bool connectCatalogue();
+    void showError(const QString& message);
 
     Context m_c;
     bool m_ran = false;

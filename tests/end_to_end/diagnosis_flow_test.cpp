@@ -134,6 +134,7 @@ TEST(DiagnosisFlow, FromDiagnosticoToTheStandinAndBackTwice)
     EXPECT_TRUE(output.contains("ma=0A1B2C3D"));
     EXPECT_TRUE(output.contains("COM=3"));
     EXPECT_TRUE(output.contains("Porta=" + home + "/ttyS2"));
+    EXPECT_TRUE(output.contains("Trevik=Norv / Trevik")) << "the window's title goes to the diagnostic program";
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(20000);

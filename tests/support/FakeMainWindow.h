@@ -1,8 +1,12 @@
 #pragma once
 
+#include "scanner/TProtocolo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ScreenContext.h"
 #include "selection/widgets/ViewHost.h"
+#include "ui/TDezoFlx.h"
+#include "ui/UserPrompts.h"
 
 #include <QHash>
 #include <QWidget>
@@ -26,25 +30,36 @@ public:
     }
 
     ViewHost& views() override { return *host; }
-    const TSelecao& selecaoAtual() const override { return selecao; }
-    QWidget* janela() override { return &window; }
-    void alternaVisaoTotal() override { ++fullViewToggles; }
-    QRect areaDetalhar(const QRect& viewGeometry) const override { return viewGeometry; }
-    void ListarOpcoes() override {}
-    void DesabilitaBotoesOpcoes() override {}
-    void ResetBotoesOpcao() override {}
-    void DestacaOpcao(const QString&) override {}
-    void setOcupada(const QString&) override {}
+    const TSelecao& selection() const override { return selected; }
+    QWidget* ownerWindow() override { return &window; }
+    QString title() const override { return QStringLiteral("Trevik"); }
+    void toggleFullView() override { ++fullViewToggles; }
+    void setBusy(const QString&) override {}
 
+    // What a screen on this window is built with: the program folder and catalogue given, this fake's
+    // settings (never saved by the main area's screens) and a port without a device.
+    ScreenContext context(const ProgramPaths& paths, TvBdDezo& db, UserPrompts& prompts = userPrompts())
+    {
+        return {{paths, settings, db, protocol, prompts}, *this};
+    }
+    // Keeps the handlers the screens register, for press.
+    OptionSink sink()
+    {
+        return [this](const QString& button, std::function<void()> handler) {
+            handlers.insert(button, std::move(handler));
+        };
+    }
     // Runs an option button's handler as the window would.
     void press(const QString& button) { handlers.value(button)(); }
 
     QWidget window;
     QWidget* pnlMain;
     std::unique_ptr<ViewHost> host;
-    TSelecao selecao;
+    TSelecao selected;
     int fullViewToggles = 0;
     QHash<QString, std::function<void()>> handlers;
+    TDezoFlx settings{QString()};
+    TProtocolo protocol{std::make_unique<TSerial>(), std::make_unique<TComponentUSB>()};
 };
 
 } // namespace trevik::test

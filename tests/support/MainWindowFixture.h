@@ -66,8 +66,9 @@ protected:
     {
         if (storeFirst)
             storeSettings();
-        window = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Services{paths, settings, db, windowPrompts()});
-        wireMainWindow(*window, {paths, settings, db, port, windowPrompts()});
+        const ProgramServices services{paths, settings, db, port, windowPrompts()};
+        window = std::make_unique<TfrmPrincipal>(services);
+        wireMainWindow(*window, services);
         windowCreated();
         bool ok = false;
         bool done = false;
@@ -111,7 +112,7 @@ protected:
     void choose(const char* navigatorButton, int index)
     {
         control(navigatorButton)->click();
-        SelectionList* list = window->lista();
+        SelectionList* list = window->selectionList();
         ASSERT_TRUE(list->isVisible()) << navigatorButton;
         QListWidget* entries = list->lista();
         ASSERT_LT(index, entries->count());

@@ -38,7 +38,7 @@ QByteArray readImage(const QString& file)
 
 int make(const QString& imageFile, const QString& flxFile)
 {
-    const QByteArray flx = CodificaFlx(readImage(imageFile), readFlxKey(flxKeyFile()));
+    const QByteArray flx = CodificaFlx(readImage(imageFile), readFlxKey(flxKeyFile(programPaths())));
     QSaveFile out(flxFile);
     if (!out.open(QIODevice::WriteOnly) || out.write(flx) != flx.size() || !out.commit())
         throw TrevikError(QStringLiteral("cannot write %1: %2").arg(flxFile, out.errorString()));
@@ -48,7 +48,7 @@ int make(const QString& imageFile, const QString& flxFile)
 
 int check(const QString& flxFile)
 {
-    const QByteArray image = readFlxImage(flxFile, readFlxKey(flxKeyFile()));
+    const QByteArray image = readFlxImage(flxFile, readFlxKey(flxKeyFile(programPaths())));
     print(stdout, QStringLiteral("%1: image of %2 bytes, CRC-32 %3\n").arg(flxFile).arg(image.size()).arg(crc32Text(image)));
     return 0;
 }

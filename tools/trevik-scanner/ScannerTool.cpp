@@ -1,6 +1,7 @@
 #include "ScannerTool.h"
 
 #include "ConsoleDownload.h"
+#include "app/ProgramPaths.h"
 #include "app/RegularFile.h"
 #include "app/TNewIniFile.h"
 #include "loading/DecodificaFlx.h"
@@ -126,7 +127,7 @@ TResposta ScannerTool::load()
     silDispatcher().setLanguage(QStringLiteral("EN"));
     const TranslationTable table(QStringLiteral("TfrmDownload"));
     ExecutaCarga carga({m_protocolo, m_equipmentType, selecao.FileName(), flx.absolutePath() + QLatin1Char('/'),
-                        flxKeyFile(), scratch.filePath(QStringLiteral("conf_geral.ini")),
+                        flxKeyFile(programPaths()), scratch.filePath(QStringLiteral("conf_geral.ini")),
                         QStringLiteral("trevik-scanner"), image, m_arguments.port},
                        table, screen);
     const int result = carga.run(m_arguments.system.value_or(0));

@@ -17,29 +17,31 @@
 
 namespace trevik {
 
-std::function<void()> diagnosticoHandler(MainWindowServices& janela, const DiagnosisOptionServices& servicos)
+void registerDiagnosisOption(const ScreenContext& context, const OptionSink& sink)
 {
-    auto tradutor = std::make_shared<TranslationTable>(QStringLiteral("TfrmPrincipal"));
-    const DiagnosisOptionServices s = servicos;
-    return [&janela, s, tradutor] {
-        const auto download = [&janela, s](const TSelecao& selecao) {
-            TfrmDownload frm({s.protocolo, s.settings.GetTipoEquipFlx(), s.paths.selecaoIni(),
-                              s.paths.programFolder() + QStringLiteral("flx/"), flxKeyFile(),
-                              s.paths.confGeralIni(), s.titulo, QByteArray(), QString()},
-                             janela.janela());
-            return frm.ShowModal(selecao);
+    auto table = std::make_shared<TranslationTable>(QStringLiteral("TfrmPrincipal"));
+    sink(QStringLiteral("btnDiagnostico"), [context, table] {
+        MainWindowServices& window = context.window;
+        const auto download = [context](const TSelecao& selection) {
+            const ProgramPaths& paths = context.paths;
+            TfrmDownload frm({context.protocol, context.settings.GetTipoEquipFlx(), paths.selecaoIni(),
+                              paths.programFolder() + QStringLiteral("flx/"), flxKeyFile(paths),
+                              paths.confGeralIni(), context.window.title(), QByteArray(), QString()},
+                             context.window.ownerWindow());
+            return frm.ShowModal(selection);
         };
-        const auto executa = [](const QString& file, const QString& idioma, const QString& folder) {
-            return ExecutaPrograma(QStringLiteral("open"), file, idioma, true, 1, folder);
+        const auto runProgram = [](const QString& file, const QString& language, const QString& folder) {
+            return ExecutaPrograma(QStringLiteral("open"), file, language, true, 1, folder);
         };
-        const auto ocupada = [&janela, tradutor](bool sim) {
-            janela.setOcupada(sim ? TraduzChave(*tradutor, QStringLiteral("strDiagnosticoEmAndamento")) : QString());
+        const auto setBusy = [&window, table](bool busy) {
+            window.setBusy(busy ? TraduzChave(*table, QStringLiteral("strDiagnosticoEmAndamento"))
+                                : QString());
         };
-        DiagnosisLaunch launch({s.paths, s.settings, s.db, *tradutor, download, executa,
+        DiagnosisLaunch launch({context.paths, context.settings, context.db, *table, download, runProgram,
                                 [] { return silDispatcher().language(); }, [] { QCoreApplication::exit(0); },
-                                ocupada});
-        launch.btnDiagnosticoClick(janela.selecaoAtual());
-    };
+                                setBusy});
+        launch.btnDiagnosticoClick(window.selection());
+    });
 }
 
 } // namespace trevik

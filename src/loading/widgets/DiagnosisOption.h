@@ -1,27 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <functional>
+#include "selection/widgets/ScreenContext.h"
 
 namespace trevik {
 
-class MainWindowServices;
-class ProgramPaths;
-class TDezoFlx;
-class TProtocolo;
-class TvBdDezo;
-
-// What the Diagnóstico option needs besides the main window.
-struct DiagnosisOptionServices
-{
-    const ProgramPaths& paths;
-    TDezoFlx& settings;
-    TvBdDezo& db;
-    TProtocolo& protocolo;
-    QString titulo; // the main window's title, handed to the diagnostic program
-};
-
-// The handler of btnDiagnostico for the composition root to register with the main window.
-std::function<void()> diagnosticoHandler(MainWindowServices& janela, const DiagnosisOptionServices& servicos);
+// The handler of btnDiagnostico: the diagnosis launch over the download screen and the diagnostic program.
+void registerDiagnosisOption(const ScreenContext& context, const OptionSink& sink);
 
 } // namespace trevik

@@ -120,7 +120,7 @@ void markWhenReady(trevik::TfrmPrincipal& window)
 // Shows the main window and runs the program until it closes.
 int runMainWindow(const std::optional<QSize>& windowed, const trevik::ProgramServices& services)
 {
-    trevik::TfrmPrincipal window({services.paths, services.settings, services.db, services.prompts});
+    trevik::TfrmPrincipal window(services);
     trevik::wireMainWindow(window, services);
     trevik::setDialogMainWindow(&window);
     // The movie viewer's web engine costs hundreds of megabytes: it starts when the first systems list

@@ -26,16 +26,16 @@
 namespace trevik {
 namespace {
 
-const QString kConectores = QStringLiteral("btnConectores");
+const QString kConnectorsButton = QStringLiteral("btnConectores");
 
 // The regions follow the window even when a layout pass stops at the header.
 const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
 
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal(const Services& services, QWidget* parent)
+TfrmPrincipal::TfrmPrincipal(const ProgramServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_c(MainWindowControls::build(this)),
-      m_lista(new SelectionList(this)), m_views(std::make_unique<ViewHost>(m_c.pnlMain))
+      m_selectionList(new SelectionList(this)), m_views(std::make_unique<ViewHost>(m_c.pnlMain))
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     resize(1024, 768);
@@ -54,13 +54,13 @@ void TfrmPrincipal::connectControls()
     connect(m_c.smbMontadora, &QToolButton::clicked, this, [this] { openList(TTipoLista::Montadora); });
     connect(m_c.smbModelo, &QToolButton::clicked, this, [this] { openList(TTipoLista::Modelo); });
     connect(m_c.smbSistema, &QToolButton::clicked, this, [this] { openList(TTipoLista::Sistema); });
-    connect(m_lista, &SelectionList::escolhido, this, &TfrmPrincipal::entryChosen);
+    connect(m_selectionList, &SelectionList::escolhido, this, &TfrmPrincipal::entryChosen);
     for (const QString& name : OptionButtons::names())
         connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this,
                 [this, name] { optionPressed(name); });
     connect(m_c.bottomButtons.value("btnTools"), &QToolButton::clicked, this, &TfrmPrincipal::btnToolsClick);
     connect(m_c.bottomButtons.value("btnClose"), &QToolButton::clicked, this,
-            &TfrmPrincipal::FechaAplicativo);
+            &TfrmPrincipal::closeApplication);
     connect(m_c.chkHomologacao, &QCheckBox::toggled, this, [this](bool on) {
         if (m_nav)
             m_nav->setHomologacao(on);
@@ -94,12 +94,12 @@ bool TfrmPrincipal::eventFilter(QObject* watched, QEvent* event)
     // The open navigator list is a window of its own, but still this window's.
     const auto ours = [this](QObject* object) {
         const QWidget* window = static_cast<QWidget*>(object)->window();
-        return window == this || window == m_lista;
+        return window == this || window == m_selectionList;
     };
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && ours(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Q && key->modifiers() == Qt::ControlModifier) {
-            m_lista->hide(); // dismissed without a choice, as a click elsewhere would
+            m_selectionList->hide(); // dismissed without a choice, as a click elsewhere would
             m_c.bottomButtons.value("btnClose")->click();
             return true;
         }
@@ -124,14 +124,13 @@ void TfrmPrincipal::runStartup()
     bool catalogueOpen = false;
     if (m_sequences.startup)
         guardedAction([&] { catalogueOpen = m_sequences.startup(*this); });
-    m_startupDone = true;
     Q_EMIT startupFinished(catalogueOpen);
 }
 
 void TfrmPrincipal::criaSelecao()
 {
-    m_selecao = std::make_unique<TSelecao>();
-    m_nav = std::make_unique<SelectionNavigator>(m_services.db, *m_selecao, silTradutor);
+    m_selection = std::make_unique<TSelecao>();
+    m_nav = std::make_unique<SelectionNavigator>(m_services.db, *m_selection, silTradutor);
 }
 
 void TfrmPrincipal::mostraHomologacao()
@@ -167,7 +166,7 @@ bool TfrmPrincipal::confirmExit()
     return answered(answer, ButtonKind::Yes);
 }
 
-bool TfrmPrincipal::FechaAplicativo()
+bool TfrmPrincipal::closeApplication()
 {
     if (!confirmExit())
         return false;
@@ -177,34 +176,34 @@ bool TfrmPrincipal::FechaAplicativo()
     return true;
 }
 
-void TfrmPrincipal::setOcupada(const QString& aviso)
+void TfrmPrincipal::setBusy(const QString& notice)
 {
-    const bool ocupada = !aviso.isEmpty();
-    m_ocupada = ocupada;
-    if (!m_aviso) {
-        m_aviso = new QLabel(this);
-        m_aviso->setObjectName(QStringLiteral("lblOcupada"));
-        m_aviso->setAlignment(Qt::AlignCenter);
-        m_aviso->setTextFormat(Qt::PlainText);
-        m_aviso->setWordWrap(true);
-        m_aviso->setFrameStyle(QFrame::Box | QFrame::Plain);
-        m_aviso->setLineWidth(2);
-        m_aviso->setAutoFillBackground(true);
-        QFont font = m_aviso->font();
+    const bool busy = !notice.isEmpty();
+    m_busy = busy;
+    if (!m_busyNotice) {
+        m_busyNotice = new QLabel(this);
+        m_busyNotice->setObjectName(QStringLiteral("lblBusy"));
+        m_busyNotice->setAlignment(Qt::AlignCenter);
+        m_busyNotice->setTextFormat(Qt::PlainText);
+        m_busyNotice->setWordWrap(true);
+        m_busyNotice->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_busyNotice->setLineWidth(2);
+        m_busyNotice->setAutoFillBackground(true);
+        QFont font = m_busyNotice->font();
         font.setPixelSize(20);
         font.setBold(true);
-        m_aviso->setFont(font);
+        m_busyNotice->setFont(font);
     }
     // Each part of the window, not the window itself: the notice must not be greyed with the rest.
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child != m_aviso)
-            child->setEnabled(!ocupada);
-    m_aviso->setText(QString(aviso).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    m_aviso->setGeometry(QRect(QPoint(0, 0), QSize(qMin(width() - 40, 640), 120)).translated(
-        (width() - qMin(width() - 40, 640)) / 2, (height() - 120) / 2));
-    m_aviso->setVisible(ocupada);
-    if (ocupada) {
-        m_aviso->raise();
+        if (child != m_busyNotice)
+            child->setEnabled(!busy);
+    m_busyNotice->setText(QString(notice).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    m_busyNotice->setGeometry(QRect(QPoint(0, 0), QSize(qMin(width() - 40, 640), 120))
+                                  .translated((width() - qMin(width() - 40, 640)) / 2, (height() - 120) / 2));
+    m_busyNotice->setVisible(busy);
+    if (busy) {
+        m_busyNotice->raise();
     } else {
         // Back from the other program: the user's next dialog centres on this window again.
         raise();
@@ -214,7 +213,7 @@ void TfrmPrincipal::setOcupada(const QString& aviso)
 
 void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
-    if (ocupada()) {
+    if (m_busy) {
         event->ignore();
         return;
     }
@@ -236,7 +235,7 @@ void TfrmPrincipal::closeDown()
     if (m_startupStarted && m_sequences.close)
         guardedAction([&] { m_sequences.close(); });
     m_nav.reset();
-    m_selecao.reset();
+    m_selection.reset();
 }
 
 // ---- layout
@@ -290,7 +289,7 @@ void TfrmPrincipal::ajustaLayout()
     const QString logoFile = m_services.paths.headerLogo();
     const QPixmap logo = m_logo.read(logoFile);
     input.logoLoaded = !logo.isNull();
-    input.systemChosen = m_selecao && m_selecao->IsSistema();
+    input.systemChosen = m_selection && m_selection->IsSistema();
     input.listOnDisplay = listOnDisplay();
     input.menuBarsHidden = !m_c.pnlMenuTop->isVisibleTo(this);
 
@@ -325,7 +324,7 @@ void TfrmPrincipal::ajustaLayout()
         }
     }
     m_c.fitPictures();
-    m_views->ajustaTamanho();
+    m_views->fitMainView();
 }
 
 // ---- navigator
@@ -338,9 +337,9 @@ void TfrmPrincipal::openList(TTipoLista kind)
         return;
     guardedAction([&] {
         const NavigatorList& list = m_nav->openList(kind);
-        m_lista->abre(list.entries, list.selected,
-                      m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
-                      m_c.pnlMenuTop->width());
+        m_selectionList->abre(list.entries, list.selected,
+                              m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
+                              m_c.pnlMenuTop->width());
         Q_EMIT listOpened(kind);
     });
 }
@@ -366,7 +365,7 @@ void TfrmPrincipal::entryChosen(int index)
         m_c.smbSistema->setEnabled(m_nav->sistemasHabilitado());
         if (choice.systemChosen) {
             ListarOpcoes();
-            optionPressed(kConectores);
+            optionPressed(kConnectorsButton);
         }
     });
 }
@@ -377,9 +376,9 @@ void TfrmPrincipal::showOptionStates()
 {
     for (const QString& name : OptionButtons::names()) {
         QToolButton* button = m_c.bottomButtons.value(name);
-        button->setEnabled(m_opcoes.enabled(name));
+        button->setEnabled(m_optionButtons.enabled(name));
         QPalette palette;
-        if (m_opcoes.highlighted(name))
+        if (m_optionButtons.highlighted(name))
             palette.setColor(QPalette::Button, OptionButtons::highlightColour());
         button->setPalette(palette);
     }
@@ -387,30 +386,35 @@ void TfrmPrincipal::showOptionStates()
 
 void TfrmPrincipal::ListarOpcoes()
 {
-    if (m_selecao)
-        m_opcoes.ListarOpcoes(*m_selecao);
+    if (m_selection)
+        m_optionButtons.ListarOpcoes(*m_selection);
     showOptionStates();
 }
 
 void TfrmPrincipal::DesabilitaBotoesOpcoes()
 {
-    m_opcoes.DesabilitaBotoesOpcoes();
+    m_optionButtons.DesabilitaBotoesOpcoes();
     showOptionStates();
 }
 
 void TfrmPrincipal::ResetBotoesOpcao()
 {
-    m_opcoes.ResetBotoesOpcao();
+    m_optionButtons.ResetBotoesOpcao();
     showOptionStates();
 }
 
-void TfrmPrincipal::DestacaOpcao(const QString& button)
+void TfrmPrincipal::highlightOption(const QString& button)
 {
-    m_opcoes.Destaca(button);
+    m_optionButtons.Destaca(button);
     showOptionStates();
 }
 
-void TfrmPrincipal::alternaVisaoTotal()
+QString TfrmPrincipal::title() const
+{
+    return m_c.lblTitulo->text();
+}
+
+void TfrmPrincipal::toggleFullView()
 {
     const bool show = !m_c.pnlMenuTop->isVisibleTo(this);
     m_c.pnlMenuTop->setVisible(show);
@@ -427,10 +431,10 @@ void TfrmPrincipal::setOptionHandler(const QString& button, std::function<void()
 void TfrmPrincipal::optionPressed(const QString& button)
 {
     guardedAction([&] {
-        if (button == kConectores)
+        if (button == kConnectorsButton)
             ResetBotoesOpcao();
         else
-            DestacaOpcao(button);
+            highlightOption(button);
         if (const auto handler = m_handlers.value(button))
             handler();
     });

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "selection/StartupScreen.h"
 #include "selection/OptionButtons.h"
 #include "selection/StartupScreen.h"
 #include "selection/TTipoLista.h"
 #include "selection/widgets/HeaderLogo.h"
 #include "selection/widgets/MainWindowControls.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ScreenContext.h"
 #include "selection/widgets/ViewHost.h"
 #include "ui/TranslationTable.h"
 
@@ -20,13 +20,9 @@ class QLabel;
 
 namespace trevik {
 
-class ProgramPaths;
 class SelectionList;
 class SelectionNavigator;
-class TDezoFlx;
 class TSelecao;
-class TvBdDezo;
-class UserPrompts;
 
 // The program's main window: header, navigator bar, main area with one view, bottom bar with the option
 // buttons. Its first show runs the start-up; closing it asks first and then writes the port back.
@@ -34,7 +30,7 @@ class UserPrompts;
 // An option plugs in with a handler; the window has already set the highlight (or, for the connectors
 // button, cleared it) when the handler runs, and a TrevikError it raises reaches the general report:
 //     frm.setOptionHandler("btnFalhas", [&] {
-//         auto* list = static_cast<TfrmListas*>(frm.views().mostra("TfrmListas", [](QWidget* p) { ... }));
+//         auto* list = static_cast<TfrmListas*>(frm.views().show(view_names::kList, [](QWidget* p) { ... }));
 //         ...
 //     });
 // Choosing a system runs the "btnConectores" handler as if the button had been pressed.
@@ -43,14 +39,6 @@ class TfrmPrincipal : public QWidget, public MainWindowServices, private Startup
     Q_OBJECT
 
 public:
-    struct Services
-    {
-        const ProgramPaths& paths;
-        TDezoFlx& settings;
-        TvBdDezo& db;
-        UserPrompts& prompts;
-    };
-
     // What the program runs on the window's first show (true when the catalogue opened) and when it closes.
     struct Sequences
     {
@@ -58,23 +46,17 @@ public:
         std::function<void()> close;
     };
 
-    explicit TfrmPrincipal(const Services& services, QWidget* parent = nullptr);
+    explicit TfrmPrincipal(const ProgramServices& services, QWidget* parent = nullptr);
     ~TfrmPrincipal() override;
 
     // What the views and the diagnosis use (MainWindowServices).
-    void ListarOpcoes() override;
-    void DesabilitaBotoesOpcoes() override;
-    void ResetBotoesOpcao() override;
-    void DestacaOpcao(const QString& button) override;
-    void setOcupada(const QString& aviso) override;
-    bool ocupada() const { return m_ocupada; }
     ViewHost& views() override { return *m_views; }
-    const TSelecao& selecaoAtual() const override { return *m_selecao; }
-    QWidget* janela() override { return this; }
-    void alternaVisaoTotal() override;
-    QRect areaDetalhar(const QRect& viewGeometry) const override { return viewGeometry; }
-    void FechaTelas() { m_views->FechaTelas(); }
-    void VoltaPnlInfo1() { m_views->VoltaPnlInfo1(); }
+    const TSelecao& selection() const override { return *m_selection; }
+    QWidget* ownerWindow() override { return this; }
+    QString title() const override;
+    void toggleFullView() override;
+    void setBusy(const QString& notice) override;
+
     // What an option button does after the window has set the highlight; errors reach the general report.
     void setOptionHandler(const QString& button, std::function<void()> handler);
     // What the Tools button opens; the equipment label is renewed after it.
@@ -82,15 +64,12 @@ public:
     void setSequences(Sequences sequences) { m_sequences = std::move(sequences); }
 
     // nullptr until the start-up has created it.
-    const TSelecao* selecao() const { return m_selecao.get(); }
-    const TranslationTable& tradutor() const { return silTradutor; }
-    const OptionButtons& opcoes() const { return m_opcoes; }
-    SelectionList* lista() const { return m_lista; }
-    TTipoLista listOnDisplay() const;
-    bool startupDone() const { return m_startupDone; }
+    const TSelecao* selectionIfAny() const { return m_selection.get(); }
+    const TranslationTable& table() const { return silTradutor; }
+    SelectionList* selectionList() const { return m_selectionList; }
 
     // The close sequence of the Close button; true when the user confirmed and the window closes.
-    bool FechaAplicativo();
+    bool closeApplication();
 
 Q_SIGNALS:
     void startupFinished(bool catalogueOpen);
@@ -112,6 +91,14 @@ private:
     void setVersao(const QString& text) override;
     void ajustaLayout() override;
 
+    void ListarOpcoes();
+    void DesabilitaBotoesOpcoes();
+    void ResetBotoesOpcao();
+    // ResetBotoesOpcao, then the button highlighted (never the connectors button).
+    void highlightOption(const QString& button);
+    void FechaTelas() { m_views->FechaTelas(); }
+    TTipoLista listOnDisplay() const;
+
     void runStartup();
     void connectControls();
     void openList(TTipoLista kind);
@@ -126,24 +113,23 @@ private:
     bool confirmExit();
     void closeDown();
 
-    Services m_services;
+    ProgramServices m_services;
     TranslationTable silTradutor{QStringLiteral("TfrmPrincipal")};
     MainWindowControls m_c;
-    SelectionList* m_lista;
+    SelectionList* m_selectionList;
     std::unique_ptr<ViewHost> m_views;
-    std::unique_ptr<TSelecao> m_selecao;
+    std::unique_ptr<TSelecao> m_selection;
     std::unique_ptr<SelectionNavigator> m_nav;
-    OptionButtons m_opcoes;
+    OptionButtons m_optionButtons;
     QHash<QString, std::function<void()>> m_handlers;
     std::function<void()> m_tools;
     Sequences m_sequences;
     bool m_startupStarted = false;
-    bool m_startupDone = false;
     bool m_closeApproved = false;
     HeaderLogo m_logo;
     bool m_logoErrorShown = false;
-    QLabel* m_aviso = nullptr;
-    bool m_ocupada = false;
+    QLabel* m_busyNotice = nullptr;
+    bool m_busy = false;
 };
 
 } // namespace trevik

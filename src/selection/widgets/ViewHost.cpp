@@ -1,15 +1,13 @@
 #include "selection/widgets/ViewHost.h"
 
 #include "app/EventPump.h"
+#include "selection/widgets/ViewNames.h"
 
 namespace trevik {
 
-const QString ViewHost::kEsquemaDesc = QStringLiteral("TfrmEsquemaDesc");
-const QString ViewHost::kDetalheComponente = QStringLiteral("TfrmDetalheComponente");
-
 ViewHost::ViewHost(QWidget* pnlMain) : m_pnlMain(pnlMain) {}
 
-QWidget* ViewHost::mostra(const QString& name, const Factory& factory)
+QWidget* ViewHost::show(const QString& name, const Factory& factory)
 {
     FechaTelas();
     QWidget* widget = create(name, factory, m_pnlMain->rect());
@@ -17,7 +15,7 @@ QWidget* ViewHost::mostra(const QString& name, const Factory& factory)
     return widget;
 }
 
-QWidget* ViewHost::sobrepoe(const QString& name, const Factory& factory, const QRect& rect)
+QWidget* ViewHost::layOver(const QString& name, const Factory& factory, const QRect& rect)
 {
     release(name);
     return create(name, factory, rect);
@@ -53,8 +51,8 @@ void ViewHost::release(const QString& name)
 
 void ViewHost::FechaTelas()
 {
-    release(kEsquemaDesc);
-    release(kDetalheComponente);
+    release(view_names::kDiagramDescription);
+    release(view_names::kComponentDetail);
     const QStringList names = m_views.keys();
     for (const QString& name : names)
         release(name);
@@ -64,10 +62,10 @@ void ViewHost::FechaTelas()
 
 void ViewHost::VoltaPnlInfo1()
 {
-    release(kEsquemaDesc);
+    release(view_names::kDiagramDescription);
 }
 
-void ViewHost::ajustaTamanho()
+void ViewHost::fitMainView()
 {
     if (QWidget* main = view(m_mainView))
         main->setGeometry(m_pnlMain->rect());

@@ -13,23 +13,19 @@ namespace trevik {
 // and component detail views may lie over it. Views are created on first use, owned by the main window,
 // and released by FechaTelas.
 //
-// A view plugs in by a name (its class name, e.g. "TfrmListas") and a factory:
-//     auto* list = host.mostra("TfrmListas", [](QWidget* parent) { return new TfrmListas(parent); });
+// A view plugs in by a name (its class name, listed in ViewNames.h) and a factory:
+//     auto* list = host.show(view_names::kList, [](QWidget* parent) { return new TfrmListas(parent); });
 class ViewHost
 {
 public:
     using Factory = std::function<QWidget*(QWidget* parent)>;
 
-    // The two views that lie over the main area's view.
-    static const QString kEsquemaDesc;       // TfrmEsquemaDesc
-    static const QString kDetalheComponente; // TfrmDetalheComponente
-
     explicit ViewHost(QWidget* pnlMain);
 
     // FechaTelas, then the view of that name filling pnlMain (created by create(pnlMain) when absent), shown.
-    QWidget* mostra(const QString& name, const Factory& create);
+    QWidget* show(const QString& name, const Factory& create);
     // A view laid over the main area at rect (in pnlMain's coordinates), leaving the view under it open.
-    QWidget* sobrepoe(const QString& name, const Factory& create, const QRect& rect);
+    QWidget* layOver(const QString& name, const Factory& create, const QRect& rect);
     // The open view of that name, or nullptr.
     QWidget* view(const QString& name) const;
     // Releases every open view, the overlays first, then lets the interface process pending events.
@@ -38,7 +34,7 @@ public:
     void VoltaPnlInfo1();
 
     // Keeps the open views filling pnlMain (the window calls it when pnlMain changes size).
-    void ajustaTamanho();
+    void fitMainView();
 
 private:
     QWidget* create(const QString& name, const Factory& factory, const QRect& rect);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/InformationRecords.h"
-#include "views/widgets/RepairViewContext.h"
+#include "selection/widgets/ScreenContext.h"
 
 #include <QRect>
 
@@ -11,8 +11,8 @@ class TfrmEsquemaDesc;
 
 // Lays the diagram-and-description view exactly over the list whose geometry (in the main area) is
 // given, with a copy of the fault or verification, and shows it.
-TfrmEsquemaDesc* Detalhar(const RepairViewContext& context, const TFalha& _Falha, const QRect& listGeometry);
-TfrmEsquemaDesc* Detalhar(const RepairViewContext& context, const TVerificacao& _Verificacao,
+TfrmEsquemaDesc* Detalhar(const ScreenContext& context, const TFalha& _Falha, const QRect& listGeometry);
+TfrmEsquemaDesc* Detalhar(const ScreenContext& context, const TVerificacao& _Verificacao,
                           const QRect& listGeometry);
 
 } // namespace trevik

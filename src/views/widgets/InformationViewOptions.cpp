@@ -4,6 +4,7 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "selection/widgets/ViewNames.h"
 #include "views/ComponentQuery.h"
 #include "views/WiringPages.h"
 #include "views/widgets/MovieView.h"
@@ -15,43 +16,49 @@
 namespace trevik {
 
 namespace {
-template <typename View, typename Make> View* show(MainWindowServices& main, const char* name, Make make)
+template <typename View, typename Make>
+View* show(const ScreenContext& context, const QString& name, Make make)
 {
-    return static_cast<View*>(main.views().mostra(QLatin1String(name), make));
+    return static_cast<View*>(context.window.views().show(name, make));
 }
 } // namespace
 
-void registerInformationViewOptions(MainWindowServices& main, TvBdDezo& db, const OptionRegistrar& setHandler)
+void registerInformationViewOptions(const ScreenContext& context, const OptionSink& sink)
 {
-    setHandler(QStringLiteral("btnComponentes"), [&main, &db] {
-        main.views().FechaTelas();
-        const TListaComponentes list = readComponents(db, main.selecaoAtual().Sistema.id_grupo_componentes);
-        auto* view = show<TfrmComponentes>(main, "TfrmComponentes",
-                                           [&main](QWidget* parent) { return new TfrmComponentes(main, parent); });
+    sink(QStringLiteral("btnComponentes"), [context] {
+        context.window.views().FechaTelas();
+        const TListaComponentes list =
+            readComponents(context.db, context.window.selection().Sistema.id_grupo_componentes);
+        auto* view = show<TfrmComponentes>(context, view_names::kComponents, [context](QWidget* parent) {
+            return new TfrmComponentes(context, parent);
+        });
         view->Show(list);
     });
 
-    setHandler(QStringLiteral("btnConectores"), [&main, &db] {
-        auto* view = show<TfrmConectores>(main, "TfrmConectores",
-                                          [](QWidget* parent) { return new TfrmConectores(parent); });
-        view->MontaForm(db, main.selecaoAtual(), programPaths().programFolder());
+    sink(QStringLiteral("btnConectores"), [context] {
+        auto* view = show<TfrmConectores>(context, view_names::kConnectors, [context](QWidget* parent) {
+            return new TfrmConectores(context, parent);
+        });
+        view->MontaForm();
     });
 
-    setHandler(QStringLiteral("btnCaracteristicas"), [&main, &db] {
-        auto* view =
-            show<TfrmCarac>(main, "TfrmCarac", [](QWidget* parent) { return new TfrmCarac(parent); });
+    sink(QStringLiteral("btnCaracteristicas"), [context] {
+        auto* view = show<TfrmCarac>(context, view_names::kCharacteristics,
+                                     [context](QWidget* parent) { return new TfrmCarac(context, parent); });
         // Shown only once the whole page is written.
         view->hide();
-        view->EscreveTextoParam(db, main.selecaoAtual().Sistema);
+        view->EscreveTextoParam();
         view->show();
     });
 
-    setHandler(QStringLiteral("btnEsquema"), [&main, &db] {
-        main.views().FechaTelas();
-        const TArrayStr pages = readWiringPages(db, main.selecaoAtual().Sistema.id_grupo_ee,
-                                                programPaths().programFolder(), MovieView::mediaFolder());
-        auto* view = show<TfrmEsquemaEletrico>(
-            main, "TfrmEsquemaEletrico", [&main](QWidget* parent) { return new TfrmEsquemaEletrico(main, parent); });
+    sink(QStringLiteral("btnEsquema"), [context] {
+        context.window.views().FechaTelas();
+        const TArrayStr pages = readWiringPages(context.db, context.window.selection().Sistema.id_grupo_ee,
+                                                context.paths.programFolder(), MovieView::mediaFolder());
+        auto* view =
+            show<TfrmEsquemaEletrico>(context, view_names::kWiringDiagram, [context](QWidget* parent) {
+                return new TfrmEsquemaEletrico(context, parent);
+            });
         view->CarregaEsquemas(pages);
         view->LerSwf(0);
     });

@@ -4,6 +4,7 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
 #include "ui/TranslationTable.h"
@@ -40,63 +41,63 @@ private:
 
 struct ListOptionState
 {
-    explicit ListOptionState(const ListOptionServices& s) : services(s) {}
-    ListOptionServices services;
+    explicit ListOptionState(const ScreenContext& c) : context(c) {}
+    ScreenContext context;
     // The wait message's texts belong to the main window's table.
-    TranslationTable principal{QStringLiteral("TfrmPrincipal")};
+    TranslationTable windowTable{QStringLiteral("TfrmPrincipal")};
 
-    TfrmListas& mostraLista()
+    TfrmListas& showList()
     {
-        const RepairViewContext context{services.principal, services.programFolder};
-        return *static_cast<TfrmListas*>(services.principal.views().mostra(
-            TfrmListas::kNome, [context](QWidget* parent) { return new TfrmListas(context, parent); }));
+        return *static_cast<TfrmListas*>(context.window.views().show(
+            view_names::kList, [this](QWidget* parent) { return new TfrmListas(context, parent); }));
     }
-    const TSelecao& selecao() const { return services.principal.selecaoAtual(); }
+    const TSelecao& selection() const { return context.window.selection(); }
+    void closeViews() const { context.window.views().FechaTelas(); }
 };
 
 void btnFalhasClick(ListOptionState& s)
 {
-    if (s.selecao().Sistema.Codigo <= 0)
+    if (s.selection().Sistema.Codigo <= 0)
         return;
-    WaitMessage wait(s.services.prompts, TraduzChave(s.principal, QStringLiteral("strFalhasCarregando")),
-                     TraduzChave(s.principal, QStringLiteral("strFalhas")));
-    s.services.principal.views().FechaTelas();
+    WaitMessage wait(s.context.prompts, TraduzChave(s.windowTable, QStringLiteral("strFalhasCarregando")),
+                     TraduzChave(s.windowTable, QStringLiteral("strFalhas")));
+    s.closeViews();
     const TListaFalhas falhas =
-        readFaults(s.services.db, s.selecao(), catalogueLanguageCode(silDispatcher().language()));
+        readFaults(s.context.db, s.selection(), catalogueLanguageCode(silDispatcher().language()));
     wait.close();
-    s.mostraLista().PreparaFalhas(falhas);
+    s.showList().PreparaFalhas(falhas);
 }
 
 void btnSintomasClick(ListOptionState& s)
 {
-    s.services.principal.views().FechaTelas();
-    const TListaSintomas sintomas = readSymptoms(s.services.db, s.selecao().Sistema);
-    s.mostraLista().PreparaSintomas(sintomas);
+    s.closeViews();
+    const TListaSintomas sintomas = readSymptoms(s.context.db, s.selection().Sistema);
+    s.showList().PreparaSintomas(sintomas);
 }
 
 void btnVerificacoesClick(ListOptionState& s)
 {
-    s.services.principal.views().FechaTelas();
-    const TListaVerificacoes verificacoes = readVerifications(s.services.db, s.selecao().Sistema);
-    s.mostraLista().PreparaVerificacoes(verificacoes);
+    s.closeViews();
+    const TListaVerificacoes verificacoes = readVerifications(s.context.db, s.selection().Sistema);
+    s.showList().PreparaVerificacoes(verificacoes);
 }
 
 void btnSinaisClick(ListOptionState& s)
 {
-    s.services.principal.views().FechaTelas();
-    const TListaTerminais terminais = readTerminals(s.services.db, s.selecao().Sistema);
-    s.mostraLista().PreparaTerminais(terminais);
+    s.closeViews();
+    const TListaTerminais terminais = readTerminals(s.context.db, s.selection().Sistema);
+    s.showList().PreparaTerminais(terminais);
 }
 
 } // namespace
 
-void registerListOptions(const ListOptionServices& services, const OptionHandlerSink& setOptionHandler)
+void registerListOptions(const ScreenContext& context, const OptionSink& sink)
 {
-    const auto state = std::make_shared<ListOptionState>(services);
-    setOptionHandler(QStringLiteral("btnFalhas"), [state] { btnFalhasClick(*state); });
-    setOptionHandler(QStringLiteral("btnSintomas"), [state] { btnSintomasClick(*state); });
-    setOptionHandler(QStringLiteral("btnVerificacoes"), [state] { btnVerificacoesClick(*state); });
-    setOptionHandler(QStringLiteral("btnSinais"), [state] { btnSinaisClick(*state); });
+    const auto state = std::make_shared<ListOptionState>(context);
+    sink(QStringLiteral("btnFalhas"), [state] { btnFalhasClick(*state); });
+    sink(QStringLiteral("btnSintomas"), [state] { btnSintomasClick(*state); });
+    sink(QStringLiteral("btnVerificacoes"), [state] { btnVerificacoesClick(*state); });
+    sink(QStringLiteral("btnSinais"), [state] { btnSinaisClick(*state); });
 }
 
 } // namespace trevik

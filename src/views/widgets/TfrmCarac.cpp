@@ -1,5 +1,8 @@
 #include "views/widgets/TfrmCarac.h"
 
+#include "selection/TSelecao.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewNames.h"
 #include "views/CharacteristicsPage.h"
 
 #include <QScopeGuard>
@@ -8,18 +11,17 @@
 
 namespace trevik {
 
-TfrmCarac::TfrmCarac(QWidget* parent)
-    : QWidget(parent)
-    , m_text(new QTextEdit(this))
+TfrmCarac::TfrmCarac(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_text(new QTextEdit(this))
 {
-    setObjectName(QStringLiteral("TfrmCarac"));
+    setObjectName(view_names::kCharacteristics);
     m_text->setObjectName(QStringLiteral("redCarac"));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setAcceptRichText(false);
     silTradutor.apply(this);
 }
 
-void TfrmCarac::EscreveTextoParam(TvBdDezo& db, const TSistema& sistema)
+void TfrmCarac::EscreveTextoParam()
 {
     m_text->clear();
     TextRuns runs;
@@ -29,7 +31,8 @@ void TfrmCarac::EscreveTextoParam(TvBdDezo& db, const TSistema& sistema)
             EscreverRichEdit(run);
         m_text->moveCursor(QTextCursor::Start);
     });
-    trevik::EscreveTextoParam(db, sistema, QLocale(), silTradutor, runs);
+    trevik::EscreveTextoParam(m_context.db, m_context.window.selection().Sistema, QLocale(), silTradutor,
+                              runs);
 }
 
 void TfrmCarac::EscreverRichEdit(const TextRun& run)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "selection/widgets/ScreenContext.h"
 #include "ui/TranslationTable.h"
 #include "views/TextRun.h"
 
@@ -9,19 +10,16 @@ class QTextEdit;
 
 namespace trevik {
 
-class TvBdDezo;
-struct TSistema;
-
 // The characteristics page: what the diagnosis can do for the system, as formatted text.
 class TfrmCarac : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmCarac(QWidget* parent = nullptr);
+    explicit TfrmCarac(const ScreenContext& context, QWidget* parent = nullptr);
 
-    // Clears the page and writes it for the system. A catalogue error propagates after the runs
+    // Clears the page and writes it for the selected system. A catalogue error propagates after the runs
     // written before it are on the page.
-    void EscreveTextoParam(TvBdDezo& db, const TSistema& sistema);
+    void EscreveTextoParam();
     // Appends one run at the end of the text.
     void EscreverRichEdit(const TextRun& run);
 
@@ -31,6 +29,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmCarac")};
     QTextEdit* m_text;
 };

@@ -3,6 +3,7 @@
 #include "app/ProgramPaths.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
 #include "ui/widgets/ColouredPanel.h"
@@ -11,8 +12,8 @@
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/PageTabs.h"
-#include "views/widgets/TfrmVideos.h"
 #include "views/widgets/TfrmDetalheComponente.h"
+#include "views/widgets/TfrmVideos.h"
 #include "views/widgets/ViewControls.h"
 
 #include <QHeaderView>
@@ -24,11 +25,10 @@ namespace trevik {
 
 using namespace view_controls;
 
-TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
-    : QWidget(parent)
-    , m_main(main)
+TfrmComponentes::TfrmComponentes(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmComponentes"));
+    setObjectName(view_names::kComponents);
     fillBackground(this, Qt::white);
     pnlLista = colouredPanel(this, QStringLiteral("pnlLista"), Qt::white);
     stgLista = new QTableWidget(0, 2, pnlLista);
@@ -71,7 +71,7 @@ TfrmComponentes::TfrmComponentes(MainWindowServices& main, QWidget* parent)
     smbZoom100 = zoom100Button(pnlBotoes);
     connect(smbVideos, &QPushButton::clicked, this, &TfrmComponentes::smbVideosClick);
     connect(smbDetalhes, &QPushButton::clicked, this, &TfrmComponentes::smbDetalhesClick);
-    connect(smbZoom100, &QPushButton::clicked, this, [this] { m_main.alternaVisaoTotal(); });
+    connect(smbZoom100, &QPushButton::clicked, this, [this] { m_context.window.toggleFullView(); });
     silTradutor.apply(this);
     // The grid's texts are written by the code: a language switch writes them again.
     connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::translateGrid);
@@ -90,7 +90,7 @@ void TfrmComponentes::translateGrid()
 
 int TfrmComponentes::grupo() const
 {
-    return m_main.selecaoAtual().Sistema.id_grupo_componentes;
+    return m_context.window.selection().Sistema.id_grupo_componentes;
 }
 
 void TfrmComponentes::Show(const TListaComponentes& _Componentes)
@@ -112,8 +112,8 @@ void TfrmComponentes::SelecionaLinha(int row)
 {
     if (row < 1 || row > FListaDeComponentes.size())
         return;
-    const ComponentSelection s = selectComponent(FListaDeComponentes[row - 1], programPaths().programFolder(),
-                                                 MovieView::mediaFolder(), grupo());
+    const ComponentSelection s = selectComponent(
+        FListaDeComponentes[row - 1], m_context.paths.programFolder(), MovieView::mediaFolder(), grupo());
     redDescricao->setPlainText(catalogueText(s.description));
     swfImagem->load(s.photo.value_or(QString()));
     smbVideos->setEnabled(s.videoEnabled);
@@ -129,13 +129,13 @@ void TfrmComponentes::smbVideosClick()
         return;
     const TComponente& c = FListaDeComponentes[vLinhaSelecionada - 1];
     TfrmVideos videos(this);
-    videos.ShowModal(componentVideo(c, programPaths().programFolder(), grupo()), c.Texto_Video);
+    videos.ShowModal(componentVideo(c, m_context.paths.programFolder(), grupo()), c.Texto_Video);
 }
 
 void TfrmComponentes::smbDetalhesClick()
 {
     if (vLinhaSelecionada >= 1)
-        TfrmDetalheComponente::Detalhar(m_main, FListaDeComponentes[vLinhaSelecionada - 1], geometry());
+        TfrmDetalheComponente::Detalhar(m_context, FListaDeComponentes[vLinhaSelecionada - 1], geometry());
 }
 
 void TfrmComponentes::resizeEvent(QResizeEvent* event)
@@ -146,7 +146,7 @@ void TfrmComponentes::resizeEvent(QResizeEvent* event)
 
 void TfrmComponentes::layOut()
 {
-    const SplitViewGeometry g = splitViewGeometry(m_main.janela()->size(), size());
+    const SplitViewGeometry g = splitViewGeometry(m_context.window.ownerWindow()->size(), size());
     pnlBotoes->setGeometry(g.buttonBar);
     smbZoom100->move(5, 4);
     smbDetalhes->move(width() - 130, 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/InformationRecords.h"
+#include "selection/widgets/ScreenContext.h"
 #include "ui/TranslationTable.h"
 
 #include <QWidget>
@@ -12,7 +13,6 @@ class QTextEdit;
 namespace trevik {
 
 class LazyMovieArea;
-class MainWindowServices;
 class PageTabs;
 
 // The component view: the system's components in a grid, the selected one's description and photo
@@ -21,7 +21,7 @@ class TfrmComponentes : public QWidget
 {
     Q_OBJECT
 public:
-    TfrmComponentes(MainWindowServices& main, QWidget* parent = nullptr);
+    TfrmComponentes(const ScreenContext& context, QWidget* parent = nullptr);
 
     void Show(const TListaComponentes& _Componentes);
     void SelecionaLinha(int row);
@@ -39,7 +39,7 @@ private:
     void translateGrid();
     int grupo() const;
 
-    MainWindowServices& m_main;
+    ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmComponentes")};
     TListaComponentes FListaDeComponentes;
     int vLinhaSelecionada = 0;

@@ -1,5 +1,8 @@
 #include "views/widgets/TfrmConectores.h"
 
+#include "app/ProgramPaths.h"
+#include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/widgets/ColouredPanel.h"
 #include "views/widgets/LazyMovieArea.h"
@@ -32,10 +35,10 @@ LazyMovieArea* area(const QString& name, MovieLender* lender)
 constexpr int kDesignTabs = 3;
 } // namespace
 
-TfrmConectores::TfrmConectores(QWidget* parent)
-    : QWidget(parent)
+TfrmConectores::TfrmConectores(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmConectores"));
+    setObjectName(view_names::kConnectors);
     fillBackground(this, Qt::white);
     m_outer = new PageTabs(this);
     m_outer->setObjectName(QStringLiteral("tapConectores"));
@@ -109,12 +112,12 @@ void TfrmConectores::applyPlan(const ConnectorPlan& plan)
     m_outer->showFirstVisible();
 }
 
-void TfrmConectores::MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder)
+void TfrmConectores::MontaForm()
 {
     ConnectorPlan plan;
     // Also when the catalogue fails part way: what was decided is shown.
     const auto apply = qScopeGuard([&] { applyPlan(plan); });
-    trevik::MontaForm(db, selecao, programFolder, plan);
+    trevik::MontaForm(m_context.db, m_context.window.selection(), m_context.paths.programFolder(), plan);
 }
 
 void TfrmConectores::resizeEvent(QResizeEvent* event)

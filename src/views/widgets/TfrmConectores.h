@@ -1,5 +1,6 @@
 #pragma once
 
+#include "selection/widgets/ScreenContext.h"
 #include "ui/TranslationTable.h"
 #include "views/ConnectorPlan.h"
 
@@ -11,8 +12,6 @@ namespace trevik {
 class LazyMovieArea;
 class MovieLender;
 class PageTabs;
-class TSelecao;
-class TvBdDezo;
 
 // The connectors view: the system's multi-adapter programmings or its adapters, where the diagnostic
 // connector is and what the connectors look like, each picture in a tab. Built once by MontaForm.
@@ -20,11 +19,11 @@ class TfrmConectores : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmConectores(QWidget* parent = nullptr);
+    explicit TfrmConectores(const ScreenContext& context, QWidget* parent = nullptr);
 
-    // Builds the view for the selection. A catalogue error propagates after the tabs decided before it
-    // have been applied.
-    void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder);
+    // Builds the view for the current selection. A catalogue error propagates after the tabs decided
+    // before it have been applied.
+    void MontaForm();
     // Applies a plan (MontaForm's decisions).
     void applyPlan(const ConnectorPlan& plan);
 
@@ -44,6 +43,7 @@ private:
                    const QList<ConnectorPlan::InnerTab>& rows);
     static void nameInner(PageTabs* tabs, const QList<ConnectorPlan::InnerTab>& rows);
 
+    ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmConectores")};
     ConnectorPlan m_plan;
     MovieLender* m_lender;

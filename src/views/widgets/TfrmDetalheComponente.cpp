@@ -4,6 +4,7 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/widgets/ColouredPanel.h"
 #include "views/CatalogueText.h"
 #include "views/ComponentViewRules.h"
@@ -19,11 +20,10 @@ namespace trevik {
 
 using namespace view_controls;
 
-TfrmDetalheComponente::TfrmDetalheComponente(MainWindowServices& main, QWidget* parent)
-    : QWidget(parent)
-    , m_main(main)
+TfrmDetalheComponente::TfrmDetalheComponente(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
 {
-    setObjectName(ViewHost::kDetalheComponente);
+    setObjectName(view_names::kComponentDetail);
     fillBackground(this, Qt::white);
     pnlFoto = colouredPanel(this, QStringLiteral("pnlFoto"), Qt::white);
     tapImagens = new PageTabs(pnlFoto);
@@ -44,25 +44,25 @@ TfrmDetalheComponente::TfrmDetalheComponente(MainWindowServices& main, QWidget* 
     smbZoom100 = zoom100Button(pnlBotoes);
     connect(smbVoltar, &QPushButton::clicked, this, [this] {
         hide();
-        if (QWidget* under = m_main.views().view(QStringLiteral("TfrmComponentes")))
+        if (QWidget* under = m_context.window.views().view(view_names::kComponents))
             under->setFocus();
     });
     connect(smbZoom100, &QPushButton::clicked, this, &TfrmDetalheComponente::smbZoom100Click);
     silTradutor.apply(this);
 }
 
-TfrmDetalheComponente* TfrmDetalheComponente::Detalhar(MainWindowServices& main, const TComponente& _Componente,
-                                                       const QRect& view)
+TfrmDetalheComponente* TfrmDetalheComponente::Detalhar(const ScreenContext& context,
+                                                       const TComponente& _Componente, const QRect& view)
 {
     const TComponente copy = _Componente;
-    const QRect rect = main.areaDetalhar(view);
-    auto* detail = static_cast<TfrmDetalheComponente*>(main.views().view(ViewHost::kDetalheComponente));
+    ViewHost& views = context.window.views();
+    auto* detail = static_cast<TfrmDetalheComponente*>(views.view(view_names::kComponentDetail));
     if (!detail) {
-        detail = static_cast<TfrmDetalheComponente*>(main.views().sobrepoe(
-            ViewHost::kDetalheComponente, [&main](QWidget* parent) { return new TfrmDetalheComponente(main, parent); },
-            rect));
+        detail = static_cast<TfrmDetalheComponente*>(views.layOver(
+            view_names::kComponentDetail,
+            [&context](QWidget* parent) { return new TfrmDetalheComponente(context, parent); }, view));
     }
-    detail->setGeometry(rect);
+    detail->setGeometry(view);
     detail->raise();
     detail->Show(copy);
     return detail;
@@ -72,8 +72,8 @@ void TfrmDetalheComponente::Show(const TComponente& _Componente)
 {
     m_componente = _Componente;
     show();
-    const ComponentDetail d = detailOf(m_componente, programPaths().programFolder(),
-                                       m_main.selecaoAtual().Sistema.id_grupo_componentes);
+    const ComponentDetail d = detailOf(m_componente, m_context.paths.programFolder(),
+                                       m_context.window.selection().Sistema.id_grupo_componentes);
     redDescricao->setPlainText(catalogueText(d.description));
     swfFoto->LoadMovie(d.photo);
     swfSinal->load(d.signal);
@@ -82,10 +82,10 @@ void TfrmDetalheComponente::Show(const TComponente& _Componente)
 
 void TfrmDetalheComponente::smbZoom100Click()
 {
-    m_main.alternaVisaoTotal();
+    m_context.window.toggleFullView();
     // The component view under it follows the main area; the detail stays exactly over it.
-    if (QWidget* under = m_main.views().view(QStringLiteral("TfrmComponentes")))
-        setGeometry(m_main.areaDetalhar(under->geometry()));
+    if (QWidget* under = m_context.window.views().view(view_names::kComponents))
+        setGeometry(under->geometry());
 }
 
 void TfrmDetalheComponente::resizeEvent(QResizeEvent* event)
@@ -96,7 +96,7 @@ void TfrmDetalheComponente::resizeEvent(QResizeEvent* event)
 
 void TfrmDetalheComponente::layOut()
 {
-    const SplitViewGeometry g = splitViewGeometry(m_main.janela()->size(), size());
+    const SplitViewGeometry g = splitViewGeometry(m_context.window.ownerWindow()->size(), size());
     pnlBotoes->setGeometry(g.buttonBar);
     smbZoom100->move(5, 4);
     smbVoltar->move(width() - 130, 4);

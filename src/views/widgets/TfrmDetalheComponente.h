@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/InformationRecords.h"
+#include "selection/widgets/ScreenContext.h"
 #include "ui/TranslationTable.h"
 
 #include <QWidget>
@@ -11,7 +12,6 @@ class QTextEdit;
 namespace trevik {
 
 class LazyMovieArea;
-class MainWindowServices;
 class MovieView;
 class PageTabs;
 
@@ -21,11 +21,11 @@ class TfrmDetalheComponente : public QWidget
 {
     Q_OBJECT
 public:
-    TfrmDetalheComponente(MainWindowServices& main, QWidget* parent = nullptr);
+    TfrmDetalheComponente(const ScreenContext& context, QWidget* parent = nullptr);
 
     // The main window's Detalhar for a component: the detail view (made on first use, reused after)
     // placed exactly over the view whose geometry is given, showing a copy of the component.
-    static TfrmDetalheComponente* Detalhar(MainWindowServices& main, const TComponente& _Componente,
+    static TfrmDetalheComponente* Detalhar(const ScreenContext& context, const TComponente& _Componente,
                                            const QRect& view);
 
     void Show(const TComponente& _Componente);
@@ -40,7 +40,7 @@ private:
     void layOut();
     void smbZoom100Click();
 
-    MainWindowServices& m_main;
+    ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmDetalheComponente")};
     TComponente m_componente;
     QWidget* pnlFoto;

@@ -1,8 +1,10 @@
 #include "views/widgets/TfrmEsquemaDesc.h"
 
+#include "app/ProgramPaths.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/TraduzChave.h"
 #include "views/CatalogueText.h"
 #include "views/EsquemaDescLayout.h"
@@ -10,7 +12,6 @@
 #include "views/MediaPaths.h"
 #include "views/MovieKeyCommands.h"
 #include "views/widgets/MovieView.h"
-#include "views/widgets/TfrmListas.h"
 #include "views/widgets/TfrmSinais.h"
 #include "views/widgets/TfrmVideos.h"
 #include "views/widgets/ViewButtonIcons.h"
@@ -23,7 +24,7 @@
 
 namespace trevik {
 
-TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* parent)
+TfrmEsquemaDesc::TfrmEsquemaDesc(const ScreenContext& context, QWidget* parent)
     : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("frmEsquemaDesc"));
@@ -62,7 +63,7 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
     connect(smbVideos, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbVideosClick);
     connect(smbVoltar, &QPushButton::clicked, this, &TfrmEsquemaDesc::smbVoltarClick);
     connect(smbZoom100, &QPushButton::clicked, this, [this] {
-        m_context.principal.alternaVisaoTotal();
+        m_context.window.toggleFullView();
         repaint();
     });
     for (QWidget* w : findChildren<QWidget*>())
@@ -73,12 +74,12 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const RepairViewContext& context, QWidget* pare
 void TfrmEsquemaDesc::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    const TSistema& sistema = m_context.principal.selecaoAtual().Sistema;
+    const TSistema& sistema = m_context.window.selection().Sistema;
     if (FTipoInfo != TTipoInfo::Falhas) {
         FTipoInfo = TTipoInfo::Verificacoes;
         vVerificacaoInfo = _Verificacao;
         pnlEsquema->show();
-        loadDrawing(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
+        loadDrawing(MediaPath(m_context.paths.programFolder(), MediaFolder::Verificacoes,
                               sistema.id_grupo_verificacoes, vVerificacaoInfo.Imagem));
         redDetalhes->setPlainText(catalogueText(vVerificacaoInfo.Texto));
         smbVideos->setEnabled(!vVerificacaoInfo.Video.isEmpty());
@@ -88,8 +89,8 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         smbSinais->setEnabled(false);
         pnlEsquema->setVisible(!_Falha.Imagem.isEmpty());
         if (!_Falha.Imagem.isEmpty())
-            loadDrawing(MediaPath(m_context.programFolder, MediaFolder::Falhas, sistema.id_grupo_info_falhas,
-                                  _Falha.Imagem));
+            loadDrawing(MediaPath(m_context.paths.programFolder(), MediaFolder::Falhas,
+                                  sistema.id_grupo_info_falhas, _Falha.Imagem));
         redDetalhes->setPlainText(catalogueText(_Falha.Texto));
     }
     layOut();
@@ -99,9 +100,8 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
 void TfrmEsquemaDesc::loadDrawing(const QString& path)
 {
     swfImagem->LoadMovie(path);
-    const auto variables = variaveisEsquema(m_context.principal.selecaoAtual(), [this](const QString& key) {
-        return TraduzChave(silTradutor, key);
-    });
+    const auto variables = variaveisEsquema(
+        m_context.window.selection(), [this](const QString& key) { return TraduzChave(silTradutor, key); });
     for (const auto& [name, value] : variables)
         swfImagem->SetVariable(name, value);
 }
@@ -168,8 +168,9 @@ void TfrmEsquemaDesc::smbSinaisClick()
     if (!smbSinais->isEnabled())
         return;
     // Owned by this view; the guard goes null should the view go first.
-    QPointer<TfrmSinais> sinais = new TfrmSinais(
-        m_context.principal.selecaoAtual().Sistema.id_grupo_terminais_sinais, m_context.programFolder, this);
+    QPointer<TfrmSinais> sinais =
+        new TfrmSinais(m_context.window.selection().Sistema.id_grupo_terminais_sinais,
+                       m_context.paths.programFolder(), this);
     sinais->ShowModal(vVerificacaoInfo.Sinais);
     delete sinais;
 }
@@ -178,9 +179,9 @@ void TfrmEsquemaDesc::smbVideosClick()
 {
     if (!smbVideos->isEnabled())
         return;
-    const TSistema& sistema = m_context.principal.selecaoAtual().Sistema;
+    const TSistema& sistema = m_context.window.selection().Sistema;
     QPointer<TfrmVideos> video = new TfrmVideos(this);
-    video->ShowModal(MediaPath(m_context.programFolder, MediaFolder::Verificacoes,
+    video->ShowModal(MediaPath(m_context.paths.programFolder(), MediaFolder::Verificacoes,
                                sistema.id_grupo_verificacoes, vVerificacaoInfo.Video),
                      vVerificacaoInfo.Texto_Video);
     delete video;
@@ -189,7 +190,7 @@ void TfrmEsquemaDesc::smbVideosClick()
 void TfrmEsquemaDesc::smbVoltarClick()
 {
     hide();
-    if (QWidget* list = m_context.principal.views().view(TfrmListas::kNome))
+    if (QWidget* list = m_context.window.views().view(view_names::kList))
         list->setFocus();
 }
 

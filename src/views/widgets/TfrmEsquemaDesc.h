@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/InformationRecords.h"
+#include "selection/widgets/ScreenContext.h"
 #include "ui/TranslationTable.h"
-#include "views/widgets/RepairViewContext.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ class TfrmEsquemaDesc : public QWidget
 {
     Q_OBJECT
 public:
-    TfrmEsquemaDesc(const RepairViewContext& context, QWidget* parent);
+    TfrmEsquemaDesc(const ScreenContext& context, QWidget* parent);
 
     // Mode and record, as Detalhar sets them before the view shows.
     TTipoInfo FTipoInfo = TTipoInfo::Falhas;
@@ -46,7 +46,7 @@ private:
     void loadDrawing(const QString& path);
     void layOut();
 
-    RepairViewContext m_context;
+    ScreenContext m_context;
     TVerificacao vVerificacaoInfo;
 
     QWidget* pnlEsquema;

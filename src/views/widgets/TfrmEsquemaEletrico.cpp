@@ -2,6 +2,7 @@
 
 #include "app/ProgramPaths.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/widgets/ColouredPanel.h"
 #include "views/WiringPages.h"
 #include "views/widgets/CapturaTela.h"
@@ -15,11 +16,10 @@ namespace trevik {
 
 using namespace view_controls;
 
-TfrmEsquemaEletrico::TfrmEsquemaEletrico(MainWindowServices& main, QWidget* parent)
-    : QWidget(parent)
-    , m_main(main)
+TfrmEsquemaEletrico::TfrmEsquemaEletrico(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
 {
-    setObjectName(QStringLiteral("TfrmEsquemaEletrico"));
+    setObjectName(view_names::kWiringDiagram);
     fillBackground(this, Qt::white);
     pnlBotoes = colouredPanel(this, QStringLiteral("pnlBotoes"), Qt::white);
     const auto iconButton = [this](const char* name) {
@@ -48,7 +48,7 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(MainWindowServices& main, QWidget* pare
     connect(smbProximo, &QPushButton::clicked, this, [this] { LerSwf(vIndAtual + 1); });
     connect(smbZoomMais, &QPushButton::clicked, this, [this] { run(wiringZoomIn()); });
     connect(smbZoomMenos, &QPushButton::clicked, this, [this] { run(wiringZoomOut()); });
-    connect(smbZoom100, &QPushButton::clicked, this, [this] { m_main.alternaVisaoTotal(); });
+    connect(smbZoom100, &QPushButton::clicked, this, [this] { m_context.window.toggleFullView(); });
     connect(smbImprime, &QPushButton::clicked, this, [this] { preparePrint()->Preview(); });
     silTradutor.apply(this);
     LerSwf(0);
@@ -82,12 +82,12 @@ void TfrmEsquemaEletrico::LerSwf(int _Ind)
     vIndAtual = _Ind;
     const QString& page = vListaEsquemas[_Ind];
     // A missing page is a blank page in its place.
-    m_movie->LoadMovie(page.isEmpty() ? QString() : programPaths().programFolder() + page);
+    m_movie->LoadMovie(page.isEmpty() ? QString() : m_context.paths.programFolder() + page);
 }
 
 std::unique_ptr<TfrmRpt> TfrmEsquemaEletrico::preparePrint()
 {
-    auto report = std::make_unique<TfrmRpt>(m_main.janela());
+    auto report = std::make_unique<TfrmRpt>(m_context.window.ownerWindow());
     report->setPicture(CapturaTela().toImage());
     return report;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/InformationRecords.h"
+#include "selection/widgets/ScreenContext.h"
 #include "ui/TranslationTable.h"
 #include "views/WiringPages.h"
 
@@ -11,7 +12,6 @@ class QPushButton;
 
 namespace trevik {
 
-class MainWindowServices;
 class MovieView;
 class TfrmRpt;
 
@@ -20,7 +20,7 @@ class TfrmEsquemaEletrico : public QWidget
 {
     Q_OBJECT
 public:
-    TfrmEsquemaEletrico(MainWindowServices& main, QWidget* parent = nullptr);
+    TfrmEsquemaEletrico(const ScreenContext& context, QWidget* parent = nullptr);
     ~TfrmEsquemaEletrico() override;
 
     void CarregaEsquemas(const TArrayStr& _Lista);
@@ -40,7 +40,7 @@ private:
     void layOutButtons();
     void run(const QList<MovieCommand>& commands);
 
-    MainWindowServices& m_main;
+    ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmEsquemaEletrico")};
     TArrayStr vListaEsquemas;
     int vIndAtual = 0;

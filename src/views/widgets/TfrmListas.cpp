@@ -1,8 +1,10 @@
 #include "views/widgets/TfrmListas.h"
 
+#include "app/ProgramPaths.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
 #include "views/CatalogueText.h"
@@ -28,10 +30,7 @@ constexpr int kRowHeight = 30;
 constexpr int kFilterHeight = 24;
 } // namespace
 
-const QString TfrmListas::kNome = QStringLiteral("TfrmListas");
-
-TfrmListas::TfrmListas(const RepairViewContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context)
+TfrmListas::TfrmListas(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("frmListas"));
     setAttribute(Qt::WA_StyledBackground);
@@ -230,8 +229,8 @@ void TfrmListas::smbDetalharClick()
     case TTipoInfo::Sinais: {
         // Owned by this view; the guard goes null should the view go first.
         QPointer<TfrmSinais> sinais =
-            new TfrmSinais(m_context.principal.selecaoAtual().Sistema.id_grupo_terminais_sinais,
-                           m_context.programFolder, this);
+            new TfrmSinais(m_context.window.selection().Sistema.id_grupo_terminais_sinais,
+                           m_context.paths.programFolder(), this);
         sinais->ShowModal(FListaTerminais.at(e).Sinal);
         delete sinais;
         break;
@@ -243,7 +242,7 @@ void TfrmListas::smbDetalharClick()
 
 void TfrmListas::smbZoom100Click()
 {
-    m_context.principal.alternaVisaoTotal();
+    m_context.window.toggleFullView();
     repaint();
 }
 
@@ -294,8 +293,8 @@ void TfrmListas::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     layOut();
     // The detail laid over the list keeps covering it (the full-view toggle resizes the list).
-    if (QWidget* over = m_context.principal.views().view(ViewHost::kEsquemaDesc))
-        over->setGeometry(m_context.principal.areaDetalhar(geometry()));
+    if (QWidget* over = m_context.window.views().view(view_names::kDiagramDescription))
+        over->setGeometry(geometry());
 }
 
 void TfrmListas::showEvent(QShowEvent* event)
@@ -313,7 +312,7 @@ void TfrmListas::layOut()
     smbZoom100->move(width() - 52 - 4, top);
     smbDetalhar->move(smbZoom100->x() - 125 - 4, top);
 
-    const QWidget* window = m_context.principal.janela();
+    const QWidget* window = m_context.window.ownerWindow();
     const ListViewLayout layout =
         listViewLayout(FTipoLista, window ? window->size() : size(), pnlFundo->size());
     QRect grid = pnlFundo->rect();

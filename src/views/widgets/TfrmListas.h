@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/InformationRecords.h"
+#include "selection/widgets/ScreenContext.h"
 #include "ui/TranslationTable.h"
 #include "views/ListFilter.h"
-#include "views/widgets/RepairViewContext.h"
 
 #include <QWidget>
 
@@ -21,10 +21,7 @@ class TfrmListas : public QWidget
 {
     Q_OBJECT
 public:
-    // Its name in the main window's view host.
-    static const QString kNome;
-
-    TfrmListas(const RepairViewContext& context, QWidget* parent);
+    TfrmListas(const ScreenContext& context, QWidget* parent);
 
     void PreparaFalhas(const TListaFalhas& _Falhas);
     void PreparaSintomas(const TListaSintomas& _Sintomas);
@@ -59,7 +56,7 @@ private:
     void layOut();
     QString translate(const char* key) const;
 
-    RepairViewContext m_context;
+    ScreenContext m_context;
     TTipoInfo FTipoLista = TTipoInfo::Falhas;
     TListaFalhas FListaDeFalhas;
     TListaSintomas FListaDeSintomas;

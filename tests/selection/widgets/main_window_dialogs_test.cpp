@@ -92,7 +92,7 @@ TEST_F(MainWindowDialogsTest, AStoredEnglishStartAsksNothingAndTheQuestionReadsY
     EXPECT_EQ(control("smbMontadora")->text(), "Maker");
     QStringList buttons;
     ModalDriver driver({pressOption(1, &buttons)});
-    EXPECT_FALSE(window->FechaAplicativo());
+    EXPECT_FALSE(window->closeApplication());
     EXPECT_EQ(buttons, QStringList({"&Yes", "&No"}));
     EXPECT_TRUE(window->isVisible());
 }

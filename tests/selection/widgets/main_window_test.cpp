@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, PickingMakeModelAndSystemSetsTheButtons)
     EXPECT_EQ(opened, QList<TTipoLista>({TTipoLista::Montadora, TTipoLista::Modelo, TTipoLista::Sistema}))
         << "the program starts the movie viewer on the systems list";
     EXPECT_FALSE(highlighted("btnConectores"));
-    EXPECT_EQ(window->selecao()->Sistema.Codigo, 100);
+    EXPECT_EQ(window->selectionIfAny()->Sistema.Codigo, 100);
 }
 
 TEST_F(MainWindowTest, OpeningTheMakesListAfterASystemDisablesAllButCharacteristics)
@@ -123,17 +123,18 @@ TEST_F(MainWindowTest, OpeningTheMakesListAfterASystemDisablesAllButCharacterist
     choose("smbModelo", 2);
     choose("smbSistema", 2);
     auto* view = new QWidget;
-    window->views().mostra("TfrmConectores", [&](QWidget*) { return view; });
+    window->views().show("TfrmConectores", [&](QWidget*) { return view; });
     QPointer<QWidget> watch(view);
 
     control("smbMontadora")->click();
-    EXPECT_TRUE(window->lista()->isVisible());
-    window->lista()->hide(); // dismissed without a choice
+    EXPECT_TRUE(window->selectionList()->isVisible());
+    window->selectionList()->hide(); // dismissed without a choice
     EXPECT_EQ(enabledOptions(), QStringList{"btnCaracteristicas"});
     EXPECT_EQ(window->views().view("TfrmConectores"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull()) << "the released view is deleted";
-    EXPECT_EQ(window->selecao()->Sistema.Codigo, 101) << "the selection stays until an entry is chosen";
+    EXPECT_EQ(window->selectionIfAny()->Sistema.Codigo, 101)
+        << "the selection stays until an entry is chosen";
     EXPECT_EQ(control("smbSistema")->text(), "ABS (2005 - 2010)");
 }
 
@@ -149,7 +150,7 @@ TEST_F(MainWindowTest, VoltarInTheMakesListResetsEverything)
     EXPECT_EQ(control("smbSistema")->text(), "SISTEMAS");
     EXPECT_FALSE(control("smbModelo")->isEnabled());
     EXPECT_FALSE(control("smbSistema")->isEnabled());
-    EXPECT_EQ(window->selecao()->Sistema.Codigo, 0);
+    EXPECT_EQ(window->selectionIfAny()->Sistema.Codigo, 0);
 }
 
 TEST_F(MainWindowTest, TheOptionHighlightMovesToThePressedButton)
@@ -173,9 +174,9 @@ TEST_F(MainWindowTest, HomologationSwitchesTheNextList)
     ASSERT_TRUE(start());
     control<QCheckBox>("chkHomologacao")->setChecked(true);
     control("smbMontadora")->click();
-    EXPECT_EQ(window->lista()->lista()->count(), 3);
-    EXPECT_EQ(window->lista()->lista()->item(2)->text(), "CHERY");
-    window->lista()->hide();
+    EXPECT_EQ(window->selectionList()->lista()->count(), 3);
+    EXPECT_EQ(window->selectionList()->lista()->item(2)->text(), "CHERY");
+    window->selectionList()->hide();
 }
 
 TEST_F(MainWindowTest, ACatalogueErrorInAListIsReportedAndChangesNothing)
@@ -184,10 +185,10 @@ TEST_F(MainWindowTest, ACatalogueErrorInAListIsReportedAndChangesNothing)
     choose("smbMontadora", 2);
     db.ExecutaSql(&db.ibqAux, "DROP TABLE MODELOS");
     control("smbModelo")->click();
-    EXPECT_FALSE(window->lista()->isVisible());
+    EXPECT_FALSE(window->selectionList()->isVisible());
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().at(0).startsWith("Erro|"));
-    EXPECT_EQ(window->selecao()->Montadora.Codigo, 1);
+    EXPECT_EQ(window->selectionIfAny()->Montadora.Codigo, 1);
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -202,7 +203,7 @@ TEST_F(MainWindowTest, CtrlQAsksAndNoLeavesEverythingAsItWas)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages().at(0), QString::fromUtf8("Confirmação|Sair do aplicativo?|4"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->selecao()->Montadora.Codigo, 1);
+    EXPECT_EQ(window->selectionIfAny()->Montadora.Codigo, 1);
     EXPECT_EQ(test::readFile(paths.comportIni()), "[COMM]\r\nPORT=COM7\r\nTYPE=3\r\n");
 
     prompts.answers = {7};
@@ -219,13 +220,13 @@ TEST_F(MainWindowTest, KeyboardEnterPressesButtonsAndCtrlQWorksWithAListOpen)
     control("smbMontadora")->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(control("smbMontadora"), &enter);
-    ASSERT_TRUE(window->lista()->isVisible()) << "Enter on Montadoras opens the makes list";
+    ASSERT_TRUE(window->selectionList()->isVisible()) << "Enter on Montadoras opens the makes list";
 
     prompts.answers = {7};
     QKeyEvent ctrlQ(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, "q");
-    QApplication::sendEvent(window->lista()->lista(), &ctrlQ);
+    QApplication::sendEvent(window->selectionList()->lista(), &ctrlQ);
     ASSERT_EQ(messages().size(), 1) << "Ctrl+Q inside the open list asks too";
-    EXPECT_FALSE(window->lista()->isVisible());
+    EXPECT_FALSE(window->selectionList()->isVisible());
     EXPECT_TRUE(window->isVisible());
 
     QKeyEvent onDisabled(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -238,10 +239,10 @@ TEST_F(MainWindowTest, YesClosesTheWindowAndWritesThePortBack)
     ASSERT_TRUE(start());
     port.setPortaCom("/dev/ttyACM0");
     prompts.answers = {6};
-    EXPECT_TRUE(window->FechaAplicativo());
+    EXPECT_TRUE(window->closeApplication());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ComportSettings::read(paths.comportIni()), (ComportSettings{"/dev/ttyACM0", -1}));
-    EXPECT_EQ(window->selecao(), nullptr) << "the selection is released";
+    EXPECT_EQ(window->selectionIfAny(), nullptr) << "the selection is released";
 }
 
 TEST_F(MainWindowTest, ThePopUpSizesLayTheWindowOut)

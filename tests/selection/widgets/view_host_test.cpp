@@ -1,4 +1,5 @@
 #include "selection/widgets/ViewHost.h"
+#include "selection/widgets/ViewNames.h"
 #include "support/WidgetTestSupport.h"
 
 #include <QPointer>
@@ -35,29 +36,30 @@ protected:
 
 TEST_F(ViewHostTest, AViewFillsTheMainAreaAndTheNextOneReplacesIt)
 {
-    QPointer<QWidget> list = host.mostra("TfrmListas", plain());
+    QPointer<QWidget> list = host.show("TfrmListas", plain());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->parentWidget(), &pnlMain);
     EXPECT_EQ(list->geometry(), pnlMain.rect());
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->objectName(), "TfrmListas");
 
-    QPointer<QWidget> carac = host.mostra("TfrmCarac", plain());
+    QPointer<QWidget> carac = host.show("TfrmCarac", plain());
     settle();
     EXPECT_TRUE(list.isNull());
     EXPECT_EQ(host.view("TfrmListas"), nullptr);
     EXPECT_EQ(host.view("TfrmCarac"), carac.data());
 
     pnlMain.resize(1000, 300);
-    host.ajustaTamanho();
+    host.fitMainView();
     EXPECT_EQ(carac->geometry(), QRect(0, 0, 1000, 300));
 }
 
 TEST_F(ViewHostTest, OverlaysLieOverTheViewAndGoFirst)
 {
-    QPointer<QWidget> list = host.mostra("TfrmListas", plain());
-    QPointer<QWidget> detail = host.sobrepoe(ViewHost::kEsquemaDesc, plain(), QRect(10, 20, 300, 200));
-    QPointer<QWidget> component = host.sobrepoe(ViewHost::kDetalheComponente, plain(), QRect(0, 0, 50, 50));
+    QPointer<QWidget> list = host.show("TfrmListas", plain());
+    QPointer<QWidget> detail =
+        host.layOver(view_names::kDiagramDescription, plain(), QRect(10, 20, 300, 200));
+    QPointer<QWidget> component = host.layOver(view_names::kComponentDetail, plain(), QRect(0, 0, 50, 50));
     EXPECT_EQ(detail->geometry(), QRect(10, 20, 300, 200));
     EXPECT_TRUE(list->isVisible()) << "the view under an overlay stays";
 
@@ -78,8 +80,8 @@ TEST_F(ViewHostTest, OverlaysLieOverTheViewAndGoFirst)
 TEST_F(ViewHostTest, AViewIsBuiltAgainAfterItWasReleased)
 {
     int created = 0;
-    host.mostra("TfrmConectores", plain(&created));
-    host.mostra("TfrmConectores", plain(&created));
+    host.show("TfrmConectores", plain(&created));
+    host.show("TfrmConectores", plain(&created));
     settle();
     EXPECT_EQ(created, 2) << "each option shows a view built from the current selection";
     EXPECT_NE(host.view("TfrmConectores"), nullptr);

@@ -50,12 +50,9 @@ protected:
         QFile demo(":/catalogue/demo.sql");
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
         writeCatalogue(folder() + "Database/catalogo.db", QString::fromUtf8(demo.readAll()));
-        setProgramPaths(ProgramPaths(folder()));
         MovieView::setMediaFolder(folder() + "swf/");
         db.connect(folder() + "Database/catalogo.db");
-        registerInformationViewOptions(main, db, [this](const QString& button, std::function<void()> handler) {
-            main.handlers.insert(button, std::move(handler));
-        });
+        registerInformationViewOptions(main.context(paths, db), main.sink());
         main.window.show();
     }
     void TearDown() override
@@ -95,8 +92,8 @@ protected:
         row.codigo_grupo_ajustes = f("CODIGO_GRUPO_AJUSTES");
         row.codigo_grupo_falhas = f("CODIGO_GRUPO_FALHAS");
         row.local_conect = db.ibqAux.FieldByName("LOCAL_CONECT").AsString();
-        main.selecao.Modelo.Codigo = modelo;
-        main.selecao.Sistema.CopiaDe(row);
+        main.selected.Modelo.Codigo = modelo;
+        main.selected.Sistema.CopiaDe(row);
     }
     template <typename View> View* view(const char* name) const
     {
@@ -109,6 +106,7 @@ protected:
         Application() { ensureMediaApplication(); }
     } application;
     QTemporaryDir dir;
+    ProgramPaths paths{folder()};
     TvBdDezo db;
     FakeMainWindow main;
 };

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "MediaWidgetTestSupport.h"
+#include "app/ProgramPaths.h"
+#include "catalogue/TvBdDezo.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
+#include "selection/widgets/ViewNames.h"
 #include "support/FakeMainWindow.h"
 #include "support/FileHelpers.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/LanguageDispatcher.h"
 #include "views/widgets/MovieView.h"
-#include "views/widgets/RepairViewContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,13 +30,13 @@ protected:
     {
         silDispatcher().setLanguage("PT");
         MovieView::setMediaFolder(dir.filePath("swf"));
-        principal.selecao.Montadora.Nome = "FIAT";
-        principal.selecao.Modelo.Nome = "PALIO";
-        principal.selecao.Sistema.Codigo = 10;
-        principal.selecao.Sistema.Nome = QString::fromUtf8("INJEÇÃO");
-        principal.selecao.Sistema.id_grupo_info_falhas = 500;
-        principal.selecao.Sistema.id_grupo_verificacoes = 61;
-        principal.selecao.Sistema.id_grupo_terminais_sinais = 71;
+        principal.selected.Montadora.Nome = "FIAT";
+        principal.selected.Modelo.Nome = "PALIO";
+        principal.selected.Sistema.Codigo = 10;
+        principal.selected.Sistema.Nome = QString::fromUtf8("INJEÇÃO");
+        principal.selected.Sistema.id_grupo_info_falhas = 500;
+        principal.selected.Sistema.id_grupo_verificacoes = 61;
+        principal.selected.Sistema.id_grupo_terminais_sinais = 71;
         principal.window.show();
     }
 
@@ -47,13 +49,15 @@ protected:
         return path;
     }
 
-    RepairViewContext context() { return {principal, dir.path() + "/"}; }
+    ScreenContext context() { return principal.context(paths, db); }
 
     struct ApplicationFirst
     {
         ApplicationFirst() { ensureMediaApplication(); }
     } application;
     QTemporaryDir dir;
+    ProgramPaths paths{dir.path() + "/"};
+    TvBdDezo db; // never opened: these views get their records from the tests
     FakeMainWindow principal;
 };
 

@@ -1,5 +1,6 @@
 #include "support/MainWindowFixture.h"
 #include "MediaWidgetTestSupport.h"
+#include "selection/widgets/ViewNames.h"
 #include "ui/ScreenText.h"
 #include "views/widgets/ListOptions.h"
 #include "views/widgets/TfrmListas.h"
@@ -25,7 +26,7 @@ protected:
         writeCatalogue(paths.catalogueFile(), QString::fromUtf8(demo.readAll()));
         ASSERT_TRUE(start());
         registerListOptions(
-            {*window, db, prompts, paths.programFolder()},
+            {{paths, settings, db, port, prompts}, *window},
             [this](const QString& b, std::function<void()> h) { window->setOptionHandler(b, h); });
     }
 
@@ -33,7 +34,7 @@ protected:
     void pick(const char* button, const QString& text)
     {
         control(button)->click();
-        QListWidget* entries = window->lista()->lista();
+        QListWidget* entries = window->selectionList()->lista();
         for (int i = 0; i < entries->count(); ++i) {
             if (entries->item(i)->text().startsWith(text)) {
                 Q_EMIT entries->itemClicked(entries->item(i));
@@ -48,7 +49,7 @@ protected:
         pick("smbModelo", "ARVO 1.6");
         pick("smbSistema", QString::fromUtf8("INJEÇÃO MPFI"));
     }
-    TfrmListas* lista() const { return static_cast<TfrmListas*>(window->views().view(TfrmListas::kNome)); }
+    TfrmListas* lista() const { return static_cast<TfrmListas*>(window->views().view(view_names::kList)); }
     QStringList column(int c) const
     {
         QStringList cells;
@@ -133,7 +134,7 @@ TEST_F(ListOptionsTest, TheFullViewToggleHidesAndRestoresBothMenuBars)
     // From a fault's drawing the toggle grows the list, and the drawing over it grows along.
     control("btnFalhas")->click();
     lista()->findChild<QPushButton*>("smbDetalhar")->click();
-    QWidget* over = window->views().view(ViewHost::kEsquemaDesc);
+    QWidget* over = window->views().view(view_names::kDiagramDescription);
     ASSERT_NE(over, nullptr);
     over->findChild<QPushButton*>("smbZoom100")->click();
     QApplication::processEvents();

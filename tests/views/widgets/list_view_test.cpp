@@ -18,10 +18,10 @@ class ListViewTest : public RepairViewsTest
 protected:
     TfrmListas& lista()
     {
-        auto* view = principal.host->view(TfrmListas::kNome);
+        auto* view = principal.host->view(view_names::kList);
         if (!view) {
-            const RepairViewContext c = context();
-            view = principal.host->mostra(TfrmListas::kNome, [c](QWidget* p) { return new TfrmListas(c, p); });
+            const ScreenContext c = context();
+            view = principal.host->show(view_names::kList, [c](QWidget* p) { return new TfrmListas(c, p); });
         }
         return *static_cast<TfrmListas*>(view);
     }
@@ -63,7 +63,7 @@ protected:
     }
     TfrmEsquemaDesc* esquema() const
     {
-        return static_cast<TfrmEsquemaDesc*>(principal.host->view(ViewHost::kEsquemaDesc));
+        return static_cast<TfrmEsquemaDesc*>(principal.host->view(view_names::kDiagramDescription));
     }
 
     const TListaFalhas falhas{
