@@ -7,32 +7,16 @@ namespace trevik {
 
 QuerySlot::QuerySlot(TvBdDezo& session, QString name) : m_session(session), m_name(std::move(name)) {}
 
-void QuerySlot::SqlClear()
-{
-    Close();
-    m_sql.clear();
-}
-
-void QuerySlot::SqlAdd(const QString& line)
-{
-    Close();
-    m_sql.append(line);
-}
-
 void QuerySlot::setStatement(const QString& sql)
 {
     Close();
-    // The slot's one line replaced in place: a new list for every statement costs an allocation.
-    if (m_sql.size() == 1)
-        m_sql.front() = sql;
-    else
-        m_sql = QStringList{sql};
+    m_sql = sql;
 }
 
 void QuerySlot::Open(const QVariantList& values)
 {
     Close();
-    showResult(m_session.readAll(SqlText(), values, m_spare));
+    showResult(m_session.readAll(m_sql, values, m_spare));
 }
 
 void QuerySlot::Close()

@@ -22,10 +22,6 @@ public:
 
     const QString& name() const { return m_name; }
 
-    // A statement built in lines: clear, add each line, then open. Lines are joined with line breaks.
-    void SqlClear();
-    void SqlAdd(const QString& line);
-    QString SqlText() const { return m_sql.size() == 1 ? m_sql.front() : m_sql.join(QLatin1Char('\n')); }
     // Runs the held statement as a result set positioned on its first row.
     void Open(const QVariantList& values = {});
     void Close();
@@ -48,7 +44,7 @@ private:
 
     TvBdDezo& m_session;
     QString m_name;
-    QStringList m_sql;
+    QString m_sql;
     QueryResult m_result;
     QueryResult m_spare; // blocks of an earlier result, for the next
     bool m_active = false;

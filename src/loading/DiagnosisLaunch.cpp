@@ -13,7 +13,7 @@
 #include "ui/TDezoFlx.h"
 #include "ui/TraduzChave.h"
 #include "ui/UserPrompts.h"
-#include "views/GravaInfoFalhas.h"
+#include "loading/GravaInfoFalhas.h"
 
 #include <QDir>
 #include <QFileInfo>

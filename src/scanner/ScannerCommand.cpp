@@ -1,6 +1,6 @@
 #include "scanner/ScannerCommand.h"
 
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 
 namespace trevik {
 

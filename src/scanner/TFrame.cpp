@@ -1,6 +1,6 @@
 #include "scanner/TFrame.h"
 
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 
 namespace trevik {
 namespace {

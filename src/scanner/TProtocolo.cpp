@@ -2,7 +2,7 @@
 
 #include "app/TLog.h"
 #include "scanner/OperationScope.h"
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The device commands of TProtocolo, on top of its frame layer.
 #include "scanner/OperationScope.h"
 #include "scanner/TProtocolo.h"
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 #include "ui/TDezoFlx.h"
 
 namespace trevik {

@@ -2,7 +2,7 @@
 
 #include "app/EventPump.h"
 #include "app/TLog.h"
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "selection/SystemEntryText.h"
 
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 
 namespace trevik {
 namespace {

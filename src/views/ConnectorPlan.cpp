@@ -1,8 +1,9 @@
 #include "views/ConnectorPlan.h"
 
 #include "catalogue/TvBdDezo.h"
+#include "scanner/ScannerCommand.h"
 #include "selection/TSelecao.h"
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 #include "ui/ScreenText.h"
 #include "views/MediaPaths.h"
 
@@ -26,7 +27,7 @@ const QString ConnectorSql::ProgramacaoMultiadaptador =
     QStringLiteral("SELECT ADAPTADOR FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = ?");
 const QString ConnectorSql::Caracteristicas =
     QStringLiteral("SELECT ARQUIVO_CARAC1, ARQUIVO_CARAC2 FROM CARACTERISTICAS WHERE ID_CARACTERISTICA = ?");
-const QString ConnectorSql::SemConfiguracao = QStringLiteral("FFFFFFFF");
+const QString ConnectorSql::SemConfiguracao = QString::fromLatin1(kNoMultiAdapter);
 
 namespace {
 

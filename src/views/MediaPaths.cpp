@@ -2,7 +2,7 @@
 
 #include "app/CatalogueFileResolver.h"
 #include "app/FolderListingCache.h"
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -210,17 +210,6 @@ TEST_F(TvBdDezoTest, MissingSlotRaisesTheAccessError)
     }
 }
 
-TEST_F(TvBdDezoTest, StatementBuiltInLinesIsJoinedAndOpened)
-{
-    db.ibqAux.SqlClear();
-    db.ibqAux.SqlAdd(QStringLiteral("SELECT NOME_MODELO"));
-    db.ibqAux.SqlAdd(QStringLiteral("FROM MODELOS"));
-    db.ibqAux.SqlAdd(QStringLiteral("WHERE CODIGO_MONTADORA = ?"));
-    EXPECT_EQ(db.ibqAux.SqlText(), "SELECT NOME_MODELO\nFROM MODELOS\nWHERE CODIGO_MONTADORA = ?");
-    db.ibqAux.Open({2});
-    EXPECT_EQ(column(db.ibqAux, "nome_modelo"), QStringList{"B1"});
-}
-
 TEST_F(TvBdDezoTest, ValuesAreBoundNeverJoinedAndOneStatementRunsAtATime)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE MONTADORAS; --");

@@ -1,5 +1,5 @@
 #include "scanner/TFrame.h"
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 
 #include <gtest/gtest.h>
 

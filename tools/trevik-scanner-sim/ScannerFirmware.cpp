@@ -1,7 +1,7 @@
 #include "ScannerFirmware.h"
 
 #include "scanner/TFrame.h"
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 
 #include <QFile>
 

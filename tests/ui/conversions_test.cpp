@@ -1,4 +1,4 @@
-#include "scanner/uConversoes.h"
+#include "ui/uConversoes.h"
 #include "support/RecordingPrompts.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "views/GravaInfoFalhas.h"
+#include "loading/GravaInfoFalhas.h"
 
 #include "catalogue/TvBdDezo.h"
 

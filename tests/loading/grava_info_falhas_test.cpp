@@ -1,7 +1,7 @@
 #include "app/ProgramPaths.h"
 #include "catalogue/TvBdDezo.h"
 #include "lib/DemoProgramFolder.h"
-#include "views/GravaInfoFalhas.h"
+#include "loading/GravaInfoFalhas.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
