@@ -69,9 +69,9 @@ protected:
     QTemporaryDir dir;
     QString file;
     TvBdDezo db;
-    TSelecao selecao;
+    TSelecao selection;
     TranslationTable table{QStringLiteral("TfrmPrincipal")};
-    SelectionNavigator nav{db, selecao, table};
+    SelectionNavigator nav{db, selection, table};
 };
 
 TEST_F(NavigatorTest, MakesListHoldsTheCompanysReleasedMakesInUpperCase)
@@ -112,15 +112,15 @@ TEST_F(NavigatorTest, AMakeNameOfMegabytesReachesTheListCutToWhatAScreenShows)
 
 TEST_F(NavigatorTest, HomologationListsEntriesInDevelopmentWithoutTheCompanyFilter)
 {
-    nav.setHomologacao(true);
+    nav.setHomologation(true);
     const NavigatorList& makes = nav.openList(TTipoLista::Montadora);
     EXPECT_EQ(makes.entries, QStringList({"VOLTAR", "", "CHERY"}));
     EXPECT_EQ(makes.codes, QList<int>({-1, -1, 5}));
 
-    nav.setHomologacao(false);
+    nav.setHomologation(false);
     nav.openList(TTipoLista::Montadora);
     nav.escolhe(2); // FIAT
-    nav.setHomologacao(true);
+    nav.setHomologation(true);
     EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries, QStringList({"VOLTAR", "", "TIPO"}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
     chooseFullSelection(2);
     const SelectionNavigator::Choice again = nav.escolhe(2);
     EXPECT_TRUE(again.systemChosen) << "the same system chosen again sets the options again";
-    const TSistema& s = selecao.Sistema;
+    const TSistema& s = selection.Sistema;
     EXPECT_EQ(s.Codigo, 101);
     EXPECT_EQ(s.Nome, "ABS (2005 - 2010)");
     EXPECT_EQ(s.id_caracteristica, 8);
@@ -188,7 +188,7 @@ TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
     EXPECT_EQ(s.codigo_grupo_atuadores, 30);
     EXPECT_EQ(s.codigo_grupo_ajustes, 31);
     EXPECT_EQ(s.local_conect, "C40");
-    EXPECT_TRUE(selecao.IsSistema());
+    EXPECT_TRUE(selection.IsSistema());
 }
 
 // Each case starts from FIAT / PALIO / INJEÇÃO MPFI, opens one list and chooses one entry.
@@ -291,14 +291,14 @@ TEST_F(NavigatorTest, EntryChoiceTable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         chooseFullSelection();
-        ASSERT_EQ(selecao.Sistema.Codigo, 100);
+        ASSERT_EQ(selection.Sistema.Codigo, 100);
         nav.openList(c.list);
         const SelectionNavigator::Choice choice = nav.escolhe(c.index);
-        EXPECT_EQ(selecao.Montadora.Codigo, c.make);
-        EXPECT_EQ(selecao.Modelo.Codigo, c.model);
-        EXPECT_EQ(selecao.Sistema.Codigo, c.system);
-        EXPECT_EQ(nav.modelosHabilitado(), c.modelsEnabled);
-        EXPECT_EQ(nav.sistemasHabilitado(), c.systemsEnabled);
+        EXPECT_EQ(selection.Montadora.Codigo, c.make);
+        EXPECT_EQ(selection.Modelo.Codigo, c.model);
+        EXPECT_EQ(selection.Sistema.Codigo, c.system);
+        EXPECT_EQ(nav.modelsEnabled(), c.modelsEnabled);
+        EXPECT_EQ(nav.systemsEnabled(), c.systemsEnabled);
         EXPECT_EQ(choice.systemChosen, c.systemChosen);
         EXPECT_EQ(choice.captions, c.captions);
     }
@@ -307,14 +307,15 @@ TEST_F(NavigatorTest, EntryChoiceTable)
 TEST_F(NavigatorTest, NamesFollowTheirEntriesAndClearedLevelsAreEmpty)
 {
     chooseFullSelection();
-    EXPECT_EQ(selecao.Montadora.Nome, "FIAT");
-    EXPECT_EQ(selecao.Modelo.Nome, "PALIO");
+    EXPECT_EQ(selection.Montadora.Nome, "FIAT");
+    EXPECT_EQ(selection.Modelo.Nome, "PALIO");
     nav.openList(TTipoLista::Montadora);
     nav.escolhe(4);
-    EXPECT_EQ(selecao.Montadora.Nome, "VOLKSWAGEN") << "a make stored in lower case is chosen in upper case";
-    EXPECT_TRUE(selecao.Modelo.Nome.isEmpty());
-    EXPECT_TRUE(selecao.Sistema.Nome.isEmpty());
-    EXPECT_EQ(selecao.Sistema.id_grupo_sintomas, 5) << "clearing keeps the group identifiers";
+    EXPECT_EQ(selection.Montadora.Nome, "VOLKSWAGEN")
+        << "a make stored in lower case is chosen in upper case";
+    EXPECT_TRUE(selection.Modelo.Nome.isEmpty());
+    EXPECT_TRUE(selection.Sistema.Nome.isEmpty());
+    EXPECT_EQ(selection.Sistema.id_grupo_sintomas, 5) << "clearing keeps the group identifiers";
 }
 
 TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
@@ -324,12 +325,12 @@ TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
     EXPECT_THROW(nav.openList(TTipoLista::Sistema), CatalogueError);
     EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
     EXPECT_EQ(nav.list().count(), 4);
-    EXPECT_EQ(selecao.Sistema.Codigo, 100);
+    EXPECT_EQ(selection.Sistema.Codigo, 100);
 
     db.ExecutaSql(&db.ibqAux, "DROP TABLE MONTADORAS");
     EXPECT_THROW(nav.openList(TTipoLista::Montadora), CatalogueError);
     EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
-    EXPECT_EQ(selecao.Montadora.Codigo, 1);
+    EXPECT_EQ(selection.Montadora.Codigo, 1);
 }
 
 TEST_F(NavigatorTest, EnglishCaptionsAfterALanguageSwitch)
