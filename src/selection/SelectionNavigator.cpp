@@ -41,7 +41,7 @@ const NavigatorList& SelectionNavigator::openList(TTipoLista kind)
     return m_list;
 }
 
-SelectionNavigator::Choice SelectionNavigator::escolhe(int index)
+SelectionNavigator::Choice SelectionNavigator::choose(int index)
 {
     const bool fixedEntry = index < NavigatorList::kFirstCatalogueEntry || index >= m_list.count();
     switch (m_list.kind) {

@@ -42,7 +42,7 @@ public:
     const NavigatorList& list() const { return m_list; }
 
     // Applies the choice of entry index (-1: no entry) in the list on display.
-    Choice escolhe(int index);
+    Choice choose(int index);
 
     // The captions of the navigator buttons whose level is chosen: the chosen names. A language switch
     // rewrites the buttons with their fixed captions; these go back over them.

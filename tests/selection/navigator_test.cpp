@@ -59,11 +59,11 @@ protected:
     void chooseFullSelection(int system = 3)
     {
         nav.openList(TTipoLista::Montadora);
-        nav.escolhe(2);
+        nav.choose(2);
         nav.openList(TTipoLista::Modelo);
-        nav.escolhe(2);
+        nav.choose(2);
         nav.openList(TTipoLista::Sistema);
-        nav.escolhe(system);
+        nav.choose(system);
     }
 
     QTemporaryDir dir;
@@ -95,7 +95,7 @@ TEST_F(NavigatorTest, ListsSortByNameIgnoringCaseAndAccents)
     EXPECT_EQ(nav.openList(TTipoLista::Montadora).entries,
               QStringList({"VOLTAR", "", QString::fromUtf8("ÉLAN"), "FIAT", QString::fromUtf8("ÔMEGA"),
                            "RENAULT", "ROVENZA", "VOLKSWAGEN", "ZETA"}));
-    nav.escolhe(3); // FIAT
+    nav.choose(3); // FIAT
     EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries,
               QStringList({"VOLTAR", "", QString::fromUtf8("ÁMBAR"), "PALIO", QString::fromUtf8("SÉRIE 9"),
                            QString::fromUtf8("SÉRIE 10"), "UNO"}));
@@ -119,7 +119,7 @@ TEST_F(NavigatorTest, HomologationListsEntriesInDevelopmentWithoutTheCompanyFilt
 
     nav.setHomologation(false);
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(2); // FIAT
+    nav.choose(2); // FIAT
     nav.setHomologation(true);
     EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries, QStringList({"VOLTAR", "", "TIPO"}));
 }
@@ -135,23 +135,23 @@ TEST_F(NavigatorTest, ACompanyWithoutMakesGivesOnlyTheFixedEntries)
 TEST_F(NavigatorTest, ModelsListOpensOnVoltarAndHoldsReleasedModelsOnly)
 {
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(2); // FIAT
+    nav.choose(2); // FIAT
     const NavigatorList& fiat = nav.openList(TTipoLista::Modelo);
     EXPECT_EQ(fiat.entries, QStringList({"VOLTAR", "", "PALIO", "UNO"}));
     EXPECT_EQ(fiat.codes, QList<int>({-1, -1, 10, 11}));
     EXPECT_EQ(fiat.selected, 0);
 
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(3); // RENAULT: its only model is not released
+    nav.choose(3); // RENAULT: its only model is not released
     EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries, QStringList({"VOLTAR", ""}));
 }
 
 TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
 {
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(2);
+    nav.choose(2);
     nav.openList(TTipoLista::Modelo);
-    nav.escolhe(2); // PALIO
+    nav.choose(2); // PALIO
     const NavigatorList& list = nav.openList(TTipoLista::Sistema);
     EXPECT_EQ(list.entries,
               QStringList({"VOLTAR", "", "ABS (2005 - 2010)", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)")}));
@@ -163,14 +163,14 @@ TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
     EXPECT_EQ(list.systems[3].id_grupo_componentes, 0) << "a null group reads as none";
 
     nav.openList(TTipoLista::Modelo);
-    nav.escolhe(3); // UNO: a null start year
+    nav.choose(3); // UNO: a null start year
     EXPECT_EQ(nav.openList(TTipoLista::Sistema).entries.at(2), "ABS ( - 2001)");
 }
 
 TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
 {
     chooseFullSelection(2);
-    const SelectionNavigator::Choice again = nav.escolhe(2);
+    const SelectionNavigator::Choice again = nav.choose(2);
     EXPECT_TRUE(again.systemChosen) << "the same system chosen again sets the options again";
     const TSistema& s = selection.Sistema;
     EXPECT_EQ(s.Codigo, 101);
@@ -293,7 +293,7 @@ TEST_F(NavigatorTest, EntryChoiceTable)
         chooseFullSelection();
         ASSERT_EQ(selection.Sistema.Codigo, 100);
         nav.openList(c.list);
-        const SelectionNavigator::Choice choice = nav.escolhe(c.index);
+        const SelectionNavigator::Choice choice = nav.choose(c.index);
         EXPECT_EQ(selection.Montadora.Codigo, c.make);
         EXPECT_EQ(selection.Modelo.Codigo, c.model);
         EXPECT_EQ(selection.Sistema.Codigo, c.system);
@@ -310,7 +310,7 @@ TEST_F(NavigatorTest, NamesFollowTheirEntriesAndClearedLevelsAreEmpty)
     EXPECT_EQ(selection.Montadora.Nome, "FIAT");
     EXPECT_EQ(selection.Modelo.Nome, "PALIO");
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(4);
+    nav.choose(4);
     EXPECT_EQ(selection.Montadora.Nome, "VOLKSWAGEN")
         << "a make stored in lower case is chosen in upper case";
     EXPECT_TRUE(selection.Modelo.Nome.isEmpty());
@@ -337,7 +337,7 @@ TEST_F(NavigatorTest, EnglishCaptionsAfterALanguageSwitch)
 {
     silDispatcher().setLanguage("EN");
     const NavigatorList& list = nav.openList(TTipoLista::Montadora);
-    const SelectionNavigator::Choice choice = nav.escolhe(0);
+    const SelectionNavigator::Choice choice = nav.choose(0);
     silDispatcher().setLanguage("PT");
     EXPECT_EQ(list.entries.at(0), "BACK");
     EXPECT_EQ(choice.captions.at(0).second, "MAKES");

@@ -41,15 +41,15 @@ TfrmDownload::TfrmDownload(const ExecutaCarga::Context& context, QWidget* owner)
     tmrClose.setInterval(1500);
 
     DownloadScreen& screen = *this;
-    m_carga = std::make_unique<ExecutaCarga>(context, silTradutor, screen);
-    connect(&tmrDownload, &QTimer::timeout, this, [this] { m_carga->start(m_system); });
-    m_carga->onFinished = [this](int resultado) {
-        setResult(resultado);
+    m_load = std::make_unique<ExecutaCarga>(context, silTradutor, screen);
+    connect(&tmrDownload, &QTimer::timeout, this, [this] { m_load->start(m_system); });
+    m_load->onFinished = [this](int result) {
+        setResult(result);
         tmrClose.start();
     };
     connect(&tmrClose, &QTimer::timeout, this, [this] {
         m_closing = true;
-        done(m_carga->result());
+        done(m_load->result());
     });
 }
 

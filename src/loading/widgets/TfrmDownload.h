@@ -25,7 +25,7 @@ public:
 
     // Shows the window modally and runs the download; 1 when the program was loaded, 2 otherwise.
     int ShowModal(const TSelecao& selecao);
-    void setPauses(const ExecutaCarga::Pauses& pauses) { m_carga->setPauses(pauses); }
+    void setPauses(const ExecutaCarga::Pauses& pauses) { m_load->setPauses(pauses); }
     const TranslationTable& translationTable() const { return silTradutor; }
 
 protected:
@@ -41,7 +41,7 @@ private:
     QProgressBar* ProgressBar;
     QTimer tmrDownload;
     QTimer tmrClose;
-    std::unique_ptr<ExecutaCarga> m_carga;
+    std::unique_ptr<ExecutaCarga> m_load;
     bool m_closing = false;
     int m_system = 0;
 };

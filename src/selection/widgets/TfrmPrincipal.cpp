@@ -359,7 +359,7 @@ void TfrmPrincipal::entryChosen(int index)
     if (!m_nav)
         return;
     guardedAction([&] {
-        const SelectionNavigator::Choice choice = m_nav->escolhe(index);
+        const SelectionNavigator::Choice choice = m_nav->choose(index);
         setNavigatorCaptions(choice.captions);
         m_c.smbModelo->setEnabled(m_nav->modelsEnabled());
         m_c.smbSistema->setEnabled(m_nav->systemsEnabled());

@@ -42,7 +42,7 @@ private:
 
     ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmDetalheComponente")};
-    TComponente m_componente;
+    TComponente m_component;
     QWidget* pnlFoto;
     PageTabs* tapImagens;
     MovieView* swfFoto;
