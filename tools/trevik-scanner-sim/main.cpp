@@ -30,9 +30,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "trevik-scanner-sim: %s\n", error.toUtf8().constData());
         return 1;
     }
+    // The log exists before the port is announced: a reader that got the port may read the log at once.
+    SimLog log(options->logPath);
     std::printf("%s\n", port.slavePath().toLocal8Bit().constData());
     std::fflush(stdout);
-    SimLog log(options->logPath);
     log.event(QStringLiteral("port ") + port.slavePath());
     SimLoop(*options, port, log).run();
     port.close();
