@@ -6,6 +6,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TREVIK_BUILD_DIR:-$root/build}
 home=${TREVIK_DEMO_HOME:-$build/demo-home}
 
+# Without a display the program cannot start: say so before minutes of installing and building.
+"$root/scripts/check-display.sh"
 "$root/scripts/install-deps.sh"
 TREVIK_BUILD_TARGET=program-and-demo "$root/scripts/build.sh"
 "$root/scripts/install-ruffle.sh" "$build/bin/viewer/ruffle"
