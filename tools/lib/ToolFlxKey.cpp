@@ -16,10 +16,12 @@ QString toolFlxKeyFile()
     if (QFileInfo::exists(file))
         return file;
     // The run command writes the demo's folder beside the build's bin folder.
-    const QString demo = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../demo-home"));
-    throw TrevikError(QStringLiteral("FLX key setting %1: the file does not exist; name the program folder with "
-                                     "--home DIR (the demo's is %2, which scripts/run.sh writes)")
-                          .arg(file, QDir::toNativeSeparators(demo)));
+    const QString demo =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../demo-home"));
+    throw TrevikError(
+        QStringLiteral("FLX key setting %1: the file does not exist; name the program folder with "
+                       "--home DIR (the demo's is %2, which scripts/run.sh writes)")
+            .arg(file, QDir::toNativeSeparators(demo)));
 }
 
 } // namespace trevik
