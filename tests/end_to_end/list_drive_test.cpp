@@ -1,6 +1,6 @@
 // Drives the real program on its own X display, as a user would with the mouse and the keyboard, from the
 // first window to a fault's drawing and back. Needs Xvfb, xdotool and ffmpeg (for the screen's picture).
-// With TREVIK_GALLERY_DIR set it also walks the other lists and saves the README's pictures there.
+// With TREVIK_GALLERY_DIR set it also walks the other lists and views and saves the README's pictures there.
 
 #include "support/FileHelpers.h"
 
@@ -143,8 +143,13 @@ protected:
     {
         const QImage before = screen();
         click(x, y);
-        QImage now;
         waitForScreen([&](const QImage& s) { return s != before; });
+        settle();
+    }
+    // Waits until two pictures of the screen in a row are the same.
+    void settle()
+    {
+        QImage now;
         waitFor([&] {
             const QImage again = screen();
             const bool settled = again == now;
@@ -184,13 +189,18 @@ protected:
 TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
 {
     // Positions on the 1024 x 768 screen: the navigator buttons, then the list entries under them.
-    const struct
+    struct Spot
     {
         int x, y;
-    } navigation[] = {{173, 96}, {60, 281},  // Montadoras, VOLTARA (after MARCON, ROVENZA)
-                      {511, 96}, {60, 214},  // Modelos, ARVO 1.6 8V
-                      {849, 96}, {60, 281}}; // Sistemas, INJEÇÃO MPFI (after ABS, AIRBAG)
-    for (const auto& [x, y] : navigation)
+    };
+    const Spot vehicle[] = {{173, 96}, {60, 281},  // Montadoras, VOLTARA (after MARCON, ROVENZA)
+                            {511, 96}, {60, 214}}; // Modelos, ARVO 1.6 8V
+    const Spot injection[] = {{849, 96}, {60, 281}}; // Sistemas, INJEÇÃO MPFI (after ABS, AIRBAG)
+    for (const auto& [x, y] : vehicle)
+        clickAndSettle(x, y);
+    // What a user sees once the vehicle is chosen: choosing a system opens the connectors view.
+    saveForGallery(screen(), "main-window.png");
+    for (const auto& [x, y] : injection)
         clickAndSettle(x, y);
     click(331, 718); // Falhas
     const QImage list = waitForScreen(listShown);
@@ -233,6 +243,29 @@ TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
     QThread::msleep(1500);
     saveForGallery(screen(), "signal-view.png");
     click(404, 635); // Sair
+    waitForScreen([](const QImage& s) { return !signalView(340)(s); });
+
+    // The views of the gallery, each picture taken once its movie has had time to draw.
+    const struct
+    {
+        int x, y;
+        const char* picture;
+    } views[] = {{463, 718, "connectors-view.png"},      // Conectores, on its multi-adapter tab
+                 {199, 718, "wiring-view.png"},          // Esquema Elétrico
+                 {740, 693, "characteristics-page.png"}, // Caracteristicas
+                 {600, 693, nullptr},                    // Componentes
+                 {160, 264, nullptr},                    // SENSOR DE TEMPERATURA DO MOTOR
+                 {684, 153, "components-view.png"},      // Imagens: its photo
+                 {956, 637, nullptr},                    // Detalhe
+                 {163, 153, "component-detail.png"}};    // Sinal
+    for (const auto& [x, y, picture] : views) {
+        clickAndSettle(x, y);
+        if (!picture)
+            continue;
+        QThread::msleep(1500);
+        settle();
+        saveForGallery(screen(), picture);
+    }
 }
 
 } // namespace
