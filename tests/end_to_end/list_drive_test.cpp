@@ -3,6 +3,7 @@
 // With TREVIK_GALLERY_DIR set it also walks the other lists and views and saves the README's pictures there.
 
 #include "support/FileHelpers.h"
+#include "support/XvfbDisplay.h"
 
 #include <QColor>
 #include <QDir>
@@ -47,15 +48,10 @@ protected:
         QFile::setPermissions(dir.filePath("runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        // A display of our own; Xvfb writes its number once it listens.
-        x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(x.waitForStarted(10000));
-        QElapsedTimer timer;
-        timer.start();
-        while (!x.canReadLine() && timer.elapsed() < 20000)
-            x.waitForReadyRead(200);
-        display = ":" + QString::fromLatin1(x.readLine()).trimmed();
-        ASSERT_NE(display, ":");
+        // A display of our own.
+        x = std::make_unique<test::XvfbDisplay>("1024x768x24");
+        display = x->name();
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
@@ -72,12 +68,11 @@ protected:
     }
     void TearDown() override
     {
-        for (QProcess* p : {&program, &x}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(10000);
-            }
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(10000);
         }
+        x.reset();
     }
 
     QString home() const { return dir.filePath("home"); }
@@ -181,7 +176,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QProcess x;
+    std::unique_ptr<test::XvfbDisplay> x;
     QProcess program;
     QString display;
 };
