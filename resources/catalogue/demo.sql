@@ -64,6 +64,8 @@ INSERT INTO CARACTERISTICAS (ID_CARACTERISTICA, ARQUIVO_CARAC1, ARQUIVO_CARAC2) 
     (14, 'imob\local_imob.swf', ''),
     (123456, 'local_painel.swf', 'conector_painel.swf');
 
+-- Group 1 holds the generic codes; the engine's own group 12 gives P0100 another meaning, as makers do,
+-- and its title says it is the maker's code.
 INSERT INTO FALHAS (CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_FALHA_PC) VALUES
     (1, 1, 'P0100'), (1, 2, 'P0115'), (1, 3, 'P0500'),
     (12, 10, 'P0105'), (12, 11, 'P0100'), (12, 12, 'P0130'), (12, 13, 'P0300'), (12, 14, 'P0335'),
@@ -84,9 +86,9 @@ INSERT INTO TRADUCAO_FALHAS (CODIGO_GRUPO_FALHAS, CODIGO_FALHA_SCANNER, CODIGO_I
     (12, 10, 1, 'Sensor de pressão absoluta do coletor (MAP) - circuito aberto'),
     (12, 10, 2, 'Sensor de presión absoluta del colector (MAP) - circuito abierto'),
     (12, 10, 3, 'Manifold absolute pressure sensor (MAP) - open circuit'),
-    (12, 11, 1, 'Sensor de temperatura do ar admitido - sinal fora da faixa'),
-    (12, 11, 2, 'Sensor de temperatura del aire de admisión - señal fuera de rango'),
-    (12, 11, 3, 'Intake air temperature sensor - signal out of range'),
+    (12, 11, 1, 'Sensor de temperatura do ar admitido - sinal fora da faixa (código do fabricante)'),
+    (12, 11, 2, 'Sensor de temperatura del aire de admisión - señal fuera de rango (código del fabricante)'),
+    (12, 11, 3, 'Intake air temperature sensor - signal out of range (manufacturer''s code)'),
     (12, 12, 1, 'Sonda lambda pré-catalisador - tensão baixa'),
     (12, 12, 2, 'Sonda lambda pre-catalizador - tensión baja'),
     (12, 12, 3, 'Upstream oxygen sensor - low voltage'),
@@ -273,6 +275,7 @@ INSERT INTO TRADUCAO_PARAMETRO (CODIGO_PARAMETRO, CODIGO_IDIOMA, TITULO_PARAMETR
     (2, 1, ' TENSÃO DA BATERIA '), (2, 2, 'TENSIÓN DE LA BATERÍA'), (2, 3, 'BATTERY VOLTAGE'),
     (3, 1, 'TEMPERATURA DO MOTOR'), (3, 2, 'TEMPERATURA DEL MOTOR'), (3, 3, 'ENGINE TEMPERATURE'),
     (4, 1, 'AVANÇO DE IGNIÇÃO'), (4, 2, 'AVANCE DE ENCENDIDO'), (4, 3, 'IGNITION ADVANCE'),
+    (5, 1, 'POSIÇÃO DA BORBOLETA'), (5, 2, 'POSICIÓN DE LA MARIPOSA'), (5, 3, 'THROTTLE POSITION'),
     (6, 1, 'ESTADO DA SONDA LAMBDA'), (6, 2, 'ESTADO DE LA SONDA LAMBDA'), (6, 3, 'OXYGEN SENSOR STATUS');
 INSERT INTO UNIDADE_DOS_PARAMETROS (CODIGO_PARAMETRO, CODIGO_UNIDADE) VALUES
     (1, 1), (2, 2), (3, 3), (4, 4), (5, 5);

@@ -80,6 +80,25 @@ TEST(TrevikFlx, MakesAFileThatChecksToTheSameImage)
     EXPECT_FALSE(QFile::exists(dir.filePath("B.FLX")));
 }
 
+TEST(TrevikFlx, AFolderWithoutTheKeySettingNamesTheOptionAndTheDemosFolder)
+{
+    QTemporaryDir dir;
+    test::writeFile(dir.filePath("image.bin"), QByteArray(65536, '\0'));
+    const QString demo = QDir::cleanPath(QStringLiteral(TREVIK_BINARY_DIR "/demo-home"));
+    const QStringList commands[] = {{"make", dir.filePath("image.bin"), dir.filePath("A.FLX")},
+                                    {"check", dir.filePath("image.bin")}};
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const ToolRun refused = run("trevik-flx", command + QStringList{"--home", dir.path()});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.output.contains(dir.filePath("data/comum/flx.ini") + ": the file does not exist"))
+            << refused.output.toStdString();
+        EXPECT_TRUE(refused.output.contains("--home DIR (the demo's is " + demo + ","))
+            << refused.output.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("A.FLX")));
+}
+
 TEST(TrevikFlx, TheDemoFolderHasAFileForEveryProgramOfItsCatalogue)
 {
     QTemporaryDir dir;

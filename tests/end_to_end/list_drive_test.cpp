@@ -1,8 +1,9 @@
 // Drives the real program on its own X display, as a user would with the mouse and the keyboard, from the
 // first window to a fault's drawing and back. Needs Xvfb, xdotool and ffmpeg (for the screen's picture).
-// With TREVIK_GALLERY_DIR set it also walks the other lists and saves the README's pictures there.
+// With TREVIK_GALLERY_DIR set it also walks the other lists and views and saves the README's pictures there.
 
 #include "support/FileHelpers.h"
+#include "support/XvfbDisplay.h"
 
 #include <QColor>
 #include <QDir>
@@ -47,15 +48,10 @@ protected:
         QFile::setPermissions(dir.filePath("runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        // A display of our own; Xvfb writes its number once it listens.
-        x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(x.waitForStarted(10000));
-        QElapsedTimer timer;
-        timer.start();
-        while (!x.canReadLine() && timer.elapsed() < 20000)
-            x.waitForReadyRead(200);
-        display = ":" + QString::fromLatin1(x.readLine()).trimmed();
-        ASSERT_NE(display, ":");
+        // A display of our own.
+        x = std::make_unique<test::XvfbDisplay>("1024x768x24");
+        display = x->name();
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
@@ -72,12 +68,11 @@ protected:
     }
     void TearDown() override
     {
-        for (QProcess* p : {&program, &x}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(10000);
-            }
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(10000);
         }
+        x.reset();
     }
 
     QString home() const { return dir.filePath("home"); }
@@ -143,8 +138,13 @@ protected:
     {
         const QImage before = screen();
         click(x, y);
-        QImage now;
         waitForScreen([&](const QImage& s) { return s != before; });
+        settle();
+    }
+    // Waits until two pictures of the screen in a row are the same.
+    void settle()
+    {
+        QImage now;
         waitFor([&] {
             const QImage again = screen();
             const bool settled = again == now;
@@ -176,7 +176,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QProcess x;
+    std::unique_ptr<test::XvfbDisplay> x;
     QProcess program;
     QString display;
 };
@@ -184,13 +184,18 @@ protected:
 TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
 {
     // Positions on the 1024 x 768 screen: the navigator buttons, then the list entries under them.
-    const struct
+    struct Spot
     {
         int x, y;
-    } navigation[] = {{173, 96}, {60, 281},  // Montadoras, VOLTARA (after MARCON, ROVENZA)
-                      {511, 96}, {60, 214},  // Modelos, ARVO 1.6 8V
-                      {849, 96}, {60, 281}}; // Sistemas, INJEÇÃO MPFI (after ABS, AIRBAG)
-    for (const auto& [x, y] : navigation)
+    };
+    const Spot vehicle[] = {{173, 96}, {60, 281},  // Montadoras, VOLTARA (after MARCON, ROVENZA)
+                            {511, 96}, {60, 214}}; // Modelos, ARVO 1.6 8V
+    const Spot injection[] = {{849, 96}, {60, 281}}; // Sistemas, INJEÇÃO MPFI (after ABS, AIRBAG)
+    for (const auto& [x, y] : vehicle)
+        clickAndSettle(x, y);
+    // What a user sees once the vehicle is chosen: choosing a system opens the connectors view.
+    saveForGallery(screen(), "main-window.png");
+    for (const auto& [x, y] : injection)
         clickAndSettle(x, y);
     click(331, 718); // Falhas
     const QImage list = waitForScreen(listShown);
@@ -233,6 +238,29 @@ TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
     QThread::msleep(1500);
     saveForGallery(screen(), "signal-view.png");
     click(404, 635); // Sair
+    waitForScreen([](const QImage& s) { return !signalView(340)(s); });
+
+    // The views of the gallery, each picture taken once its movie has had time to draw.
+    const struct
+    {
+        int x, y;
+        const char* picture;
+    } views[] = {{463, 718, "connectors-view.png"},      // Conectores, on its multi-adapter tab
+                 {199, 718, "wiring-view.png"},          // Esquema Elétrico
+                 {740, 693, "characteristics-page.png"}, // Caracteristicas
+                 {600, 693, nullptr},                    // Componentes
+                 {160, 264, nullptr},                    // SENSOR DE TEMPERATURA DO MOTOR
+                 {684, 153, "components-view.png"},      // Imagens: its photo
+                 {956, 637, nullptr},                    // Detalhe
+                 {163, 153, "component-detail.png"}};    // Sinal
+    for (const auto& [x, y, picture] : views) {
+        clickAndSettle(x, y);
+        if (!picture)
+            continue;
+        QThread::msleep(1500);
+        settle();
+        saveForGallery(screen(), picture);
+    }
 }
 
 } // namespace

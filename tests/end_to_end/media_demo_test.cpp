@@ -69,7 +69,7 @@ TEST(DemoMediaTest, EveryFileOfTheManifestIsAWellFormedMovie)
             EXPECT_TRUE(codes.contains(60)) << "a video stream in " << fields[0].toStdString();
             EXPECT_GT(codes.count(61), 10) << "video frames in " << fields[0].toStdString();
         }
-        if (fields[1] == "drawing" || fields[1] == "wiring") {
+        if (fields[1] == "drawing" || fields[1] == "check" || fields[1] == "wiring") {
             EXPECT_TRUE(codes.contains(12)) << "the key script in " << fields[0].toStdString();
         }
         ++checked;

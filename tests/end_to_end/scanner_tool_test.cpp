@@ -105,6 +105,7 @@ TEST(ScannerTool, LoadsAnFlxFileUnscrambledWithTheKeySettingOfTheProgramFolder)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.contains(home.filePath("data/comum/flx.ini") + ": the file does not exist"))
         << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("name the program folder with --home DIR")) << run.output.toStdString();
     EXPECT_TRUE(sim.frames("RX").isEmpty()) << "the scanner was touched without a key";
 
     test::writeFile(home.filePath("data/comum/flx.ini"), test::flxTestKeyIni());

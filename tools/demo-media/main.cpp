@@ -14,7 +14,8 @@ int usage()
 {
     QTextStream(stderr) << "usage: trevik-swf demo SWF_FOLDER [MANIFEST.tsv]\n"
                            "       trevik-swf movie KIND OUT.swf [CAPTION]\n"
-                           "KIND: drawing wiring trace photo location adapter video testcard\n";
+                           "KIND: drawing check wiring trace trace-steady trace-sine trace-pulse trace-ramp photo\n"
+                           "      location connector adapter video testcard\n";
     return 2;
 }
 

@@ -4,6 +4,7 @@
 #include "app/TrevikError.h"
 #include "lib/DemoFlxFiles.h"
 #include "lib/FlxEncoder.h"
+#include "lib/ToolFlxKey.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/FlxFile.h"
 #include "loading/FlxKey.h"
@@ -38,7 +39,7 @@ QByteArray readImage(const QString& file)
 
 int make(const QString& imageFile, const QString& flxFile)
 {
-    const QByteArray flx = CodificaFlx(readImage(imageFile), readFlxKey(flxKeyFile(programPaths())));
+    const QByteArray flx = CodificaFlx(readImage(imageFile), readFlxKey(toolFlxKeyFile()));
     QSaveFile out(flxFile);
     if (!out.open(QIODevice::WriteOnly) || out.write(flx) != flx.size() || !out.commit())
         throw TrevikError(QStringLiteral("cannot write %1: %2").arg(flxFile, out.errorString()));
@@ -48,7 +49,7 @@ int make(const QString& imageFile, const QString& flxFile)
 
 int check(const QString& flxFile)
 {
-    const QByteArray image = readFlxImage(flxFile, readFlxKey(flxKeyFile(programPaths())));
+    const QByteArray image = readFlxImage(flxFile, readFlxKey(toolFlxKeyFile()));
     print(stdout, QStringLiteral("%1: image of %2 bytes, CRC-32 %3\n").arg(flxFile).arg(image.size()).arg(crc32Text(image)));
     return 0;
 }

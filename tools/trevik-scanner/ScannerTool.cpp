@@ -4,6 +4,7 @@
 #include "app/ProgramPaths.h"
 #include "app/RegularFile.h"
 #include "app/TNewIniFile.h"
+#include "lib/ToolFlxKey.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/ExecutaCarga.h"
 #include "loading/FlxKey.h"
@@ -118,6 +119,8 @@ TResposta ScannerTool::load()
     // for the diagnostic program goes there too, not beside the program folder.
     QTemporaryDir scratch;
     const QFileInfo flx(m_arguments.flxFile);
+    // Only an FLX file needs the key; an image or a system code loads without one.
+    const QString keyFile = m_arguments.flxFile.isEmpty() ? flxKeyFile(programPaths()) : toolFlxKeyFile();
     TNewIniFile selecao(scratch.filePath(QStringLiteral("selecao.ini")));
     selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("ma"), QString::fromLatin1(kNoMultiAdapter));
     selecao.WriteString(QStringLiteral("assoc"), QStringLiteral("flx"), flx.fileName());
@@ -127,7 +130,7 @@ TResposta ScannerTool::load()
     silDispatcher().setLanguage(QStringLiteral("EN"));
     const TranslationTable table(QStringLiteral("TfrmDownload"));
     ExecutaCarga carga({m_protocolo, m_equipmentType, selecao.FileName(), flx.absolutePath() + QLatin1Char('/'),
-                        flxKeyFile(programPaths()), scratch.filePath(QStringLiteral("conf_geral.ini")),
+                        keyFile, scratch.filePath(QStringLiteral("conf_geral.ini")),
                         QStringLiteral("trevik-scanner"), image, m_arguments.port},
                        table, screen);
     const int result = carga.run(m_arguments.system.value_or(0));
