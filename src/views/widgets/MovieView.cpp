@@ -87,6 +87,7 @@ void MovieView::attachSurface()
 
 void MovieView::LoadMovie(const QString& path)
 {
+    Q_EMIT loadRequested(path);
     const std::optional<QString> file = resolveMediaFile(mediaFolder(), path);
     m_type = file ? sniffMediaFile(*file) : MediaSniff{};
     m_file = m_type.type == MediaType::Unknown ? QString() : *file;
@@ -98,6 +99,7 @@ void MovieView::LoadMovie(const QString& path)
 
 void MovieView::SetVariable(const QString& name, const QString& text)
 {
+    Q_EMIT variableRequested(name, text);
     auto same = std::find_if(m_variables.begin(), m_variables.end(), [&](const auto& v) { return v.first == name; });
     if (same != m_variables.end())
         same->second = text;
@@ -111,12 +113,14 @@ void MovieView::SetVariable(const QString& name, const QString& text)
 
 void MovieView::Zoom(int factor)
 {
+    Q_EMIT zoomRequested(factor);
     if (factor > 0)
         schedule([factor](MovieSurface& surface) { surface.zoom(factor); });
 }
 
 void MovieView::SendKey(int virtualKey)
 {
+    Q_EMIT keyRequested(virtualKey);
     schedule([virtualKey](MovieSurface& surface) { surface.sendKey(virtualKey); });
 }
 

@@ -47,6 +47,11 @@ Q_SIGNALS:
     void loadFinished(bool shown);
     // After loadFinished(true) of a Flash movie, once its first frame's script has run: keys now reach it.
     void readyForKeys();
+    // Each operation as the page asked for it, before any check: for whoever records what the area is told.
+    void loadRequested(const QString& path);
+    void variableRequested(const QString& name, const QString& text);
+    void zoomRequested(int factor);
+    void keyRequested(int virtualKey);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -21,14 +21,6 @@
 #include <gtest/gtest.h>
 #include <functional>
 
-#include <ostream>
-
-// Failures print texts, not their bytes.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace trevik::test {
 
 // A full path as the part under the media folder ("00002/00021/x.swf").

@@ -14,6 +14,13 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
+
+// Failures print texts, not their bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace trevik::test {
 

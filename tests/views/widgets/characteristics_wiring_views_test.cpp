@@ -1,4 +1,5 @@
 #include "InformationViewsFixture.h"
+#include "MovieRecorder.h"
 
 #include "app/TrevikError.h"
 #include "views/widgets/TfrmCarac.h"
@@ -88,6 +89,38 @@ TEST_F(WiringViewTest, PagesInFileOrderWithTheMissingOneBlank)
     EXPECT_EQ(states(), "10");
     button("smbAnterior")->click();
     EXPECT_EQ(esquema->currentPage(), 1);
+}
+
+TEST_F(WiringViewTest, EachButtonTellsTheMovieItsCommandsInOrder)
+{
+    MovieRecorder recorder(*esquema->swfEsqEletrico());
+    const QString p01 = "load " + folder() + "swf/00003/00031/P01.swf";
+    const QString p10 = "load " + folder() + "swf/00003/00031/P10.swf";
+    const QString blank = "load "; // P02.swf is missing
+    // One press after the other, from the first page: the zoom buttons pair the control's own zoom with
+    // the movie's key, paging loads the page beside, and a disabled button tells nothing.
+    const struct
+    {
+        const char* button;
+        QStringList told;
+    } presses[] = {
+        {"smbZoomMais", {"zoom 80", "key 107"}},
+        {"smbZoomMenos", {"key 109", "zoom 180"}},
+        {"smbAnterior", {}},
+        {"smbProximo", {blank}},
+        {"smbZoomMais", {"zoom 80", "key 107"}},
+        {"smbProximo", {p10}},
+        {"smbProximo", {}},
+        {"smbZoomMenos", {"key 109", "zoom 180"}},
+        {"smbAnterior", {blank}},
+        {"smbAnterior", {p01}},
+        {"smbZoom100", {}},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.button);
+        button(press.button)->click();
+        EXPECT_EQ(recorder.take(), press.told);
+    }
 }
 
 TEST_F(InformationViewsTest, DemoWiringPageWithoutAFileIsBlankInItsPlace)
