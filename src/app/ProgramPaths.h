@@ -13,7 +13,10 @@ class ProgramPaths
 public:
     explicit ProgramPaths(const QString& programFolder);
 
-    // Picks the program folder: "--home DIR" on the command line, then TREVIK_HOME, then exeFolder.
+    // The folder named by "--home DIR" (or "--home=DIR") on the command line, then by TREVIK_HOME; empty
+    // when neither names one.
+    static QString namedProgramFolder(const QStringList& arguments, const QString& homeFromEnvironment);
+    // Picks the program folder: the named one, else exeFolder.
     static QString chooseProgramFolder(const QStringList& arguments, const QString& homeFromEnvironment,
                                        const QString& exeFolder);
 

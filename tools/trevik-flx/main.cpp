@@ -71,6 +71,10 @@ int run(QStringList args)
         print(stdout, QStringLiteral("wrote the demo FLX files of %1\n").arg(args.at(1)));
         return 0;
     }
+    if (command == QStringLiteral("--help")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     std::fputs(kUsage, stderr);
     return 2;
 }
