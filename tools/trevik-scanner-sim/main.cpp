@@ -30,10 +30,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "trevik-scanner-sim: %s\n", error.toUtf8().constData());
         return 1;
     }
-    std::printf("%s\n", port.slavePath().toLocal8Bit().constData());
-    std::fflush(stdout);
+    // The log exists before the port is announced: whoever reads the port may read the log at once.
     SimLog log(options->logPath);
     log.event(QStringLiteral("port ") + port.slavePath());
+    std::printf("%s\n", port.slavePath().toLocal8Bit().constData());
+    std::fflush(stdout);
     SimLoop(*options, port, log).run();
     port.close();
     return 0;
