@@ -35,13 +35,6 @@ QString ProgramPaths::namedProgramFolder(const QStringList& arguments, const QSt
     return homeFromEnvironment;
 }
 
-QString ProgramPaths::chooseProgramFolder(const QStringList& arguments, const QString& homeFromEnvironment,
-                                          const QString& exeFolder)
-{
-    const QString named = namedProgramFolder(arguments, homeFromEnvironment);
-    return named.isEmpty() ? exeFolder : named;
-}
-
 QString ProgramPaths::parentFolder() const
 {
     QString withoutSlash = m_programFolder;

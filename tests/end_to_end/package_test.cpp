@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace trevik {
 namespace {
@@ -211,6 +212,9 @@ void checkViewerModule(const QString& root, const QTemporaryDir& scratch)
                                {"snapshot", movies.next(), shot, "--size", "320x240"}, 180000, env);
     EXPECT_EQ(media.exitCode, 0) << media.err.toStdString();
     EXPECT_FALSE(QImage(shot).isNull());
+    // Run as root (as the tests are in CI), the engine's sandbox is off and one line says so.
+    if (geteuid() == 0)
+        EXPECT_EQ(media.err.count("runs without its sandbox"), 1) << media.err.toStdString();
 }
 
 TEST(DebianPackage, BuildsCleanAndRunsUnpacked)
