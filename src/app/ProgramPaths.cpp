@@ -23,8 +23,7 @@ std::optional<ProgramPaths> g_paths;
 
 ProgramPaths::ProgramPaths(const QString& programFolder) : m_programFolder(withTrailingSlash(programFolder)) {}
 
-QString ProgramPaths::chooseProgramFolder(const QStringList& arguments, const QString& homeFromEnvironment,
-                                          const QString& exeFolder)
+QString ProgramPaths::namedProgramFolder(const QStringList& arguments, const QString& homeFromEnvironment)
 {
     const qsizetype at = arguments.indexOf(QStringLiteral("--home"));
     if (at >= 0 && at + 1 < arguments.size())
@@ -33,9 +32,7 @@ QString ProgramPaths::chooseProgramFolder(const QStringList& arguments, const QS
         if (argument.startsWith(QStringLiteral("--home=")))
             return argument.mid(7);
     }
-    if (!homeFromEnvironment.isEmpty())
-        return homeFromEnvironment;
-    return exeFolder;
+    return homeFromEnvironment;
 }
 
 QString ProgramPaths::parentFolder() const

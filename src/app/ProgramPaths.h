@@ -5,17 +5,17 @@
 
 namespace trevik {
 
-// Every file location the program uses, derived from the program folder. The program folder is the
-// executable's folder unless "--home DIR" or TREVIK_HOME names another one (installed layouts, tests,
-// the demo). Catalogue names stored with "\" become "/" here.
+// Every file location the program uses, derived from the program folder (chosen by ProgramFolderChoice:
+// the one "--home DIR" or TREVIK_HOME names, else the executable's, the shop's or the user's demo).
+// Catalogue names stored with "\" become "/" here.
 class ProgramPaths
 {
 public:
     explicit ProgramPaths(const QString& programFolder);
 
-    // Picks the program folder: "--home DIR" on the command line, then TREVIK_HOME, then exeFolder.
-    static QString chooseProgramFolder(const QStringList& arguments, const QString& homeFromEnvironment,
-                                       const QString& exeFolder);
+    // The folder named by "--home DIR" (or "--home=DIR") on the command line, then by TREVIK_HOME; empty
+    // when neither names one.
+    static QString namedProgramFolder(const QStringList& arguments, const QString& homeFromEnvironment);
 
     // Always ends with "/".
     const QString& programFolder() const { return m_programFolder; }

@@ -180,7 +180,8 @@ int ExecutaCarga::connectScanner()
     TProtocolo& protocol = m_context.protocol;
     m_reply = m_context.port.isEmpty() ? protocol.Conecta() : protocol.TestaComunicacao(m_context.port);
     if (m_reply != TResposta::OK)
-        return failWith(QStringLiteral("strEquipNEncontrado"));
+        return failWith(protocol.portPermissionRefused() ? QStringLiteral("strPortNeedsDialout")
+                                                         : QStringLiteral("strEquipNEncontrado"));
     m_connected = true;
     showMessage(QStringLiteral("strResetEquip"));
     m_step = &ExecutaCarga::restartScanner;

@@ -50,7 +50,8 @@ private:
     Outcome read()
     {
         if (m_protocolo.Conecta() != TResposta::OK)
-            return {true, text("strEquipNEncontrado")};
+            return {true, text(m_protocolo.portPermissionRefused() ? "strPortNeedsDialout"
+                                                                   : "strEquipNEncontrado")};
         int serial = 0;
         QString version;
         // A scanner that answers but not to these requests is of another type than the one stored.

@@ -12,8 +12,8 @@ QString portFailureText(PortFailure failure)
     case PortFailure::InUse:
         return QStringLiteral("the port is in use by another program");
     case PortFailure::NoPermission:
-        return QStringLiteral(
-            "no permission to open the port (add the user to the dialout group and log in again)");
+        return QStringLiteral("no permission to open the port (join the dialout group with \"sudo adduser "
+                              "$USER dialout\" and log in again)");
     case PortFailure::NotSerial:
         return QStringLiteral("this is no serial port");
     case PortFailure::Configuration:

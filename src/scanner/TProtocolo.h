@@ -91,6 +91,8 @@ public:
     QString PortaConectada() const { return vSerial->PortaConectada(); }
     int ComNumber() const;
     bool Localizado() const { return FLocalizado; }
+    // The last search or port test met a port the user may not open (not in the dialout group).
+    bool portPermissionRefused() const { return m_portPermissionRefused; }
     const QString& PortaCom() const { return FPortaCom; }
     void setPortaCom(const QString& porta) { FPortaCom = porta; }
     int BoudRate() const { return FBaudrate; }
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<TComponentUSB> vUSB;
     TFrame FUltimoFrameEnv;
     bool FLocalizado = false;
+    bool m_portPermissionRefused = false;
     QString FPortaCom;
     int FBaudrate = 57600;
     int FTipoPortaCom = 0;

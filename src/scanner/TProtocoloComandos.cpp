@@ -82,6 +82,7 @@ TResposta TProtocolo::LocalizaEquipamento()
 
 TResposta TProtocolo::locate()
 {
+    m_portPermissionRefused = false;
     vSerial->setTipo(portFilterFor(equipmentType()));
     vSerial->BuscaPortasDisponiveis();
     const QStringList ports = vSerial->PortasDisp();
@@ -119,13 +120,16 @@ TResposta TProtocolo::probePresence()
 TResposta TProtocolo::TestaComunicacao(const QString& porta)
 {
     const OperationScope scope(m_depth);
+    m_portPermissionRefused = false;
     return scope.refused() ? TResposta::NONE : testPort(porta);
 }
 
 TResposta TProtocolo::testPort(const QString& porta)
 {
-    if (vSerial->Conecta(porta, std::uint32_t(FBaudrate)) != TRespostaSerial::OK_SERIAL)
+    if (vSerial->Conecta(porta, std::uint32_t(FBaudrate)) != TRespostaSerial::OK_SERIAL) {
+        m_portPermissionRefused |= vSerial->lastFailure() == PortFailure::NoPermission;
         return TResposta::NONE;
+    }
     const TResposta result = probePresence();
     if (result != TResposta::OK) {
         if (vSerial->PortaAberta())

@@ -51,6 +51,7 @@ TRespostaSerial TSerial::Conecta(const QString& NomePorta, std::uint32_t baudRat
     if (m_transport->isOpen())
         Desconecta();
     const SerialTransport::OpenResult opened = m_transport->open(NomePorta, baudRate);
+    m_lastFailure = opened.failure;
     m_failureReason = portFailureText(opened.failure);
     if (!opened.detail.isEmpty() && opened.failure != PortFailure::None)
         m_failureReason += QStringLiteral(" (") + opened.detail + QLatin1Char(')');

@@ -57,6 +57,7 @@ public:
     void setTipo(TTipo tipo) { fTipo = tipo; }
     // Why the last Conecta failed, in words; empty after a success.
     const QString& failureReason() const { return m_failureReason; }
+    PortFailure lastFailure() const { return m_lastFailure; }
 
     // The one pump of every scanner wait, called between wait slices and by the protocol's waits. The
     // default runs the program's event pump, and Qt's events without input for NoUserInput.
@@ -81,6 +82,7 @@ private:
     QString FPortaConectada;
     TTipo fTipo = TTipo::tsOLD;
     QString m_failureReason;
+    PortFailure m_lastFailure = PortFailure::None;
 };
 
 } // namespace trevik

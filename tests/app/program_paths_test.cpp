@@ -1,3 +1,4 @@
+#include "app/ProgramFolderChoice.h"
 #include "app/ProgramPaths.h"
 
 #include <QDir>
@@ -23,7 +24,9 @@ TEST(ProgramPaths, ProgramFolderComesFromHomeOptionThenEnvironmentThenExecutable
         {{"trevik", "--home"}, {}, exe}, // a dangling option is no folder
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ProgramPaths::chooseProgramFolder(c.arguments, c.environment, exe), c.chosen)
+        EXPECT_EQ(
+            chooseProgramFolder(c.arguments, c.environment, ProgramFolderPlaces{exe, {}, {}, {}}).folder,
+            c.chosen)
             << c.arguments.join(' ').toStdString();
 }
 

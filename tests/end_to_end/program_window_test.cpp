@@ -150,6 +150,8 @@ TEST_F(ProgramTest, AnswersWithoutADisplayBeforeAnyWindow)
         QByteArray out;
         QByteArray err;
     } cases[] = {{{"--version"}, 0, "Trevik 1.", ""},
+                 {{"--help"}, 0, "usage: trevik [--home DIR]", ""},
+                 {{"--windowed", "800x600", "--help"}, 0, "usage: trevik", ""},
                  {{"--windowed", "big"}, 2, "", "--windowed needs a size"},
                  {{"--windowed"}, 2, "", "--windowed needs a size"}};
     for (const auto& c : cases) {

@@ -168,6 +168,10 @@ int run(const QStringList& args)
         return mediaList(args.at(1));
     if (command == QStringLiteral("synth"))
         return synth(args);
+    if (command == QStringLiteral("--help")) {
+        std::fputs(kUsageText, stdout);
+        return 0;
+    }
     return usage();
 }
 

@@ -1,5 +1,6 @@
 // trevik-flx: makes an FLX program file from a program image, and checks one.
 
+#include "app/ProgramFolderChoice.h"
 #include "app/ProgramPaths.h"
 #include "app/TrevikError.h"
 #include "lib/DemoFlxFiles.h"
@@ -56,8 +57,11 @@ int check(const QString& flxFile)
 
 int run(QStringList args)
 {
-    const QString folder = ProgramPaths::chooseProgramFolder(args, qEnvironmentVariable("TREVIK_HOME"),
-                                                             QCoreApplication::applicationDirPath());
+    const ProgramFolderPlaces places = installedProgramFolderPlaces(QCoreApplication::applicationDirPath());
+    const ProgramFolderChoice choice = chooseProgramFolder(args, qEnvironmentVariable("TREVIK_HOME"), places);
+    // The tool only reads the folder: before the program's first start the shipped demo stands in for the
+    // user's copy.
+    const QString folder = choice.kind == ProgramFolderKind::NewUserDemo ? places.shippedDemo : choice.folder;
     const qsizetype home = args.indexOf(QStringLiteral("--home"));
     if (home >= 0)
         args.remove(home, std::min<qsizetype>(2, args.size() - home));
@@ -70,6 +74,10 @@ int run(QStringList args)
     if (command == QStringLiteral("demo") && args.size() == 2) {
         writeDemoFlxFiles(args.at(1));
         print(stdout, QStringLiteral("wrote the demo FLX files of %1\n").arg(args.at(1)));
+        return 0;
+    }
+    if (command == QStringLiteral("--help")) {
+        std::fputs(kUsage, stdout);
         return 0;
     }
     std::fputs(kUsage, stderr);

@@ -14,6 +14,8 @@ using namespace trevik;
 namespace {
 
 constexpr int giveUpMs = 60000;
+const char kUsage[] = "usage: trevik-media snapshot MOVIE OUT.png [--size WxH] [--var NAME=TEXT]... "
+                      "[--zoom FACTOR]... [--key VK]... [--wait-ms N]";
 
 int fail(const QString& message, int code)
 {
@@ -35,12 +37,15 @@ void applySteps(MovieView& view, const SnapshotOptions& options)
 
 int main(int argc, char* argv[])
 {
+    // Answered before the application object, which needs a display.
+    if (argc == 2 && qstrcmp(argv[1], "--help") == 0) {
+        QTextStream(stdout) << kUsage << "\n";
+        return 0;
+    }
     QApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) != "snapshot")
-        return fail("usage: trevik-media snapshot MOVIE OUT.png [--size WxH] [--var NAME=TEXT]... "
-                    "[--zoom FACTOR]... [--key VK]... [--wait-ms N]",
-                    2);
+        return fail(kUsage, 2);
     QString error;
     const std::optional<SnapshotOptions> options = parseSnapshotOptions(arguments.mid(1), &error);
     if (!options)

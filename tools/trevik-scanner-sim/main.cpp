@@ -32,9 +32,9 @@ int main(int argc, char** argv)
     }
     // The log exists before the port is announced: a reader that got the port may read the log at once.
     SimLog log(options->logPath);
+    log.event(QStringLiteral("port ") + port.slavePath());
     std::printf("%s\n", port.slavePath().toLocal8Bit().constData());
     std::fflush(stdout);
-    log.event(QStringLiteral("port ") + port.slavePath());
     SimLoop(*options, port, log).run();
     port.close();
     return 0;

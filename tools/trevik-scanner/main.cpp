@@ -18,6 +18,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (app.arguments().contains(QStringLiteral("--help"))) {
+        out << tool::toolUsage();
+        return 0;
+    }
     QString error;
     const auto arguments = tool::parseToolArguments(app.arguments().mid(1), error);
     if (!arguments) {

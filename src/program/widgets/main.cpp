@@ -1,14 +1,18 @@
 #include "app/EventPump.h"
-#include "ui/GeneralErrorReport.h"
+#include "app/InstalledLayout.h"
+#include "app/ProgramFolderChoice.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramVersion.h"
 #include "app/SingleInstance.h"
+#include "app/TrevikError.h"
 #include "catalogue/TvBdDezo.h"
-#include "scanner/TProtocolo.h"
 #include "program/widgets/OptionWiring.h"
+#include "scanner/TProtocolo.h"
 #include "selection/MainWindowLayout.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/TDezoFlx.h"
+#include "ui/TraduzChave.h"
 #include "ui/TranslationStore.h"
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgPrompts.h"
@@ -26,6 +30,17 @@
 #include <optional>
 
 namespace {
+
+const char kHelp[] =
+    "usage: trevik [--home DIR] [--windowed WxH]\n"
+    "Shows the repair information of the shop's catalogue and loads the scanner's programs.\n"
+    "  --home DIR      run on this program folder (TREVIK_HOME names one too)\n"
+    "  --windowed WxH  a normal window of that size instead of the full screen\n"
+    "  --help          this text\n"
+    "  --version       the program's version\n"
+    "Without a named folder: the executable's folder when it holds a Database folder, else\n"
+    "/var/lib/trevik/shop when it holds a catalogue, else the user's copy of the demo\n"
+    "(written on the first start). See trevik(1).\n";
 
 // The last line of the general error report: an error that escaped an action's own handling.
 class TrevikApplication : public QApplication
@@ -77,7 +92,8 @@ void screenshotWhenReady(trevik::TfrmPrincipal& window)
 class ReadyMarker : public QObject
 {
 public:
-    ReadyMarker(trevik::TfrmPrincipal& window, const QString& file) : QObject(&window), m_window(window), m_file(file)
+    ReadyMarker(trevik::TfrmPrincipal& window, const QString& file)
+        : QObject(&window), m_window(window), m_file(file)
     {
         connect(&window, &trevik::TfrmPrincipal::startupFinished, this, [this] {
             m_window.windowHandle()->installEventFilter(this);
@@ -117,8 +133,21 @@ void markWhenReady(trevik::TfrmPrincipal& window)
         new ReadyMarker(window, file);
 }
 
+// Once the start-up has finished (the language is chosen by then): the one notice of a new demo copy.
+void noticeDemoWhenReady(trevik::TfrmPrincipal& window)
+{
+    QObject::connect(&window, &trevik::TfrmPrincipal::startupFinished, &window, [&window] {
+        QTimer::singleShot(0, &window, [&window] {
+            trevik::userPrompts().MostraMensagem(
+                trevik::TraduzChave(window.table(), QStringLiteral("strDemoCatalogueShown")),
+                trevik::TraduzChave(window.table(), QStringLiteral("strInfo")), true,
+                trevik::programPaths().informationPicture(), 0);
+        });
+    });
+}
+
 // Shows the main window and runs the program until it closes.
-int runMainWindow(const std::optional<QSize>& windowed, const trevik::ProgramServices& services)
+int runMainWindow(const std::optional<QSize>& windowed, bool newDemo, const trevik::ProgramServices& services)
 {
     trevik::TfrmPrincipal window(services);
     trevik::wireMainWindow(window, services);
@@ -130,6 +159,8 @@ int runMainWindow(const std::optional<QSize>& windowed, const trevik::ProgramSer
         if (kind == trevik::TTipoLista::Sistema)
             trevik::MovieBackendLoader::instance().loadSoon();
     });
+    if (newDemo)
+        noticeDemoWhenReady(window);
     screenshotWhenReady(window);
     markWhenReady(window);
     if (windowed) {
@@ -154,6 +185,10 @@ int main(int argc, char* argv[])
     QStringList early;
     for (int i = 1; i < argc; ++i)
         early << QString::fromLocal8Bit(argv[i]);
+    if (early.contains(QStringLiteral("--help"))) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
     if (early.contains(QStringLiteral("--version"))) {
         std::printf("Trevik %s\n", qPrintable(trevik::VersaoPrograma()));
         return 0;
@@ -176,8 +211,11 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    trevik::setProgramPaths(trevik::ProgramPaths(trevik::ProgramPaths::chooseProgramFolder(
-        arguments, qEnvironmentVariable("TREVIK_HOME"), QCoreApplication::applicationDirPath())));
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    const trevik::ProgramFolderPlaces places = trevik::installedProgramFolderPlaces(exeFolder);
+    const trevik::ProgramFolderChoice folder =
+        trevik::chooseProgramFolder(arguments, qEnvironmentVariable("TREVIK_HOME"), places);
+    trevik::setProgramPaths(trevik::ProgramPaths(folder.folder));
     trevik::setEventPump([] { QCoreApplication::processEvents(); });
     QApplication::setStyle(new trevik::TrevikStyle);
 
@@ -192,9 +230,20 @@ int main(int argc, char* argv[])
                                              true, trevik::programPaths().errorPicture(), 0);
         return 1;
     }
+    const bool newDemo = folder.kind == trevik::ProgramFolderKind::NewUserDemo;
+    if (newDemo) {
+        try {
+            trevik::writeUserDemo(places.shippedDemo, trevik::InstalledLayout(exeFolder).standinProgram(),
+                                  folder.folder);
+        } catch (const trevik::TrevikError& error) {
+            trevik::userPrompts().MostraMensagem(error.message(), QStringLiteral("Trevik"), true, QString(),
+                                                 0);
+            return 1;
+        }
+    }
     trevik::TvBdDezo db;
-    const int result =
-        runMainWindow(windowed, {trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
+    const int result = runMainWindow(
+        windowed, newDemo, {trevik::programPaths(), settings, db, protocolo, trevik::userPrompts()});
     // The window and its movie views are gone; the viewer's web profile goes while the application exists.
     trevik::MovieBackendLoader::instance().release();
     trevik::releaseProtocolo();

@@ -12,6 +12,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
+#include <cstdio>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -41,8 +42,11 @@ void WebMovieBackend::setEngineFlags()
     if (qEnvironmentVariable("TREVIK_VIEWER_LOG") != "1")
         g_previousFilter = QLoggingCategory::installFilter(quietEngineContext);
     // Chromium's sandbox refuses to run as root; any other user keeps it.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fputs("trevik: running as root, so the movie viewer's web engine runs without its sandbox\n",
+                   stderr);
+    }
     // The emulator's WebGL renderer draws gradients as Flash does; Chromium's block list would leave
     // software-only machines on the canvas renderer, which does not.
     // Without a display server (the offscreen platform) there is no OpenGL for Qt Quick to draw with.

@@ -1,5 +1,6 @@
 #include "views/widgets/MovieBackendLoader.h"
 
+#include "app/InstalledLayout.h"
 #include "views/widgets/MovieBackend.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ MovieBackendLoader& MovieBackendLoader::instance()
 
 QString MovieBackendLoader::viewerFolder() const
 {
-    return m_viewerFolder.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath("viewer")
+    return m_viewerFolder.isEmpty() ? InstalledLayout(QCoreApplication::applicationDirPath()).viewerFolder()
                                     : m_viewerFolder;
 }
 

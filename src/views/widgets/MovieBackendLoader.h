@@ -7,15 +7,15 @@ namespace trevik {
 
 class MovieBackend;
 
-// Loads the movie viewer module (bin/viewer/libtrevik_webviewer) once per program. The program
-// starts without it; it is loaded on first need (a movie area made, or the program's own hint).
+// Loads the movie viewer module (viewer/libtrevik_webviewer in the modules' folder) once per program. The
+// program starts without it; it is loaded on first need (a movie area made, or the program's own hint).
 class MovieBackendLoader : public QObject
 {
     Q_OBJECT
 public:
     static MovieBackendLoader& instance();
 
-    // Default: the "viewer" folder beside the executable.
+    // Default: the "viewer" folder of the installed layout (beside the executable in a build).
     void setViewerFolder(const QString& folder) { m_viewerFolder = folder; }
     QString viewerFolder() const;
 
