@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueError.h"
+#include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "support/CatalogueTestFiles.h"
 
@@ -275,6 +276,30 @@ TEST_F(TvBdDezoTest, CloseEndsEveryResultAndReopenServesTheListsAgain)
     EXPECT_TRUE(db.connected());
     db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS ORDER BY NOME_MONTADORA"));
     EXPECT_EQ(column(db.ibqAux, "NOME_MONTADORA"), (QStringList{"Alfa", "Beta", "Gama"}));
+}
+
+// An endless view read by a screen ends at the rows a screen can show, long before the time bound, and
+// says so; the session then runs other statements as before.
+TEST_F(TvBdDezoTest, AnEndlessListStopsAtTheRowsAScreenCanShow)
+{
+    SqliteStatement::setTimeLimit(std::chrono::seconds(10));
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("CREATE TEMP VIEW ENDLESS AS WITH RECURSIVE n(i) AS (SELECT 1 "
+                                             "UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"));
+    QString error;
+    try {
+        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT i FROM ENDLESS"));
+    } catch (const CatalogueError& caught) {
+        error = caught.message();
+    }
+    SqliteStatement::setTimeLimit(SqliteStatement::kDefaultTimeLimit);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The catalogue is damaged: a query gave more than %1 rows, more "
+                                                "than any screen shows, and was stopped")
+                                     .arg(QueryResult::kMaxRows)))
+        << error.toStdString();
+    EXPECT_FALSE(db.ibqAux.Active());
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT count(*) AS N FROM (SELECT i FROM ENDLESS LIMIT ?)"), {QueryResult::kMaxRows});
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("N")).AsInteger(), QueryResult::kMaxRows);
 }
 
 // An insert of fault code 99 makes the engine roll the whole transaction back by itself, as a full disk
