@@ -30,14 +30,18 @@ public:
     TvBdDezo(const TvBdDezo&) = delete;
     TvBdDezo& operator=(const TvBdDezo&) = delete;
 
-    // Opens the catalogue for this process alone and checks its tables and columns; raises a
-    // CatalogueOpenError naming the file and the cause, and changes nothing, when it cannot.
+    // Opens the catalogue for this process alone (for reading, shared with other readers, when it cannot
+    // be written) and checks its tables and columns; raises a CatalogueOpenError naming the file and the
+    // cause, and changes nothing, when it cannot.
     void connect(const QString& catalogueFile);
     // Ends every slot's result, discards work not yet committed and releases the file to other programs.
     void close();
     // Connects again to the file of the last connect.
     void reopen();
     bool connected() const { return m_db.isOpen(); }
+    // Connected to a catalogue that can only be read (a read-only folder, share or mount): every list
+    // and view works, a change fails.
+    bool readOnly() const { return m_db.readOnly(); }
     const QString& catalogueFile() const { return m_file; }
 
     // Runs one statement on a slot: a text holding "SELECT" in any letter case is opened as a result,

@@ -88,6 +88,10 @@ void DiagnosisLaunch::btnDiagnosticoClick(const TSelecao& selecao)
 
 void DiagnosisLaunch::executa(const TSelecao& selecao)
 {
+    if (m_s.db.readOnly()) {
+        refuseReadOnlyCatalogue();
+        return;
+    }
     const int modelo = selecao.Modelo.Codigo;
     const int sistema = selecao.Sistema.Codigo;
     if (!confirmaAirbag(sistema))
@@ -128,6 +132,13 @@ void DiagnosisLaunch::executa(const TSelecao& selecao)
 
     if (m_s.download(selecao) == 1)
         rodaDiagnostico();
+}
+
+void DiagnosisLaunch::refuseReadOnlyCatalogue()
+{
+    const QString text = texto("strCatalogueReadOnly")
+                             .replace(QLatin1String("%s"), QDir::toNativeSeparators(m_s.db.catalogueFile()));
+    userPrompts().MostraMensagem(text, texto("strErro"), true, customMsgSettings().ImagemErro, 0);
 }
 
 bool DiagnosisLaunch::confirmaAirbag(int sistema)

@@ -66,7 +66,10 @@ public:
 
 private:
     void executa(const TSelecao& selecao);
-    bool confirmaAirbag(int sistema);
+    // The diagnostic program reads its fault texts from the catalogue, which this launch copies there
+    // first: on a catalogue that can only be read the launch stops, before anything is written or sent.
+    void refuseReadOnlyCatalogue();
+        bool confirmaAirbag(int sistema);
     bool disponivel(const TSelecao& selecao);
     QList<TMA> programacoes(const TSelecao& selecao);
     // The command written as "ma"; nothing when the choice dialog failed.
