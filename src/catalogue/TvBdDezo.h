@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace trevik {
@@ -38,6 +39,10 @@ public:
     void close();
     // Connects again to the file of the last connect.
     void reopen();
+    // After a connect or reopen that failed, the next statement connects again before it runs (and
+    // raises the CatalogueOpenError while the file still cannot be opened). watch hears false on every
+    // failed connect and true when a connect succeeds after one.
+    void setConnectionWatch(std::function<void(bool open)> watch) { m_connectionWatch = std::move(watch); }
     bool connected() const { return m_db.isOpen(); }
     // Connected to a catalogue that can only be read (a read-only folder, share or mount): every list
     // and view works, a change fails.
@@ -68,6 +73,8 @@ private:
 
     QString m_file;
     SqliteDatabase m_db;
+    bool m_lost = false; // the last connect failed, and nobody has closed the session since
+    std::function<void(bool)> m_connectionWatch;
     QHash<QString, std::shared_ptr<CachedStatement>> m_statements;
     // The last few statements run, found again by comparing texts, which costs less than hashing one:
     // a view runs the same look-up for every row of a list.

@@ -4,6 +4,7 @@
 #include "support/CatalogueTestFiles.h"
 
 #include <QTemporaryDir>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -276,6 +277,39 @@ TEST_F(TvBdDezoTest, CloseEndsEveryResultAndReopenServesTheListsAgain)
     EXPECT_TRUE(db.connected());
     db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS ORDER BY NOME_MONTADORA"));
     EXPECT_EQ(column(db.ibqAux, "NOME_MONTADORA"), (QStringList{"Alfa", "Beta", "Gama"}));
+}
+
+// Another program holds the catalogue as the diagnostic program ends: the reopen fails, and every later
+// statement tries again, saying why it cannot run, until the file is free and the catalogue opens.
+TEST_F(TvBdDezoTest, AfterAFailedReopenTheNextStatementOpensTheCatalogueAgain)
+{
+    QList<bool> heard;
+    db.setConnectionWatch([&heard](bool open) { heard << open; });
+    db.close();
+    auto holder = std::make_unique<SqliteDatabase>(SqliteDatabase::openExisting(file));
+    holder->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
+    EXPECT_THROW(db.reopen(), CatalogueOpenError);
+    const QString select = QStringLiteral("SELECT NOME_MONTADORA FROM MONTADORAS ORDER BY NOME_MONTADORA");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db.ExecutaSql(&db.ibqAux, select);
+            ADD_FAILURE() << "ran on a catalogue another program holds";
+        } catch (const CatalogueOpenError& error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String("in use by another program")))
+                << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(heard, QList<bool>({false, false, false}));
+    holder.reset();
+    db.ExecutaSql(&db.ibqAux, select);
+    EXPECT_EQ(column(db.ibqAux, "NOME_MONTADORA"), (QStringList{"Alfa", "Beta", "Gama"}));
+    EXPECT_TRUE(db.connected());
+    EXPECT_EQ(heard, QList<bool>({false, false, false, true}));
+    // Closed on purpose, it stays closed.
+    db.close();
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, select), CatalogueError);
+    EXPECT_FALSE(db.connected());
+    db.setConnectionWatch({});
 }
 
 // An endless view read by a screen ends at the rows a screen can show, long before the time bound, and
