@@ -4,8 +4,8 @@
 #include "support/CatalogueTestFiles.h"
 
 #include <QTemporaryDir>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace trevik {
 namespace {
@@ -326,13 +326,14 @@ TEST_F(TvBdDezoTest, AnEndlessListStopsAtTheRowsAScreenCanShow)
         error = caught.message();
     }
     SqliteStatement::setTimeLimit(SqliteStatement::kDefaultTimeLimit);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("The catalogue is damaged: a query gave more than %1 rows, more "
-                                                "than any screen shows, and was stopped")
-                                     .arg(QueryResult::kMaxRows)))
+    EXPECT_TRUE(
+        error.startsWith(QStringLiteral("The catalogue is damaged: a query gave more than %1 rows, more "
+                                        "than any screen shows, and was stopped")
+                             .arg(QueryResult::kMaxRows)))
         << error.toStdString();
     EXPECT_FALSE(db.ibqAux.Active());
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT count(*) AS N FROM (SELECT i FROM ENDLESS LIMIT ?)"), {QueryResult::kMaxRows});
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT count(*) AS N FROM (SELECT i FROM ENDLESS LIMIT ?)"),
+                  {QueryResult::kMaxRows});
     EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("N")).AsInteger(), QueryResult::kMaxRows);
 }
 

@@ -271,8 +271,9 @@ TEST_F(DiagnosisLaunchTest, AReadOnlyCatalogueStopsTheLaunchBeforeAnythingIsWrit
         click(selecao(101, 324), {kYes, 11});
         const QString said = text("strCatalogueReadOnly");
         EXPECT_NE(said, "strCatalogueReadOnly");
-        EXPECT_EQ(dialogs, QStringList{text("strErro") + ": " +
-                                       QString(said).replace("%s", QDir::toNativeSeparators(paths.catalogueFile()))});
+        EXPECT_EQ(dialogs,
+                  QStringList{text("strErro") + ": " +
+                              QString(said).replace("%s", QDir::toNativeSeparators(paths.catalogueFile()))});
     }
     silDispatcher().setLanguage(QStringLiteral("PT"));
     QFile::setPermissions(folder, old);

@@ -1,11 +1,11 @@
 #include "support/SelectionCatalogue.h"
 #include "app/TLog.h"
-#include "support/FileHelpers.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
 #include "ui/ScreenText.h"
 #include "selection/SelectionNavigator.h"
 #include "selection/SystemEntryText.h"
+#include "support/FileHelpers.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
 
