@@ -18,6 +18,14 @@ public:
     using CatalogueError::CatalogueError;
 };
 
+// A value of the current row cannot be read as the program needs it (a code out of the 32-bit range, a
+// text that is no number): the row is bad, the catalogue and the statement are not.
+class CatalogueValueError : public CatalogueError
+{
+public:
+    using CatalogueError::CatalogueError;
+};
+
 // A statement was given no query slot to run on.
 class QueryAccessError : public CatalogueError
 {

@@ -4,8 +4,14 @@
 #include "catalogue/CatalogueSchema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace trevik {
 namespace {
@@ -28,11 +34,20 @@ QString causeOf(int code, const QString& engineMessage)
         return QStringLiteral("the file is not an SQLite database");
     case SQLITE_CORRUPT:
         return QStringLiteral("the file is damaged");
-    case SQLITE_READONLY:
-        return QStringLiteral("the file cannot be written");
     default:
         return engineMessage;
     }
+}
+
+// A change writes the file and a journal beside it. Asked with the rights the engine will meet: the
+// effective user's, and none on a read-only mount.
+bool writable(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+#else
+    return QFileInfo(path).isWritable();
+#endif
 }
 
 QString listed(const QStringList& missing)
@@ -59,19 +74,23 @@ SqliteDatabase CatalogueOpener::openExclusive(const QString& catalogueFile, Veri
     if (info.size() == 0)
         refuse(catalogueFile, QStringLiteral("the file is empty"));
 
+    // Browsing only reads: a catalogue that cannot be written (a read-only share or mount) is opened for
+    // reading, and the one change, the diagnosis's, is refused beforehand.
     SqliteDatabase db;
     try {
-        db = SqliteDatabase::openExisting(catalogueFile);
+        db = writable(catalogueFile) && writable(info.absolutePath())
+                 ? SqliteDatabase::openExisting(catalogueFile)
+                 : SqliteDatabase::openReadOnly(catalogueFile);
     } catch (const CatalogueError& error) {
         refuse(catalogueFile, error.message());
     }
-    if (sqlite3_db_readonly(db.handle(), "main") == 1)
-        refuse(catalogueFile, QStringLiteral("the file cannot be written"));
     sqlite3_busy_timeout(db.handle(), 0);
 
     // In exclusive locking mode the lock taken by this first transaction is kept until the connection
-    // closes, so no other process can read the catalogue meanwhile.
-    for (const char* step : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE"}) {
+    // closes, so no other process can read the catalogue meanwhile. A catalogue opened for reading keeps
+    // the shared lock of its first read instead: others may read it too, but nobody changes it meanwhile.
+    const char* const begin = db.readOnly() ? "BEGIN" : "BEGIN EXCLUSIVE";
+    for (const char* step : {"PRAGMA locking_mode=EXCLUSIVE", begin, "SELECT count(*) FROM sqlite_master"}) {
         const int rc = sqlite3_exec(db.handle(), step, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             refuse(catalogueFile, causeOf(sqlite3_extended_errcode(db.handle()), db.errorMessage()));

@@ -6,9 +6,10 @@
 
 namespace trevik {
 
-// Opens an existing catalogue file for this process alone. Nothing is created or changed: a missing
-// folder or file, a file that is not SQLite, a read-only file, or one held by another process raise a
-// CatalogueOpenError that names the file and the cause.
+// Opens an existing catalogue file for this process alone; one that cannot be written, or whose folder
+// cannot, is opened for reading (SqliteDatabase::readOnly()) and shared with other readers. Nothing is
+// created or changed: a missing folder or file, a file that is not SQLite, or one held by another
+// process raise a CatalogueOpenError that names the file and the cause.
 class CatalogueOpener
 {
 public:

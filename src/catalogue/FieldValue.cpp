@@ -21,7 +21,7 @@ QString FieldValue::columnName() const
 
 void FieldValue::refuse(const QString& kind) const
 {
-    throw CatalogueError(
+    throw CatalogueValueError(
         QStringLiteral("\"%1\" in column %2 is not %3").arg(AsString().left(40), columnName(), kind));
 }
 

@@ -22,7 +22,7 @@ public:
     // Appends AsString() to text; plain ASCII text is widened in place, without a string of its own.
     void appendTo(QString& text) const;
     // Codes and group identifiers are 32-bit; a value outside that range, or a text that is no whole
-    // number, raises a CatalogueError.
+    // number, raises a CatalogueValueError.
     int AsInteger() const;
     double AsFloat() const;
 

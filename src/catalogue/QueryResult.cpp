@@ -10,6 +10,16 @@
 #include <sqlite3.h>
 
 namespace trevik {
+namespace {
+
+// The statement is rewound first, so that the session can run it again.
+[[noreturn]] void stopReading(SqliteStatement& statement, const QString& why)
+{
+    statement.reset();
+    throw CatalogueError(why);
+}
+
+} // namespace
 
 ColumnIndex::ColumnIndex(const QStringList& names) : m_names(names)
 {
@@ -68,6 +78,11 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
     result.m_cells.reserve(size_t(width) * 16);
     result.m_texts.reserve(512);
     while (statement.step()) {
+        if (result.m_rowCount == kMaxRows)
+            stopReading(statement, QStringLiteral("The catalogue is damaged: a query gave more than %1 rows, "
+                                                  "more than any screen shows, and was stopped (in \"%2\")")
+                                       .arg(kMaxRows)
+                                       .arg(statement.sql().simplified()));
         for (int c = 0; c < width; ++c) {
             Cell cell;
             const int type = statement.columnType(c);
@@ -84,11 +99,9 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
             case SQLITE_BLOB: {
                 const QByteArrayView bytes = statement.columnBytes(c, type);
                 if (qsizetype(result.m_texts.size()) + bytes.size() >
-                    qsizetype(std::numeric_limits<quint32>::max())) {
-                    statement.reset();
-                    throw CatalogueError(QStringLiteral("The result of \"%1\" is too large to read")
-                                             .arg(statement.sql().simplified()));
-                }
+                    qsizetype(std::numeric_limits<quint32>::max()))
+                    stopReading(statement, QStringLiteral("The result of \"%1\" is too large to read")
+                                               .arg(statement.sql().simplified()));
                 cell.kind = Cell::Text;
                 cell.text.offset = quint32(result.m_texts.size());
                 cell.text.size = quint32(bytes.size());

@@ -51,8 +51,13 @@ struct Cell
 class QueryResult
 {
 public:
+    // More rows than any screen lists: a result that reaches it comes from an endless view or a runaway
+    // statement, and is stopped there instead of filling memory until the time bound.
+    static constexpr int kMaxRows = 500000;
+
     QueryResult() = default;
-    // Steps the (bound) statement to its end, into the blocks spare holds (spare is left without them).
+    // Steps the (bound) statement to its end, into the blocks spare holds (spare is left without them);
+    // a CatalogueError after kMaxRows rows.
     static QueryResult read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns,
                             QueryResult& spare);
     // Hands this result's blocks to spare when they are small and spare has none, so the next result

@@ -47,6 +47,11 @@ SqliteDatabase SqliteDatabase::openExisting(const QString& fileName)
     return open(fileName, SQLITE_OPEN_READWRITE);
 }
 
+SqliteDatabase SqliteDatabase::openReadOnly(const QString& fileName)
+{
+    return open(fileName, SQLITE_OPEN_READONLY);
+}
+
 SqliteDatabase SqliteDatabase::openOrCreate(const QString& fileName)
 {
     return open(fileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -70,6 +75,11 @@ void SqliteDatabase::exec(const QString& sql)
 bool SqliteDatabase::inTransaction() const
 {
     return m_handle && sqlite3_get_autocommit(m_handle) == 0;
+}
+
+bool SqliteDatabase::readOnly() const
+{
+    return m_handle && sqlite3_db_readonly(m_handle, "main") == 1;
 }
 
 QString SqliteDatabase::errorMessage() const

@@ -19,6 +19,8 @@ public:
 
     // Opens a file that must already exist, read-write; nothing is created.
     static SqliteDatabase openExisting(const QString& fileName);
+    // Opens a file that must already exist, for reading only.
+    static SqliteDatabase openReadOnly(const QString& fileName);
     // Opens a file read-write, creating it when it does not exist.
     static SqliteDatabase openOrCreate(const QString& fileName);
     static SqliteDatabase inMemory();
@@ -27,6 +29,8 @@ public:
     void exec(const QString& sql);
     QString errorMessage() const;
     bool isOpen() const { return m_handle != nullptr; }
+    // True when the engine refuses every change: opened for reading, or a file it could only read.
+    bool readOnly() const;
     // True between BEGIN and its end: COMMIT, ROLLBACK, or the engine's own rollback after an error
     // such as a full disk, which the connection's owner is not told about otherwise.
     bool inTransaction() const;

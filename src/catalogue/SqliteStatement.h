@@ -14,14 +14,16 @@ namespace trevik {
 // One prepared statement. Values are always bound, never joined into the text; errors raise a
 // CatalogueError that quotes the statement. A run (from its first step until it is done or reset) may
 // last at most timeLimit(); a catalogue whose query runs longer (a table replaced by an endless view,
-// say) is stopped there and reported as damaged, so no list or tool waits for ever.
+// say) is stopped there and reported as damaged, so no list or tool waits for ever. The bound is for
+// what never ends, far above the longest read of a large catalogue on a slow machine; an endless list
+// is stopped sooner, by the rows a screen reads (QueryResult).
 class SqliteStatement
 {
 public:
     // kDefaultTimeLimit, or the milliseconds of TREVIK_STATEMENT_LIMIT_MS.
     static std::chrono::milliseconds timeLimit();
     static void setTimeLimit(std::chrono::milliseconds limit);
-    static constexpr std::chrono::milliseconds kDefaultTimeLimit{3000};
+    static constexpr std::chrono::milliseconds kDefaultTimeLimit{30000};
 
     // A text holding more than one statement is refused, so a value can never smuggle in a second one.
     SqliteStatement(sqlite3* db, const QString& sql, bool keptLong = false);

@@ -58,9 +58,19 @@ TvBdDezo::~TvBdDezo()
 
 void TvBdDezo::connect(const QString& catalogueFile)
 {
+    const bool wasLost = m_lost;
     close();
     m_file = catalogueFile;
-    m_db = CatalogueOpener::openExclusive(catalogueFile);
+    try {
+        m_db = CatalogueOpener::openExclusive(catalogueFile);
+    } catch (const CatalogueOpenError&) {
+        m_lost = true;
+        if (m_connectionWatch)
+            m_connectionWatch(false);
+        throw;
+    }
+    if (wasLost && m_connectionWatch)
+        m_connectionWatch(true);
 }
 
 void TvBdDezo::reopen()
@@ -79,6 +89,7 @@ void TvBdDezo::close()
         // Closing the connection below discards the transaction anyway.
     }
     m_db.close();
+    m_lost = false;
 }
 
 void TvBdDezo::closeSlots()
@@ -118,6 +129,10 @@ void TvBdDezo::rollBack()
 
 CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& values)
 {
+    // A catalogue that could not be opened, held by another program as the diagnostic program ended
+    // say, is tried again by every statement until it opens; one closed on purpose is not.
+    if (!connected() && m_lost)
+        connect(m_file);
     if (!connected())
         throw CatalogueError(QStringLiteral("The catalogue is not open (in \"%1\")").arg(sql.simplified()));
     const auto recent = std::find_if(m_recent.begin(), m_recent.end(),

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace trevik {
@@ -30,14 +31,22 @@ public:
     TvBdDezo(const TvBdDezo&) = delete;
     TvBdDezo& operator=(const TvBdDezo&) = delete;
 
-    // Opens the catalogue for this process alone and checks its tables and columns; raises a
-    // CatalogueOpenError naming the file and the cause, and changes nothing, when it cannot.
+    // Opens the catalogue for this process alone (for reading, shared with other readers, when it cannot
+    // be written) and checks its tables and columns; raises a CatalogueOpenError naming the file and the
+    // cause, and changes nothing, when it cannot.
     void connect(const QString& catalogueFile);
     // Ends every slot's result, discards work not yet committed and releases the file to other programs.
     void close();
     // Connects again to the file of the last connect.
     void reopen();
+    // After a connect or reopen that failed, the next statement connects again before it runs (and
+    // raises the CatalogueOpenError while the file still cannot be opened). watch hears false on every
+    // failed connect and true when a connect succeeds after one.
+    void setConnectionWatch(std::function<void(bool open)> watch) { m_connectionWatch = std::move(watch); }
     bool connected() const { return m_db.isOpen(); }
+    // Connected to a catalogue that can only be read (a read-only folder, share or mount): every list
+    // and view works, a change fails.
+    bool readOnly() const { return m_db.readOnly(); }
     const QString& catalogueFile() const { return m_file; }
 
     // Runs one statement on a slot: a text holding "SELECT" in any letter case is opened as a result,
@@ -64,6 +73,8 @@ private:
 
     QString m_file;
     SqliteDatabase m_db;
+    bool m_lost = false; // the last connect failed, and nobody has closed the session since
+    std::function<void(bool)> m_connectionWatch;
     QHash<QString, std::shared_ptr<CachedStatement>> m_statements;
     // The last few statements run, found again by comparing texts, which costs less than hashing one:
     // a view runs the same look-up for every row of a list.

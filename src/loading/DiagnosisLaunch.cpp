@@ -88,6 +88,10 @@ void DiagnosisLaunch::btnDiagnosticoClick(const TSelecao& selection)
 
 void DiagnosisLaunch::launch(const TSelecao& selection)
 {
+    if (m_s.db.readOnly()) {
+        refuseReadOnlyCatalogue();
+        return;
+    }
     const int model = selection.Modelo.Codigo;
     const int system = selection.Sistema.Codigo;
     if (!confirmAirbag(system))
@@ -128,6 +132,13 @@ void DiagnosisLaunch::launch(const TSelecao& selection)
 
     if (m_s.download(selection) == 1)
         runDiagnosis();
+}
+
+void DiagnosisLaunch::refuseReadOnlyCatalogue()
+{
+    const QString said = text("strCatalogueReadOnly")
+                             .replace(QLatin1String("%s"), QDir::toNativeSeparators(m_s.db.catalogueFile()));
+    userPrompts().MostraMensagem(said, text("strErro"), true, customMsgSettings().ImagemErro, 0);
 }
 
 bool DiagnosisLaunch::confirmAirbag(int system)

@@ -66,6 +66,9 @@ public:
 
 private:
     void launch(const TSelecao& selection);
+    // The diagnostic program reads its fault texts from the catalogue, which this launch copies there
+    // first: on a catalogue that can only be read the launch stops, before anything is written or sent.
+    void refuseReadOnlyCatalogue();
     bool confirmAirbag(int system);
     bool isAvailable(const TSelecao& selection);
     QList<TMA> adapterProgrammings(const TSelecao& selection);

@@ -1,6 +1,7 @@
 #include "selection/NavigatorList.h"
 
 #include "catalogue/TvBdDezo.h"
+#include "catalogue/UsableRows.h"
 #include "selection/SystemEntryText.h"
 #include "ui/ScreenText.h"
 
@@ -67,9 +68,10 @@ NavigatorList startList(TTipoLista kind, const QString& voltar)
 
 void addNamedRows(QuerySlot& slot, const QString& nameColumn, const QString& codeColumn, NavigatorList& list)
 {
-    forEachRow(slot, [&](const QuerySlot& row) {
+    forEachUsableRow(slot, [&](const QuerySlot& row) {
+        const int code = row.FieldByName(codeColumn).AsInteger();
         list.entries << screenText(row.FieldByName(nameColumn).AsString()).toUpper();
-        list.codes << row.FieldByName(codeColumn).AsInteger();
+        list.codes << code;
     });
     slot.Close();
 }
@@ -127,11 +129,12 @@ NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const 
     db.ExecutaSql(&db.ibqAux,
                   homologation ? NavigatorSql::SistemasEmDesenvolvimento : NavigatorSql::SistemasLiberados,
                   {modelCode});
-    forEachRow(db.ibqAux, [&list](const QuerySlot& row) {
+    forEachUsableRow(db.ibqAux, [&list](const QuerySlot& row) {
+        TSistemaRec system = systemRow(row);
         list.entries << screenText(systemEntryText(row.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),
                                                    row.FieldByName(QStringLiteral("ANO_DE")).AsString(),
                                                    row.FieldByName(QStringLiteral("ANO_ATE")).AsString()));
-        list.systems.push_back(systemRow(row));
+        list.systems.push_back(std::move(system));
     });
     db.ibqAux.Close();
     return list;

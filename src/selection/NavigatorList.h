@@ -40,8 +40,8 @@ struct NavigatorList
 };
 
 // Fill the lists from the catalogue. With homologation on, only entries in development are listed,
-// otherwise only released ones. Every number reaches the catalogue as a bound value. Engine errors
-// propagate as CatalogueError.
+// otherwise only released ones. Every number reaches the catalogue as a bound value. A row with a code
+// out of range is left out and logged; engine errors propagate as CatalogueError.
 NavigatorList readMakes(TvBdDezo& db, bool homologation, const QString& voltar);
 NavigatorList readModels(TvBdDezo& db, int makeCode, bool homologation, const QString& voltar);
 NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const QString& voltar);

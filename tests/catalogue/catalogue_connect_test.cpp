@@ -2,6 +2,7 @@
 #include "catalogue/TvBdDezo.h"
 #include "support/CatalogueTestFiles.h"
 #include "support/FileHelpers.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -93,6 +94,72 @@ TEST(CatalogueConnect, AcceptsTablesAndColumnsInAnyLetterCaseAndExtraOnes)
     TvBdDezo db;
     db.connect(file);
     EXPECT_TRUE(db.connected());
+    EXPECT_FALSE(db.readOnly());
+}
+
+// A catalogue with one make, in a folder of its own.
+QString oneMakeCatalogue(const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath(QStringLiteral("Database/catalogo.db"));
+    test::writeCatalogue(file, QStringLiteral("INSERT INTO MONTADORAS VALUES (1, 'Fiat', 'S', 'N')"));
+    return file;
+}
+
+// Connects to a catalogue that cannot be written and browses it: it opens for reading, its lists read,
+// a change fails, nobody else changes it while it is held, and nothing is left changed.
+void expectBrowsedForReading(const QTemporaryDir& dir, const QString& file)
+{
+    const auto before = snapshot(dir.path());
+    TvBdDezo db;
+    {
+        test::FileModesApply modes;
+        db.connect(file);
+    }
+    EXPECT_TRUE(db.readOnly());
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT NOME_MONTADORA FROM MONTADORAS"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("NOME_MONTADORA")).AsString(), "Fiat");
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, QStringLiteral("DELETE FROM MONTADORAS")), CatalogueError);
+    EXPECT_NO_THROW(db.rollBack());
+    EXPECT_THROW(SqliteDatabase::openExisting(file).exec(QStringLiteral("DELETE FROM MONTADORAS")),
+                 CatalogueError);
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT COUNT(*) AS N FROM MONTADORAS"));
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("N")).AsInteger(), 1);
+    db.close();
+    EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+TEST(CatalogueConnect, AFileOrFolderThatCannotBeWrittenIsBrowsedForReading)
+{
+    constexpr auto kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner;
+    const struct
+    {
+        const char* name;
+        bool folder;
+        QFile::Permissions permissions;
+    } cases[] = {
+        {"read-only file", false, QFile::ReadOwner | QFile::ReadGroup},
+        {"read-only folder", true, kReadOnlyFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = oneMakeCatalogue(dir);
+        const QString target = c.folder ? QFileInfo(file).path() : file;
+        const QFile::Permissions old = QFile::permissions(target);
+        ASSERT_TRUE(QFile::setPermissions(target, c.permissions));
+        expectBrowsedForReading(dir, file);
+        QFile::setPermissions(target, old);
+    }
+}
+
+TEST(CatalogueConnect, ACatalogueOnAReadOnlyMountIsBrowsedForReading)
+{
+    QTemporaryDir dir;
+    const QString file = oneMakeCatalogue(dir);
+    const test::ReadOnlyMount mount(QFileInfo(file).path());
+    if (!mount.mounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    expectBrowsedForReading(dir, file);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <thread>
 
 namespace trevik {
@@ -70,6 +71,36 @@ TEST_F(StatementTimeLimit, TheBoundStartsAgainWithEveryRun)
     // The handler is the statement's for its steps only: a plain exec afterwards runs unbounded.
     EXPECT_NO_THROW(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
                             " SELECT count(*) FROM n"));
+}
+
+// pause(ms): a row that takes that long, as every row of a large read does on a slow enough machine.
+void addPause(sqlite3* db)
+{
+    sqlite3_create_function(
+        db, "pause", 1, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* context, int, sqlite3_value** values) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(sqlite3_value_int(values[0])));
+            sqlite3_result_int(context, 1);
+        },
+        nullptr, nullptr);
+}
+
+// A large catalogue is not a damaged one: a read of seconds on a slow machine runs to its end under the
+// default bound.
+TEST(SqliteStatementDefaultBound, AReadOfSecondsRunsToItsEnd)
+{
+    SqliteStatement::setTimeLimit(SqliteStatement::kDefaultTimeLimit);
+    SqliteDatabase db = SqliteDatabase::inMemory();
+    addPause(db.handle());
+    SqliteStatement statement(db.handle(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                           "WHERE i < 400) SELECT pause(10) FROM n");
+    int rows = 0;
+    const QString error = errorOf([&] {
+        while (statement.step())
+            ++rows;
+    });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(rows, 400);
 }
 
 TEST(SqliteStatementDamage, ADamagedPageIsCalledADamagedFile)

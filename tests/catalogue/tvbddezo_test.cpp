@@ -1,9 +1,11 @@
 #include "catalogue/CatalogueError.h"
+#include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "support/CatalogueTestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace trevik {
 namespace {
@@ -275,6 +277,64 @@ TEST_F(TvBdDezoTest, CloseEndsEveryResultAndReopenServesTheListsAgain)
     EXPECT_TRUE(db.connected());
     db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT * FROM MONTADORAS ORDER BY NOME_MONTADORA"));
     EXPECT_EQ(column(db.ibqAux, "NOME_MONTADORA"), (QStringList{"Alfa", "Beta", "Gama"}));
+}
+
+// Another program holds the catalogue as the diagnostic program ends: the reopen fails, and every later
+// statement tries again, saying why it cannot run, until the file is free and the catalogue opens.
+TEST_F(TvBdDezoTest, AfterAFailedReopenTheNextStatementOpensTheCatalogueAgain)
+{
+    QList<bool> heard;
+    db.setConnectionWatch([&heard](bool open) { heard << open; });
+    db.close();
+    auto holder = std::make_unique<SqliteDatabase>(SqliteDatabase::openExisting(file));
+    holder->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
+    EXPECT_THROW(db.reopen(), CatalogueOpenError);
+    const QString select = QStringLiteral("SELECT NOME_MONTADORA FROM MONTADORAS ORDER BY NOME_MONTADORA");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db.ExecutaSql(&db.ibqAux, select);
+            ADD_FAILURE() << "ran on a catalogue another program holds";
+        } catch (const CatalogueOpenError& error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String("in use by another program")))
+                << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(heard, QList<bool>({false, false, false}));
+    holder.reset();
+    db.ExecutaSql(&db.ibqAux, select);
+    EXPECT_EQ(column(db.ibqAux, "NOME_MONTADORA"), (QStringList{"Alfa", "Beta", "Gama"}));
+    EXPECT_TRUE(db.connected());
+    EXPECT_EQ(heard, QList<bool>({false, false, false, true}));
+    // Closed on purpose, it stays closed.
+    db.close();
+    EXPECT_THROW(db.ExecutaSql(&db.ibqAux, select), CatalogueError);
+    EXPECT_FALSE(db.connected());
+    db.setConnectionWatch({});
+}
+
+// An endless view read by a screen ends at the rows a screen can show, long before the time bound, and
+// says so; the session then runs other statements as before.
+TEST_F(TvBdDezoTest, AnEndlessListStopsAtTheRowsAScreenCanShow)
+{
+    SqliteStatement::setTimeLimit(std::chrono::seconds(10));
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("CREATE TEMP VIEW ENDLESS AS WITH RECURSIVE n(i) AS (SELECT 1 "
+                                             "UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"));
+    QString error;
+    try {
+        db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT i FROM ENDLESS"));
+    } catch (const CatalogueError& caught) {
+        error = caught.message();
+    }
+    SqliteStatement::setTimeLimit(SqliteStatement::kDefaultTimeLimit);
+    EXPECT_TRUE(
+        error.startsWith(QStringLiteral("The catalogue is damaged: a query gave more than %1 rows, more "
+                                        "than any screen shows, and was stopped")
+                             .arg(QueryResult::kMaxRows)))
+        << error.toStdString();
+    EXPECT_FALSE(db.ibqAux.Active());
+    db.ExecutaSql(&db.ibqAux, QStringLiteral("SELECT count(*) AS N FROM (SELECT i FROM ENDLESS LIMIT ?)"),
+                  {QueryResult::kMaxRows});
+    EXPECT_EQ(db.ibqAux.FieldByName(QStringLiteral("N")).AsInteger(), QueryResult::kMaxRows);
 }
 
 // An insert of fault code 99 makes the engine roll the whole transaction back by itself, as a full disk

@@ -7,6 +7,7 @@
 #include "loading/ExecutaPrograma.h"
 #include "selection/TSelecao.h"
 #include "support/NamedCase.h"
+#include "support/WriteFaults.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/TraduzChave.h"
@@ -251,6 +252,36 @@ INSTANTIATE_TEST_SUITE_P(
         MissingRowCase{"command", "DELETE FROM PROGRAMACAO_MULTIADAPTADOR WHERE PROGRAMACAO = 3", 4},
         MissingRowCase{"adapter", "DELETE FROM ADAPTADORES WHERE CODIGO_ADAPTADOR = 4", 5}),
     test::CaseName());
+
+// The launch's copy of the fault texts is the program's one change to the catalogue: one that can only
+// be read is named, in every language, before anything is written or sent.
+TEST_F(DiagnosisLaunchTest, AReadOnlyCatalogueStopsTheLaunchBeforeAnythingIsWrittenOrSent)
+{
+    db.close();
+    const QString folder = QFileInfo(paths.catalogueFile()).path();
+    const QFile::Permissions old = QFile::permissions(folder);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        test::FileModesApply modes;
+        db.connect(paths.catalogueFile());
+    }
+    for (const char* language : {"PT", "EN", "ES"}) {
+        SCOPED_TRACE(language);
+        silDispatcher().setLanguage(QLatin1String(language));
+        click(selecao(101, 324), {kYes, 11});
+        const QString said = text("strCatalogueReadOnly");
+        EXPECT_NE(said, "strCatalogueReadOnly");
+        EXPECT_EQ(dialogs,
+                  QStringList{text("strErro") + ": " +
+                              QString(said).replace("%s", QDir::toNativeSeparators(paths.catalogueFile()))});
+    }
+    silDispatcher().setLanguage(QStringLiteral("PT"));
+    QFile::setPermissions(folder, old);
+    EXPECT_FALSE(QFile::exists(paths.selectionIni()));
+    EXPECT_TRUE(downloads.isEmpty());
+    EXPECT_TRUE(runs.isEmpty());
+    EXPECT_TRUE(busyStates.isEmpty());
+}
 
 TEST_F(DiagnosisLaunchTest, ACancelledDownloadEndsTheLaunch)
 {

@@ -1,9 +1,11 @@
 #include "support/SelectionCatalogue.h"
+#include "app/TLog.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
 #include "ui/ScreenText.h"
 #include "selection/SelectionNavigator.h"
 #include "selection/SystemEntryText.h"
+#include "support/FileHelpers.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
 
@@ -331,6 +333,51 @@ TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
     EXPECT_THROW(nav.openList(TTipoLista::Montadora), CatalogueError);
     EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
     EXPECT_EQ(selection.Montadora.Codigo, 1);
+}
+
+// One row with a code the program cannot hold hides only itself: the list opens with the other rows,
+// and the log says why once, however often the list opens.
+TEST_F(NavigatorTest, ARowWithACodeOutOfRangeIsLeftOutAndLoggedOnce)
+{
+    const struct
+    {
+        const char* name;
+        const char* sql;
+        TTipoLista list;
+        QStringList entries;
+        const char* column;
+    } cases[] = {
+        {"make",
+         "INSERT INTO MONTADORAS VALUES (9223372036854775807, 'Alfa', 'S', 'N');"
+         "INSERT INTO assoc_empresa_montadora VALUES (0, 9223372036854775807)",
+         TTipoLista::Montadora, {"VOLTAR", "", "FIAT", "RENAULT", "VOLKSWAGEN"}, "CODIGO_MONTADORA"},
+        {"model", "INSERT INTO MODELOS VALUES (-9223372036854775808, 1, 'Argo', 'S', 'N')", TTipoLista::Modelo,
+         {"VOLTAR", "", "PALIO", "UNO"}, "CODIGO_MODELO"},
+        {"system group",
+         "INSERT INTO SISTEMAS VALUES (103, 'Freios', 'S', 'N');"
+         "INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ANO_DE, ANO_ATE,"
+         " ID_CARACTERISTICA) VALUES (10, 103, '2001', '2003', 9223372036854775807)",
+         TTipoLista::Sistema,
+         {"VOLTAR", "", "ABS (2005 - 2010)", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)")}, "ID_CARACTERISTICA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString log = dir.filePath(QStringLiteral("log-%1.ini").arg(QLatin1String(c.column)));
+        TLog::GetInstance().SetArquivoLog(log);
+        for (const QString& statement : QString::fromUtf8(c.sql).split(QLatin1Char(';')))
+            db.ExecutaSql(&db.ibqAux, statement);
+        chooseFullSelection();
+        for (int open = 0; open < 2; ++open) {
+            const NavigatorList& list = nav.openList(c.list);
+            EXPECT_EQ(list.entries, c.entries);
+            EXPECT_EQ(c.list == TTipoLista::Sistema ? int(list.systems.size()) : int(list.codes.size()),
+                      int(c.entries.size()));
+        }
+        TLog::GetInstance().SetArquivoLog(QString());
+        const QString written = QString::fromUtf8(test::readFile(log));
+        EXPECT_EQ(written.count(QStringLiteral("RowLeftOut=")), 1) << written.toStdString();
+        EXPECT_TRUE(written.contains(QLatin1String(c.column))) << written.toStdString();
+    }
 }
 
 TEST_F(NavigatorTest, EnglishCaptionsAfterALanguageSwitch)

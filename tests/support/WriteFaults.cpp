@@ -5,7 +5,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace trevik::test {
@@ -51,6 +53,62 @@ FileSizeLimit::~FileSizeLimit()
 {
     ::setrlimit(RLIMIT_FSIZE, &m_old);
     std::signal(SIGXFSZ, m_oldHandler);
+}
+
+ReadOnlyMount::ReadOnlyMount(const QString& folder) : m_folder(QFile::encodeName(folder))
+{
+    // A bind mount is made writable first; only its remount can take the writing away.
+    if (::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) != 0) {
+        m_reason = QStringLiteral("cannot bind-mount %1 here: %2")
+                       .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    m_mounted = true;
+    if (::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        m_reason = QStringLiteral("cannot make the mount of %1 read-only: %2")
+                       .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        ::umount2(m_folder.constData(), MNT_DETACH);
+        m_mounted = false;
+    }
+}
+
+ReadOnlyMount::~ReadOnlyMount()
+{
+    if (m_mounted)
+        ::umount2(m_folder.constData(), MNT_DETACH);
+}
+
+namespace {
+
+constexpr quint32 kPassOverFileModes =
+    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+
+bool capabilities(__user_cap_data_struct (&data)[2], bool set)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+
+} // namespace
+
+FileModesApply::FileModesApply()
+{
+    __user_cap_data_struct data[2] = {};
+    if (!capabilities(data, false) || (data[0].effective & kPassOverFileModes) == 0)
+        return;
+    m_effective = data[0].effective;
+    data[0].effective &= ~kPassOverFileModes;
+    m_dropped = capabilities(data, true);
+    EXPECT_TRUE(m_dropped) << std::strerror(errno);
+}
+
+FileModesApply::~FileModesApply()
+{
+    __user_cap_data_struct data[2] = {};
+    if (!m_dropped || !capabilities(data, false))
+        return;
+    data[0].effective = m_effective;
+    EXPECT_TRUE(capabilities(data, true)) << std::strerror(errno);
 }
 
 } // namespace trevik::test

@@ -47,4 +47,38 @@ private:
     void (*m_oldHandler)(int) = SIG_DFL;
 };
 
+// A folder made read-only by a read-only bind mount over itself, as a read-only share or mount is, for
+// any user, root included. Mounting needs root; elsewhere mounted() is false and reason() says why.
+class ReadOnlyMount
+{
+public:
+    explicit ReadOnlyMount(const QString& folder);
+    ~ReadOnlyMount();
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const QString& reason() const { return m_reason; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+    QString m_reason;
+};
+
+// While alive, file modes bind the calling thread as they bind any user: root's capabilities to pass
+// over them leave its effective set and come back at the end. Nothing changes for another user.
+class FileModesApply
+{
+public:
+    FileModesApply();
+    ~FileModesApply();
+    FileModesApply(const FileModesApply&) = delete;
+    FileModesApply& operator=(const FileModesApply&) = delete;
+
+private:
+    quint32 m_effective = 0;
+    bool m_dropped = false;
+};
+
 } // namespace trevik::test

@@ -1,6 +1,7 @@
 #include "selection/widgets/TfrmPrincipal.h"
 
 #include "app/ProgramPaths.h"
+#include "catalogue/TvBdDezo.h"
 #include "ui/GeneralErrorReport.h"
 #include "selection/MainWindowLayout.h"
 #include "selection/SelectionNavigator.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 namespace trevik {
 namespace {
@@ -43,11 +45,15 @@ TfrmPrincipal::TfrmPrincipal(const ProgramServices& services, QWidget* parent)
     for (QToolButton* b : {m_c.smbModelo, m_c.smbSistema})
         b->setEnabled(false);
     connectControls();
+    m_services.db.setConnectionWatch([this](bool open) { catalogueConnection(open); });
     showOptionStates();
     silTradutor.apply(this);
 }
 
-TfrmPrincipal::~TfrmPrincipal() = default;
+TfrmPrincipal::~TfrmPrincipal()
+{
+    m_services.db.setConnectionWatch({});
+}
 
 void TfrmPrincipal::connectControls()
 {
@@ -393,8 +399,21 @@ void TfrmPrincipal::ListarOpcoes()
 
 void TfrmPrincipal::DesabilitaBotoesOpcoes()
 {
+    m_optionsLost = false;
     m_optionButtons.DesabilitaBotoesOpcoes();
     showOptionStates();
+}
+
+// The options need the catalogue: lost (another program held it as the diagnosis ended, say), they go,
+// and they come back for the chosen system when a later action has opened it again.
+void TfrmPrincipal::catalogueConnection(bool open)
+{
+    if (!open) {
+        DesabilitaBotoesOpcoes();
+        m_optionsLost = true;
+    } else if (std::exchange(m_optionsLost, false)) {
+        ListarOpcoes();
+    }
 }
 
 void TfrmPrincipal::ResetBotoesOpcao()

@@ -93,6 +93,7 @@ private:
 
     void ListarOpcoes();
     void DesabilitaBotoesOpcoes();
+    void catalogueConnection(bool open);
     void ResetBotoesOpcao();
     // ResetBotoesOpcao, then the button highlighted (never the connectors button).
     void highlightOption(const QString& button);
@@ -130,6 +131,7 @@ private:
     bool m_logoErrorShown = false;
     QLabel* m_busyNotice = nullptr;
     bool m_busy = false;
+    bool m_optionsLost = false; // taken away with the catalogue, given back when it opens
 };
 
 } // namespace trevik

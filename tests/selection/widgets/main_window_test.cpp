@@ -1,5 +1,7 @@
 #include "app/ComportSettings.h"
 #include "app/ProgramVersion.h"
+#include "catalogue/CatalogueError.h"
+#include "catalogue/SqliteDatabase.h"
 #include "support/FileHelpers.h"
 #include "support/MainWindowFixture.h"
 
@@ -190,6 +192,41 @@ TEST_F(MainWindowTest, ACatalogueErrorInAListIsReportedAndChangesNothing)
     EXPECT_TRUE(messages().at(0).startsWith("Erro|"));
     EXPECT_EQ(window->selectionIfAny()->Montadora.Codigo, 1);
     EXPECT_TRUE(window->isVisible());
+}
+
+// The catalogue cannot be opened again after the diagnostic program, another program holding it: the
+// options go; the next action tries again and says why it cannot, and once the file is free the action
+// runs and the chosen system's options come back.
+TEST_F(MainWindowTest, ACatalogueLostAfterTheDiagnosisComesBackWithTheNextAction)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    choose("smbModelo", 2);
+    choose("smbSistema", 3);
+    const QStringList options = enabledOptions();
+    int characteristics = 0;
+    window->setOptionHandler("btnCaracteristicas", [&] {
+        db.ExecutaSql(&db.ibqAux, "SELECT * FROM CARACTERISTICAS");
+        ++characteristics;
+    });
+    db.close();
+    auto holder = std::make_unique<SqliteDatabase>(SqliteDatabase::openExisting(paths.catalogueFile()));
+    holder->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+    EXPECT_THROW(db.reopen(), CatalogueOpenError);
+    EXPECT_EQ(enabledOptions(), QStringList{"btnCaracteristicas"});
+
+    control("btnCaracteristicas")->click();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().at(0).contains("in use by another program")) << messages().at(0).toStdString();
+    EXPECT_EQ(characteristics, 0);
+    EXPECT_EQ(enabledOptions(), QStringList{"btnCaracteristicas"});
+
+    holder.reset();
+    control("btnCaracteristicas")->click();
+    EXPECT_EQ(characteristics, 1);
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(enabledOptions(), options);
+    EXPECT_TRUE(highlighted("btnCaracteristicas"));
 }
 
 TEST_F(MainWindowTest, CtrlQAsksAndNoLeavesEverythingAsItWas)
