@@ -11,6 +11,10 @@ public:
     using TrevikError::TrevikError;
 };
 
+// What a shop is told when the catalogue file cannot be read, in the interface language: the file and the
+// cause behind the engine's result code (a damaged file, another program using it, the disk, ...).
+QString catalogueFailureText(const QString& file, int engineCode);
+
 // The catalogue could not be opened; the message names the file and the cause.
 class CatalogueOpenError : public CatalogueError
 {

@@ -80,7 +80,7 @@ void DiagnosisLaunch::btnDiagnosticoClick(const TSelecao& selecao)
         executa(selecao);
     } catch (const LaunchEnded&) {
     } catch (const TrevikError& error) {
-        reportGeneralError(texto("strFalhaCarga") + QLatin1Char(' ') + error.message());
+        reportGeneralError(texto("strFalhaCarga") + QLatin1Char(' ') + error.userMessage());
     } catch (const std::exception& error) {
         reportGeneralError(texto("strFalhaCarga") + QLatin1Char(' ') + QString::fromLocal8Bit(error.what()));
     }
