@@ -9,9 +9,9 @@ const QString kOpenEnd = QStringLiteral("--");
 
 } // namespace
 
-QString systemNameText(const QString& nomeSistema)
+QString systemNameText(const QString& systemName)
 {
-    return TextoAntesChave(nomeSistema).toUpper();
+    return TextoAntesChave(systemName).toUpper();
 }
 
 QString systemYearText(const QString& anoDe, const QString& anoAte)
@@ -22,9 +22,9 @@ QString systemYearText(const QString& anoDe, const QString& anoAte)
     return text + QLatin1Char(')');
 }
 
-QString systemEntryText(const QString& nomeSistema, const QString& anoDe, const QString& anoAte)
+QString systemEntryText(const QString& systemName, const QString& anoDe, const QString& anoAte)
 {
-    return systemNameText(nomeSistema) + QLatin1Char(' ') + systemYearText(anoDe, anoAte);
+    return systemNameText(systemName) + QLatin1Char(' ') + systemYearText(anoDe, anoAte);
 }
 
 } // namespace trevik
