@@ -4,6 +4,7 @@
 #include "ui/TranslationTable.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace trevik {
@@ -38,11 +39,16 @@ QString causeKey(int engineCode)
 
 } // namespace
 
-QString catalogueFailureText(const QString& file, int engineCode)
+QString catalogueFailureText(const QString& file, int engineCode, const QString& engineMessage)
 {
     const TranslationTable table(QStringLiteral("TfrmPrincipal"));
-    return TraduzChave(table, QStringLiteral("strCatalogueUnreadable"))
-        .arg(QDir::toNativeSeparators(file), TraduzChave(table, causeKey(engineCode)));
+    // The one part of the engine's words worth showing: the table or column the file lacks.
+    static const QRegularExpression lacking(QStringLiteral("^no such (?:table|column): (\\S+)"));
+    const QRegularExpressionMatch missing = lacking.match(engineMessage);
+    const QString cause = missing.hasMatch()
+                              ? TraduzChave(table, QStringLiteral("strCatalogueLacks")).arg(missing.captured(1))
+                              : TraduzChave(table, causeKey(engineCode));
+    return TraduzChave(table, QStringLiteral("strCatalogueUnreadable")).arg(QDir::toNativeSeparators(file), cause);
 }
 
 } // namespace trevik

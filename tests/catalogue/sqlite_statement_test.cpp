@@ -133,8 +133,11 @@ TEST_F(WhatTheShopReads, AFailedStatementNamesTheFileAndTheCauseAndKeepsTheState
         {"SELECT max(x) FROM t", "EN", "cannot be read: the file is damaged and needs to be restored from a copy."},
         {"SELECT max(x) FROM t", "ES", "no se puede leer: el archivo está dañado y debe restaurarse"},
         {"SELECT count(*) FROM endless", "EN", "cannot be read: a query took too long and was stopped."},
-        {"SELECT NOME FROM SISTEMAS", "EN", "cannot be read: the file does not hold what this version"},
-        {"SELECT NOME FROM SISTEMAS", "ES", "no se puede leer: el archivo no contiene lo que necesita"},
+        {"SELECT NOME FROM SISTEMAS", "EN", "cannot be read: the file lacks SISTEMAS, which this version"},
+        {"SELECT NOME FROM SISTEMAS", "ES", "no se puede leer: al archivo le falta SISTEMAS"},
+        {"SELECT x, NOME FROM t", "PT", "não pode ser lido: falta no arquivo NOME"},
+        {"SELECT nada(x) FROM t", "EN", "cannot be read: the file does not hold what this version"},
+        {"SELECT nada(x) FROM t", "ES", "no se puede leer: el archivo no contiene lo que necesita"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sql) + " in " + c.language);
