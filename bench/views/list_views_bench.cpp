@@ -1,8 +1,8 @@
 // Times the list options on a large synthetic catalogue: from the button press to the list shown (movie
 // loads excluded), and the reading of its statements through the catalogue session beside the same
 // statements run raw on SQLite, in the same run (ratio = read / raw); then, when the movie viewer is
-// installed, a fault's detail press to its drawing's first frame with the viewer warm; and the detail of a fault
-// whose text is one word of 1 MB.
+// installed, a fault's detail press to its drawing's first frame with the viewer warm; and the detail of a
+// fault whose text is one word of 1 MB.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/list_views_bench [DB]
 // (DB is synthesized with 20000 models when it does not exist.)
 

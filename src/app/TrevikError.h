@@ -24,7 +24,10 @@ public:
     // What happened, in the program's words.
     const QString& message() const noexcept { return m_message; }
     // What the user is told: in the interface language when the error gave one, else the message.
-    const QString& userMessage() const noexcept { return m_userMessage.isEmpty() ? m_message : m_userMessage; }
+    const QString& userMessage() const noexcept
+    {
+        return m_userMessage.isEmpty() ? m_message : m_userMessage;
+    }
 
 private:
     QString m_message;

@@ -45,10 +45,11 @@ QString catalogueFailureText(const QString& file, int engineCode, const QString&
     // The one part of the engine's words worth showing: the table or column the file lacks.
     static const QRegularExpression lacking(QStringLiteral("^no such (?:table|column): (\\S+)"));
     const QRegularExpressionMatch missing = lacking.match(engineMessage);
-    const QString cause = missing.hasMatch()
-                              ? TraduzChave(table, QStringLiteral("strCatalogueLacks")).arg(missing.captured(1))
-                              : TraduzChave(table, causeKey(engineCode));
-    return TraduzChave(table, QStringLiteral("strCatalogueUnreadable")).arg(QDir::toNativeSeparators(file), cause);
+    const QString cause =
+        missing.hasMatch() ? TraduzChave(table, QStringLiteral("strCatalogueLacks")).arg(missing.captured(1))
+                           : TraduzChave(table, causeKey(engineCode));
+    return TraduzChave(table, QStringLiteral("strCatalogueUnreadable"))
+        .arg(QDir::toNativeSeparators(file), cause);
 }
 
 } // namespace trevik

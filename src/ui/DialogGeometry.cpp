@@ -116,8 +116,10 @@ QPoint centredPosition(const QRect& area, const QSize& size, const QRect& availa
     QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
     if (!available.isValid())
         return at;
-    at.setX(std::max(available.left(), std::min(at.x(), available.left() + available.width() - size.width())));
-    at.setY(std::max(available.top(), std::min(at.y(), available.top() + available.height() - size.height())));
+    at.setX(
+        std::max(available.left(), std::min(at.x(), available.left() + available.width() - size.width())));
+    at.setY(
+        std::max(available.top(), std::min(at.y(), available.top() + available.height() - size.height())));
     return at;
 }
 

@@ -129,8 +129,10 @@ TEST_F(WhatTheShopReads, AFailedStatementNamesTheFileAndTheCauseAndKeepsTheState
         const char* shown;
     };
     const Case cases[] = {
-        {"SELECT max(x) FROM t", "PT", "não pode ser lido: o arquivo está danificado e precisa ser restaurado"},
-        {"SELECT max(x) FROM t", "EN", "cannot be read: the file is damaged and needs to be restored from a copy."},
+        {"SELECT max(x) FROM t", "PT",
+         "não pode ser lido: o arquivo está danificado e precisa ser restaurado"},
+        {"SELECT max(x) FROM t", "EN",
+         "cannot be read: the file is damaged and needs to be restored from a copy."},
         {"SELECT max(x) FROM t", "ES", "no se puede leer: el archivo está dañado y debe restaurarse"},
         {"SELECT count(*) FROM endless", "EN", "cannot be read: a query took too long and was stopped."},
         {"SELECT NOME FROM SISTEMAS", "EN", "cannot be read: the file lacks SISTEMAS, which this version"},

@@ -240,7 +240,8 @@ TEST(DialogGeometry, ACentredDialogStaysInsideTheScreensFreeArea)
     };
     for (const Case& c : cases)
         EXPECT_EQ(centredPosition(c.owner, c.dialog, screen), c.expected) << c.what;
-    EXPECT_EQ(centredPosition(QRect(10, 10, 100, 100), QSize(40, 20), QRect(200, 30, 800, 600)), QPoint(200, 49))
+    EXPECT_EQ(centredPosition(QRect(10, 10, 100, 100), QSize(40, 20), QRect(200, 30, 800, 600)),
+              QPoint(200, 49))
         << "a screen whose free area does not start at 0";
     EXPECT_EQ(centredPosition(QRect(0, 0, 100, 100), QSize(400, 100), QRect()), QPoint(-151, -1))
         << "no screen known: centred";

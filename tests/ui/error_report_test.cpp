@@ -28,12 +28,15 @@ protected:
 // A shop reads the text meant for it; the statement that failed is for whoever reads the log afterwards.
 TEST_F(ErrorReport, TheUserReadsTheUserMessageAndTheLogKeepsTheTechnicalOne)
 {
-    reportError(prompts, TrevikError(QStringLiteral("disk I/O error (in \"SELECT TITULO FROM FALHAS\")"),
-                                     QStringLiteral("O catálogo não pode ser lido: o disco não pôde ser lido.")));
+    reportError(prompts,
+                TrevikError(QStringLiteral("disk I/O error (in \"SELECT TITULO FROM FALHAS\")"),
+                            QStringLiteral("O catálogo não pode ser lido: o disco não pôde ser lido.")));
     ASSERT_EQ(prompts.calls.size(), 1);
-    EXPECT_EQ(prompts.calls.at(0).text, QStringLiteral("O catálogo não pode ser lido: o disco não pôde ser lido."));
+    EXPECT_EQ(prompts.calls.at(0).text,
+              QStringLiteral("O catálogo não pode ser lido: o disco não pôde ser lido."));
     EXPECT_EQ(prompts.calls.at(0).caption, QStringLiteral("Erro"));
-    EXPECT_TRUE(logged().contains("disk I/O error (in \"SELECT TITULO FROM FALHAS\")")) << logged().toStdString();
+    EXPECT_TRUE(logged().contains("disk I/O error (in \"SELECT TITULO FROM FALHAS\")"))
+        << logged().toStdString();
 
     // An error with one text shows it and adds nothing to the log.
     const QByteArray before = logged();

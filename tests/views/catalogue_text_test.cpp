@@ -73,18 +73,21 @@ TEST(CatalogueText, ATextAreaGetsLinesNoLongerThanTheLimitAndEveryCharacter)
         {"a pair on the limit stays whole", x.repeated(limit - 1) + face + x, face + x},
         {"line marks start new lines", x.repeated(limit - 1) + QString::fromUtf8("¤") + x.repeated(limit - 1),
          QString()},
-        {"as do the stored breaks", x.repeated(limit - 2) + QStringLiteral("\r\n") + x.repeated(limit), QString()},
+        {"as do the stored breaks", x.repeated(limit - 2) + QStringLiteral("\r\n") + x.repeated(limit),
+         QString()},
     };
     for (const Case& c : cases) {
         const QString area = catalogueText(c.stored);
         const QString marksAsBreaks = QString(c.stored).replace(QString::fromUtf8("¤"), QStringLiteral("\n"));
         EXPECT_LE(longestLine(area), limit) << c.what;
-        EXPECT_EQ(withoutLineBreaks(area), withoutLineBreaks(marksAsBreaks)) << c.what << ": every character, in order";
+        EXPECT_EQ(withoutLineBreaks(area), withoutLineBreaks(marksAsBreaks))
+            << c.what << ": every character, in order";
         if (c.brokenBefore.isEmpty()) {
             EXPECT_EQ(area, marksAsBreaks) << c.what;
         } else {
             const qsizetype firstBreak = marksAsBreaks.size() - c.brokenBefore.size();
-            EXPECT_EQ(area.left(firstBreak + 1), marksAsBreaks.left(firstBreak) + QLatin1Char('\n')) << c.what;
+            EXPECT_EQ(area.left(firstBreak + 1), marksAsBreaks.left(firstBreak) + QLatin1Char('\n'))
+                << c.what;
             EXPECT_TRUE(area.mid(firstBreak + 1).startsWith(c.brokenBefore.left(limit - 1))) << c.what;
         }
     }
