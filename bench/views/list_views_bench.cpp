@@ -1,7 +1,8 @@
 // Times the list options on a large synthetic catalogue: from the button press to the list shown (movie
 // loads excluded), and the reading of its statements through the catalogue session beside the same
 // statements run raw on SQLite, in the same run (ratio = read / raw); then, when the movie viewer is
-// installed, a fault's detail press to its drawing's first frame with the viewer warm.
+// installed, a fault's detail press to its drawing's first frame with the viewer warm; and the detail of a
+// fault whose text is one word of 1 MB.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/list_views_bench [DB]
 // (DB is synthesized with 20000 models when it does not exist.)
 
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -149,6 +151,40 @@ void timeDetail(test::FakeMainWindow& principal, const QString& programFolder, c
                 "detail to first frame", median(samples), samples.size());
 }
 
+// A fault whose text is one word of 1 MB (a damaged or hostile catalogue): from the detail press to the text
+// shown, and on to its end in view. Laid out whole, it held the window for minutes.
+void timeLongWordDetail(test::FakeMainWindow& principal)
+{
+    auto* list = static_cast<TfrmListas*>(principal.host->view(view_names::kList));
+    TFalha fault;
+    fault.Cod = 1;
+    fault.CodPC = QStringLiteral("P0001");
+    fault.Titulo = QStringLiteral("one word of 1 MB");
+    fault.Texto = QString(1 << 20, QLatin1Char('w'));
+    list->PreparaFalhas({fault});
+    list->SelecionaLinha(1);
+    std::vector<double> shown;
+    std::vector<double> toTheEnd;
+    for (int r = 0; r < 5; ++r) {
+        TfrmEsquemaDesc* view = nullptr;
+        shown.push_back(timeMs([&] {
+            list->smbDetalharClick();
+            QApplication::processEvents();
+            view = static_cast<TfrmEsquemaDesc*>(principal.host->view(view_names::kDiagramDescription));
+        }));
+        auto* text = view->findChild<QTextEdit*>(QStringLiteral("redDetalhes"));
+        toTheEnd.push_back(timeMs([&] {
+            text->moveCursor(QTextCursor::End);
+            text->ensureCursorVisible();
+            QApplication::processEvents();
+        }));
+        view->smbVoltarClick();
+        QApplication::processEvents();
+    }
+    std::printf("%-28s %9.1f ms shown, %9.1f ms to its end (medians of %zu; target <= 1000)\n",
+                "detail of a 1 MB word", median(shown), median(toTheEnd), shown.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -228,6 +264,8 @@ int main(int argc, char** argv)
                         row.rawMs > 0 ? read / row.rawMs : 0.0, static_cast<long long>(row.count),
                         listed == row.count ? "" : "  (the list shows a different count!)");
         }
+        handlers.at(QStringLiteral("btnFalhas"))();
+        timeLongWordDetail(principal);
         handlers.at(QStringLiteral("btnFalhas"))();
         timeDetail(principal, home.path() + QLatin1Char('/'),
                    home.filePath(QStringLiteral("demo/00004/01001/falha_p0100.swf")));

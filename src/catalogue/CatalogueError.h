@@ -11,6 +11,11 @@ public:
     using TrevikError::TrevikError;
 };
 
+// What a shop is told when the catalogue file cannot be read, in the interface language: the file and the
+// cause behind the engine's result code (a damaged file, another program using it, the disk, ...), or the
+// table or column it lacks when the engine's message names one.
+QString catalogueFailureText(const QString& file, int engineCode, const QString& engineMessage);
+
 // The catalogue could not be opened; the message names the file and the cause.
 class CatalogueOpenError : public CatalogueError
 {

@@ -80,7 +80,7 @@ void DiagnosisLaunch::btnDiagnosticoClick(const TSelecao& selection)
         launch(selection);
     } catch (const LaunchEnded&) {
     } catch (const TrevikError& error) {
-        reportGeneralError(text("strFalhaCarga") + QLatin1Char(' ') + error.message());
+        reportGeneralError(text("strFalhaCarga") + QLatin1Char(' ') + error.userMessage());
     } catch (const std::exception& error) {
         reportGeneralError(text("strFalhaCarga") + QLatin1Char(' ') + QString::fromLocal8Bit(error.what()));
     }

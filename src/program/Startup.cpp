@@ -103,7 +103,7 @@ bool Startup::connectCatalogue()
     try {
         m_c.db.connect(m_c.paths.catalogueFile());
     } catch (const TrevikError& error) {
-        showError(error.message());
+        reportError(m_c.prompts, error);
         return false;
     }
     return true;

@@ -111,6 +111,18 @@ DialogGeometry layoutDialog(const DialogGeometryInput& input, const DialogTextMe
     return out;
 }
 
+QPoint centredPosition(const QRect& area, const QSize& size, const QRect& available)
+{
+    QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    if (!available.isValid())
+        return at;
+    at.setX(
+        std::max(available.left(), std::min(at.x(), available.left() + available.width() - size.width())));
+    at.setY(
+        std::max(available.top(), std::min(at.y(), available.top() + available.height() - size.height())));
+    return at;
+}
+
 WaitWindowGeometry layoutWaitWindow(const QSize& labelSize)
 {
     return {QRect(QPoint(20, 20), labelSize), labelSize + QSize(40, 40)};

@@ -54,6 +54,10 @@ constexpr int kSmallOptionPointSize = 10;
 
 DialogGeometry layoutDialog(const DialogGeometryInput& input, const DialogTextMetrics& metrics);
 
+// The top left of a window of that size centred on area, moved as little as it takes to lie inside available
+// (the screen's free area; at its top left when larger than it). An invalid available leaves it centred.
+QPoint centredPosition(const QRect& area, const QSize& size, const QRect& available);
+
 struct WaitWindowGeometry
 {
     QRect label;

@@ -17,13 +17,17 @@ void reportGeneralError(const QString& message);
 void reportUnexpectedError();
 // The same box through the prompts a screen was given.
 void reportError(UserPrompts& prompts, const QString& message);
+// The box for an error object: it says the error's userMessage(); the technical message, when that differs
+// (the statement that failed, the engine's words), goes to the event log.
+void reportError(UserPrompts& prompts, const TrevikError& error);
+void reportGeneralError(const TrevikError& error);
 
 template <typename Action> void guardedAction(Action&& action)
 {
     try {
         action();
     } catch (const TrevikError& error) {
-        reportGeneralError(error.message());
+        reportGeneralError(error);
     } catch (const std::exception& error) {
         reportGeneralError(QString::fromLocal8Bit(error.what()));
     } catch (...) {

@@ -1,7 +1,9 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
+#include "ui/LanguageDispatcher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -103,29 +105,89 @@ TEST(SqliteStatementDefaultBound, AReadOfSecondsRunsToItsEnd)
     EXPECT_EQ(rows, 400);
 }
 
-TEST(SqliteStatementDamage, ADamagedPageIsCalledADamagedFile)
+// A catalogue file with garbage over a page of its table t's rows, far from the header and the schema.
+void damagePage(const QString& file)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("catalogo.db");
     {
         SqliteDatabase db = SqliteDatabase::openOrCreate(file);
         db.exec("PRAGMA page_size=1024; CREATE TABLE t (x TEXT);"
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
                 " INSERT INTO t SELECT printf('%0100d', i) FROM n");
     }
-    // Garbage over a page of the table's rows, far from the header and the schema.
     QFile bytes(file);
     ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
     ASSERT_GT(bytes.size(), 100 * 1024);
     bytes.seek(50 * 1024);
     bytes.write(QByteArray(1024, char(0xA5)));
-    bytes.close();
+}
 
+TEST(SqliteStatementDamage, ADamagedPageIsCalledADamagedFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("catalogo.db");
+    ASSERT_NO_FATAL_FAILURE(damagePage(file));
     SqliteDatabase db = SqliteDatabase::openExisting(file);
     SqliteStatement statement(db.handle(), "SELECT max(x) FROM t");
     const QString error = errorOf([&] { statement.step(); });
     EXPECT_TRUE(error.startsWith("The catalogue file is damaged and needs to be restored from a copy"))
         << error.toStdString();
+}
+
+class WhatTheShopReads : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        silDispatcher().setLanguage("PT");
+        SqliteStatement::setTimeLimit(SqliteStatement::kDefaultTimeLimit);
+    }
+};
+
+// The user is told the file and the cause in the interface language; the statement is for the log alone.
+TEST_F(WhatTheShopReads, AFailedStatementNamesTheFileAndTheCauseAndKeepsTheStatementForTheLog)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("catalogo.db");
+    ASSERT_NO_FATAL_FAILURE(damagePage(file));
+    SqliteDatabase db = SqliteDatabase::openExisting(file);
+    db.exec("CREATE VIEW endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+            "SELECT i FROM n");
+    SqliteStatement::setTimeLimit(100ms);
+    struct Case
+    {
+        const char* sql;
+        const char* language;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"SELECT max(x) FROM t", "PT",
+         "não pode ser lido: o arquivo está danificado e precisa ser restaurado"},
+        {"SELECT max(x) FROM t", "EN",
+         "cannot be read: the file is damaged and needs to be restored from a copy."},
+        {"SELECT max(x) FROM t", "ES", "no se puede leer: el archivo está dañado y debe restaurarse"},
+        {"SELECT count(*) FROM endless", "EN", "cannot be read: a query took too long and was stopped."},
+        {"SELECT NOME FROM SISTEMAS", "EN", "cannot be read: the file lacks SISTEMAS, which this version"},
+        {"SELECT NOME FROM SISTEMAS", "ES", "no se puede leer: al archivo le falta SISTEMAS"},
+        {"SELECT x, NOME FROM t", "PT", "não pode ser lido: falta no arquivo NOME"},
+        {"SELECT nada(x) FROM t", "EN", "cannot be read: the file does not hold what this version"},
+        {"SELECT nada(x) FROM t", "ES", "no se puede leer: el archivo no contiene lo que necesita"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sql) + " in " + c.language);
+        silDispatcher().setLanguage(c.language);
+        try {
+            SqliteStatement statement(db.handle(), c.sql);
+            while (statement.step()) {
+            }
+            ADD_FAILURE() << "no error";
+        } catch (const CatalogueError& error) {
+            const QString shown = error.userMessage();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.shown))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QLatin1String("SELECT"))) << shown.toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.sql))) << error.message().toStdString();
+        }
+    }
 }
 
 } // namespace

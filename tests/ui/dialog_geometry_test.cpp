@@ -219,5 +219,33 @@ TEST(DialogGeometry, ATextWiderThanTheScreenAllowsWrapsAndOneThatFitsKeepsItsGeo
     EXPECT_EQ(kept.buttons, unlimited.buttons);
 }
 
+// A dialog is centred on its owner, but an owner smaller than the screen would push a wide one off its edge.
+TEST(DialogGeometry, ACentredDialogStaysInsideTheScreensFreeArea)
+{
+    const QRect screen(0, 0, 1024, 768);
+    struct Case
+    {
+        const char* what;
+        QRect owner;
+        QSize dialog;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"fits: centred on the owner", QRect(100, 100, 800, 600), QSize(400, 200), QPoint(299, 299)},
+        {"wider than an owner at the left edge", QRect(0, 0, 800, 600), QSize(1000, 200), QPoint(0, 199)},
+        {"wider than an owner at the right edge", QRect(224, 0, 800, 600), QSize(1000, 200), QPoint(24, 199)},
+        {"taller than an owner at the bottom", QRect(0, 468, 400, 300), QSize(200, 700), QPoint(99, 68)},
+        {"larger than the screen: its top left", QRect(0, 0, 800, 600), QSize(1200, 900), QPoint(0, 0)},
+        {"owner off the screen", QRect(-900, -900, 400, 300), QSize(200, 100), QPoint(0, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(centredPosition(c.owner, c.dialog, screen), c.expected) << c.what;
+    EXPECT_EQ(centredPosition(QRect(10, 10, 100, 100), QSize(40, 20), QRect(200, 30, 800, 600)),
+              QPoint(200, 49))
+        << "a screen whose free area does not start at 0";
+    EXPECT_EQ(centredPosition(QRect(0, 0, 100, 100), QSize(400, 100), QRect()), QPoint(-151, -1))
+        << "no screen known: centred";
+}
+
 } // namespace
 } // namespace trevik

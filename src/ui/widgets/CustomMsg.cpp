@@ -3,6 +3,7 @@
 #include "ui/CustomMsgSettings.h"
 #include "ui/CustomMsgSound.h"
 #include "ui/CustomMsgText.h"
+#include "ui/DialogGeometry.h"
 #include "ui/widgets/CustomMsgDialog.h"
 #include "ui/widgets/WaitWindow.h"
 
@@ -58,8 +59,9 @@ void centre(QWidget* window, DialogPosition position, const QWidget* owner)
         area = desktopArea(owner);
         break;
     }
+    // Centred on a window smaller than the screen, a wide dialog would run off the screen's edge.
     if (area.isValid())
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+        window->move(centredPosition(area, window->frameGeometry().size(), desktopArea(window)));
 }
 
 QPixmap iconPicture(DialogIcon icon)

@@ -270,6 +270,29 @@ TEST_F(CustomMsgDialogTest, AMessageWiderThanTheScreenWrapsAndStaysOnIt)
     EXPECT_GT(dialog.button(0)->y(), label->geometry().bottom());
 }
 
+// Centred on a main window smaller than the screen and at its edge, a wide dialog ran off the screen.
+TEST_F(CustomMsgDialogTest, ADialogCentredOnASmallWindowStaysOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(QRect(available.topLeft(), QSize(160, 120)));
+    window.show();
+    setDialogMainWindow(&window);
+    DialogRequest request;
+    request.text = QString(60, u'x');
+    request.caption = QStringLiteral("Erro");
+    request.flags = 0;
+    request.silent = true;
+    request.position = DialogPosition::MainWindowCenter;
+    withModal([&] { return MontaDialogo(request); },
+              [&](QDialog* d) {
+                  EXPECT_GT(d->width(), window.width()) << "wider than the window for this test";
+                  EXPECT_TRUE(available.contains(d->frameGeometry())) << d->frameGeometry().x();
+                  d->findChild<QPushButton*>()->click();
+              });
+    setDialogMainWindow(nullptr);
+}
+
 TEST_F(CustomMsgDialogTest, OptionButtonsTakeImagesAndShrinkLongCaptions)
 {
     QPixmap flag(24, 16);

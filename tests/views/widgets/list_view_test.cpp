@@ -1,4 +1,5 @@
 #include "RepairViewsFixture.h"
+#include "views/CatalogueText.h"
 #include "views/widgets/TfrmEsquemaDesc.h"
 #include "views/widgets/TfrmListas.h"
 #include "views/widgets/TfrmSinais.h"
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace trevik::test {
 namespace {
@@ -247,6 +249,28 @@ TEST_F(ListViewTest, AFaultWithoutDrawingGivesTheTextTheWholeView)
     EXPECT_EQ(descricaoPanel->geometry(), view->rect()) << "no drawing: the resize leaves the layout alone";
     EXPECT_EQ(view->findChild<QTextEdit*>("redDetalhes")->toPlainText(), "Meça <b>5 V</b>")
         << "text, not markup";
+}
+
+// One word of a megabyte, laid out as one line, held the window for minutes; it is shown whole, in lines a
+// text area lays out at once.
+TEST_F(ListViewTest, AWordOfAMegabyteIsShownWholeInShortLines)
+{
+    const QString word(1 << 20, QLatin1Char('w'));
+    const auto expectWholeInShortLines = [&](QTextEdit* area, const char* where) {
+        const QString shown = area->toPlainText();
+        qsizetype longest = 0;
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            longest = std::max(longest, line.size());
+        EXPECT_LE(longest, kTextAreaLineLength) << where;
+        EXPECT_EQ(QString(shown).remove(QLatin1Char('\n')), word) << where;
+    };
+    lista().PreparaFalhas({{9, "P0999", "Palavra longa", word, ""}});
+    detalhar()->click();
+    ASSERT_NE(esquema(), nullptr);
+    expectWholeInShortLines(esquema()->findChild<QTextEdit*>("redDetalhes"), "the fault's detail");
+    esquema()->smbVoltarClick();
+    lista().PreparaSintomas({{"PALAVRA LONGA", word}});
+    expectWholeInShortLines(descricao(), "the symptom's description");
 }
 
 TEST_F(ListViewTest, AVerificationOpensWithItsDrawingSignalsAndVideo)
