@@ -2,7 +2,11 @@
 
 #include "catalogue/TvBdDezo.h"
 #include "selection/SystemEntryText.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/ScreenText.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace trevik {
 namespace {
@@ -21,7 +25,7 @@ QString modelsQuery(bool homologacao)
         .arg(filterLine(QString(), homologacao));
 }
 
-// In the user's order, like the makes and models; a system fitted to several year ranges by age.
+// As stored: the list puts them in the user's order by what it shows (sortSystems).
 QString systemsQuery(bool homologacao)
 {
     return QStringLiteral(
@@ -33,7 +37,7 @@ QString systemsQuery(bool homologacao)
                " S.NOME_SISTEMA, S.LIBERADO, S.SIS_EM_DESENV"
                " FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"
                " WHERE A.CODIGO_MODELO = ? AND %1"
-               " ORDER BY S.NOME_SISTEMA COLLATE NAME_ORDER, A.ANO_DE")
+               " ORDER BY A.rowid")
         .arg(filterLine(QStringLiteral("S"), homologacao));
 }
 
@@ -97,6 +101,24 @@ TSistemaRec systemRow(const QuerySlot& slot)
     return row;
 }
 
+// The systems in the user's order, like the makes and models: by the name the list shows (the hidden
+// "{…}" part does not count), a system fitted to several year ranges by age; equal ones as stored.
+void sortSystems(NavigatorList& list, const std::vector<SystemListPlace>& places)
+{
+    std::vector<int> order(places.size());
+    std::iota(order.begin(), order.end(), 0);
+    const QString language = silDispatcher().language();
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return comesBefore(places[a], places[b], language); });
+    const QStringList entries = list.entries;
+    const std::vector<TSistemaRec> systems = list.systems;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int from = NavigatorList::kFirstCatalogueEntry + order[i];
+        list.entries[NavigatorList::kFirstCatalogueEntry + int(i)] = entries[from];
+        list.systems[NavigatorList::kFirstCatalogueEntry + i] = systems[size_t(from)];
+    }
+}
+
 } // namespace
 
 NavigatorList readMakes(TvBdDezo& db, bool homologacao, const QString& voltar)
@@ -127,13 +149,17 @@ NavigatorList readSystems(TvBdDezo& db, int codigoModelo, bool homologacao, cons
     db.ExecutaSql(&db.ibqAux,
                   homologacao ? NavigatorSql::SistemasEmDesenvolvimento : NavigatorSql::SistemasLiberados,
                   {codigoModelo});
-    forEachRow(db.ibqAux, [&list](const QuerySlot& row) {
+    std::vector<SystemListPlace> places;
+    forEachRow(db.ibqAux, [&list, &places](const QuerySlot& row) {
         list.entries << screenText(systemEntryText(row.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),
                                                    row.FieldByName(QStringLiteral("ANO_DE")).AsString(),
                                                    row.FieldByName(QStringLiteral("ANO_ATE")).AsString()));
         list.systems.push_back(systemRow(row));
+        places.push_back(systemListPlace(row.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),
+                                         row.FieldByName(QStringLiteral("ANO_DE")).AsString()));
     });
     db.ibqAux.Close();
+    sortSystems(list, places);
     return list;
 }
 
