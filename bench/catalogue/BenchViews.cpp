@@ -34,7 +34,7 @@ std::vector<View> programViews(const Selection& s)
     std::vector<View> views;
     views.push_back({QStringLiteral("makes"),
                      {{NavigatorSql::MontadorasLiberadas,
-                       values({kEmpresaMontadoras}),
+                       values({kCompanyMakes}),
                        {{"NOME_MONTADORA", true}, {"CODIGO_MONTADORA", false}},
                        {}}}});
     views.push_back({QStringLiteral("models"),

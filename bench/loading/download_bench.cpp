@@ -117,7 +117,9 @@ int main(int argc, char** argv)
         if (!text.isEmpty() && !t.at.contains(text))
             t.at.insert(text, t.now());
     });
-    const auto when = [&](const char* key) { return t.at.value(TraduzChave(frm.tradutor(), key).replace('\r', '\n'), -1); };
+    const auto when = [&](const char* key) {
+        return t.at.value(TraduzChave(frm.translationTable(), key).replace('\r', '\n'), -1);
+    };
 
     TSelecao selecao;
     selecao.Sistema.Codigo = 1001;

@@ -95,7 +95,7 @@ void silentWait(PumpWatch& pump)
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
     std::printf("silent 30 s wait: %s after %.3f s, CPU %.3f s = %.3f %% of one core (target <= 1 %%), %s\n",
-                qPrintable(respostaName(result)), seconds, cpu, 100 * cpu / seconds, qPrintable(pump.gaps()));
+                qPrintable(responseName(result)), seconds, cpu, 100 * cpu / seconds, qPrintable(pump.gaps()));
 }
 
 void readTimeouts(PumpWatch& pump)
@@ -125,7 +125,7 @@ void busyWait(PumpWatch& pump)
     protocolo->EnviaFrame(MontaFrame("72", ""));
     pump.start();
     const TResposta result = protocolo->AguardaResposta("72", "", 2000);
-    std::printf("busy and trickled reply: %s, %s\n", qPrintable(respostaName(result)),
+    std::printf("busy and trickled reply: %s, %s\n", qPrintable(responseName(result)),
                 qPrintable(pump.gaps()));
 }
 
@@ -155,7 +155,7 @@ void imageLoad(PumpWatch& pump)
         "image load at 57600 baud: %s / %s; the scanner took the 65536 bytes in %.3f s = %.4f x the wire "
         "time %.3f s (target <= 1.02); the program's writes took %.3f s (the port buffers the rest); "
         "%s (the pump gap includes the fixed 2 s pause, which takes no input but keeps the loop running)\n",
-        qPrintable(respostaName(result)), qPrintable(respostaName(started)), received, received / wireSeconds,
+        qPrintable(responseName(result)), qPrintable(responseName(started)), received, received / wireSeconds,
         wireSeconds, double(streamEnd - streamStart) / 1e9, qPrintable(pump.gaps()));
 }
 

@@ -257,7 +257,7 @@ int fillEveryTab(TfrmConectores& view)
         for (int k = 1; k < tabs->count(); ++k) // the first is on screen already
             visit(tabs, k, (*areas)[k]);
     }
-    visit(outer, 2, view.localizacao());
+    visit(outer, 2, view.locationArea());
     visit(outer, 3, view.conectores());
     return shown;
 }

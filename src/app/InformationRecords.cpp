@@ -2,9 +2,9 @@
 
 namespace trevik {
 
-TTipoComp tipoCompFromCatalogue(const QString& tipoComponente)
+TTipoComp componentKindFromCatalogue(const QString& catalogueKind)
 {
-    const QString code = tipoComponente.trimmed();
+    const QString code = catalogueKind.trimmed();
     if (code == QStringLiteral("1"))
         return TTipoComp::Atuador;
     if (code == QStringLiteral("2"))

@@ -15,7 +15,7 @@ enum class TTipoInfo { Falhas, Sintomas, Verificacoes, Sinais };
 enum class TTipoComp { Sensor, Atuador, Outros };
 
 // COMPONENTES.TIPO_COMPONENTE, trimmed: "1" is the actuator and "2" the sensor; anything else is Outros.
-TTipoComp tipoCompFromCatalogue(const QString& tipoComponente);
+TTipoComp componentKindFromCatalogue(const QString& catalogueKind);
 
 struct TFalha
 {

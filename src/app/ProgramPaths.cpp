@@ -48,7 +48,10 @@ QString ProgramPaths::parentFolder() const
 QString ProgramPaths::databaseFolder() const { return m_programFolder + QStringLiteral("Database"); }
 QString ProgramPaths::catalogueFile() const { return m_programFolder + QStringLiteral("Database/catalogo.db"); }
 QString ProgramPaths::comportIni() const { return m_programFolder + QStringLiteral("comport.ini"); }
-QString ProgramPaths::selecaoIni() const { return m_programFolder + QStringLiteral("data/comum/selecao.ini"); }
+QString ProgramPaths::selectionIni() const
+{
+    return m_programFolder + QStringLiteral("data/comum/selecao.ini");
+}
 QString ProgramPaths::softwareIni() const { return m_programFolder + QStringLiteral("data/comum/software.ini"); }
 QString ProgramPaths::confGeralIni() const { return parentFolder() + QStringLiteral("comuns/conf_geral.ini"); }
 QString ProgramPaths::errorPicture() const { return m_programFolder + QStringLiteral("glyph/erro_48.bmp"); }

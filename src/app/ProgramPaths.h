@@ -25,7 +25,7 @@ public:
     QString databaseFolder() const;     // Database
     QString catalogueFile() const;      // Database/catalogo.db
     QString comportIni() const;         // comport.ini
-    QString selecaoIni() const;         // data/comum/selecao.ini
+    QString selectionIni() const;       // data/comum/selecao.ini
     QString softwareIni() const;        // data/comum/software.ini
     QString confGeralIni() const;       // comuns/conf_geral.ini under the parent folder
     QString errorPicture() const;       // glyph/erro_48.bmp

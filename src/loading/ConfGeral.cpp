@@ -27,16 +27,16 @@ std::optional<std::array<int, 3>> equipmentFlags(TTipoEquip tipo)
     return std::nullopt;
 }
 
-void gravaConfGeral(const QString& file, const ConfGeral& conf)
+void writeConfGeral(const QString& file, const ConfGeral& conf)
 {
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder))
         throw IniWriteError(folder);
-    const QString configuracoes = QStringLiteral("Configuracoes");
+    const QString settingsSection = QStringLiteral("Configuracoes");
     const QString equipamento = QStringLiteral("Equipamento");
     QList<IniEntry> entries = {
-        {configuracoes, QStringLiteral("COM"), QString::number(conf.com)},
-        {configuracoes, QStringLiteral("Porta"), conf.porta},
+        {settingsSection, QStringLiteral("COM"), QString::number(conf.com)},
+        {settingsSection, QStringLiteral("Porta"), conf.porta},
         {QStringLiteral("MultAdapter"), QStringLiteral("Comando"), conf.comando},
     };
     if (const auto flags = equipmentFlags(conf.tipo)) {

@@ -24,6 +24,6 @@ struct ConfGeral
 // Creates the file's folder when missing and writes "COM", "Porta", "Comando", the flags and the title,
 // in that order, in one replace of the file: all of them or, on an error, none. Throws IniWriteError
 // naming the file (or the folder) when it cannot.
-void gravaConfGeral(const QString& file, const ConfGeral& conf);
+void writeConfGeral(const QString& file, const ConfGeral& conf);
 
 } // namespace trevik

@@ -64,137 +64,137 @@ QString DiagnosisLaunch::programaDiagnostico(const ProgramPaths& paths)
 #endif
 }
 
-QString DiagnosisLaunch::texto(const char* key) const
+QString DiagnosisLaunch::text(const char* key) const
 {
     return TraduzChave(m_s.table, QString::fromLatin1(key));
 }
 
-int DiagnosisLaunch::mensagem(const char* key, const char* caption, const QString& picture, int flags)
+int DiagnosisLaunch::message(const char* key, const char* caption, const QString& picture, int flags)
 {
-    return userPrompts().MostraMensagem(texto(key), texto(caption), true, picture, flags);
+    return userPrompts().MostraMensagem(text(key), text(caption), true, picture, flags);
 }
 
-void DiagnosisLaunch::btnDiagnosticoClick(const TSelecao& selecao)
+void DiagnosisLaunch::btnDiagnosticoClick(const TSelecao& selection)
 {
     try {
-        executa(selecao);
+        launch(selection);
     } catch (const LaunchEnded&) {
     } catch (const TrevikError& error) {
-        reportGeneralError(texto("strFalhaCarga") + QLatin1Char(' ') + error.message());
+        reportGeneralError(text("strFalhaCarga") + QLatin1Char(' ') + error.message());
     } catch (const std::exception& error) {
-        reportGeneralError(texto("strFalhaCarga") + QLatin1Char(' ') + QString::fromLocal8Bit(error.what()));
+        reportGeneralError(text("strFalhaCarga") + QLatin1Char(' ') + QString::fromLocal8Bit(error.what()));
     }
 }
 
-void DiagnosisLaunch::executa(const TSelecao& selecao)
+void DiagnosisLaunch::launch(const TSelecao& selection)
 {
-    const int modelo = selecao.Modelo.Codigo;
-    const int sistema = selecao.Sistema.Codigo;
-    if (!confirmaAirbag(sistema))
+    const int model = selection.Modelo.Codigo;
+    const int system = selection.Sistema.Codigo;
+    if (!confirmAirbag(system))
         return;
     const TTipoEquip tipo = m_s.settings.GetTipoEquipFlx();
     if (tipo == TTipoEquip::MIRBEL || tipo == TTipoEquip::QX710) {
-        if (!disponivel(selecao)) {
-            mensagem("strSistemaNaoDisponivel", "strInfo", customMsgSettings().ImagemInforma, 0);
+        if (!isAvailable(selection)) {
+            message("strSistemaNaoDisponivel", "strInfo", customMsgSettings().ImagemInforma, 0);
             return;
         }
-        mensagem("strPressioneReset", "strInfo", customMsgSettings().ImagemInforma, 0);
+        message("strPressioneReset", "strInfo", customMsgSettings().ImagemInforma, 0);
     }
 
-    QDir().mkpath(QFileInfo(m_s.paths.selecaoIni()).absolutePath());
-    TNewIniFile ini(m_s.paths.selecaoIni());
-    ini.WriteInteger(QStringLiteral("modelo"), QStringLiteral("cod_mont"), selecao.Montadora.Codigo);
-    GravaInfoFalhas(m_s.db, modelo, sistema);
-    ini.WriteInteger(QStringLiteral("modelo"), QStringLiteral("cod"), modelo);
-    ini.WriteString(QStringLiteral("sistema"), QStringLiteral("nome"), selecao.Sistema.Nome);
-    ini.WriteInteger(QStringLiteral("sistema"), QStringLiteral("cod"), sistema);
+    QDir().mkpath(QFileInfo(m_s.paths.selectionIni()).absolutePath());
+    TNewIniFile ini(m_s.paths.selectionIni());
+    ini.WriteInteger(QStringLiteral("modelo"), QStringLiteral("cod_mont"), selection.Montadora.Codigo);
+    GravaInfoFalhas(m_s.db, model, system);
+    ini.WriteInteger(QStringLiteral("modelo"), QStringLiteral("cod"), model);
+    ini.WriteString(QStringLiteral("sistema"), QStringLiteral("nome"), selection.Sistema.Nome);
+    ini.WriteInteger(QStringLiteral("sistema"), QStringLiteral("cod"), system);
 
     TvBdDezo& db = m_s.db;
-    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::Associacao, {modelo, sistema});
+    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::Associacao, {model, system});
     if (db.ibqAux.Eof())
-        falhaBusca(1);
+        failLookup(1);
     ini.WriteString(QStringLiteral("modelo"), QStringLiteral("cod_dezo"),
                     db.ibqAux.FieldByName(QStringLiteral("CODIGO_MODELO_DEZO")).AsString());
-    const int codigoFlx = db.ibqAux.FieldByName(QStringLiteral("CODIGO_FLX")).AsInteger();
-    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::InfoFlx, {codigoFlx});
+    const int flxCode = db.ibqAux.FieldByName(QStringLiteral("CODIGO_FLX")).AsInteger();
+    db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::InfoFlx, {flxCode});
     if (db.ibqAux.Eof())
-        falhaBusca(2);
+        failLookup(2);
     ini.WriteString(QStringLiteral("assoc"), QStringLiteral("flx"),
                     db.ibqAux.FieldByName(QStringLiteral("ARQUIVO_FLX")).AsString());
 
-    const QList<TMA> lista = programacoes(selecao);
-    if (const std::optional<QString> ma = escolheMA(lista))
+    const QList<TMA> programmings = adapterProgrammings(selection);
+    if (const std::optional<QString> ma = chooseMultiAdapter(programmings))
         ini.WriteString(QStringLiteral("assoc"), QStringLiteral("ma"), *ma);
 
-    if (m_s.download(selecao) == 1)
-        rodaDiagnostico();
+    if (m_s.download(selection) == 1)
+        runDiagnosis();
 }
 
-bool DiagnosisLaunch::confirmaAirbag(int sistema)
+bool DiagnosisLaunch::confirmAirbag(int system)
 {
-    if (sistema != 324 && sistema != 325)
+    if (system != 324 && system != 325)
         return true;
-    return mensagem("strMsgAirbag", "strConfirma", customMsgSettings().ImagemConfirma, kYesNo) == kYes;
+    return message("strMsgAirbag", "strConfirma", customMsgSettings().ImagemConfirma, kYesNo) == kYes;
 }
 
-bool DiagnosisLaunch::disponivel(const TSelecao& selecao)
+bool DiagnosisLaunch::isAvailable(const TSelecao& selection)
 {
     TvBdDezo& db = m_s.db;
     db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::SistemaPorBloco,
-                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo});
+                  {selection.Sistema.Codigo, selection.Modelo.Codigo});
     const int chave = db.ibqAux.Eof() ? 0 : db.ibqAux.FieldByName(QStringLiteral("BLOCO_POR_VERSAO_CHAVE")).AsInteger();
     return chave % 1000 <= 16;
 }
 
-QList<TMA> DiagnosisLaunch::programacoes(const TSelecao& selecao)
+QList<TMA> DiagnosisLaunch::adapterProgrammings(const TSelecao& selection)
 {
     TvBdDezo& db = m_s.db;
     db.ExecutaSql(&db.ibqAux, DiagnosisLaunchSql::ProgramacaoModeloSistema,
-                  {selecao.Modelo.Codigo, selecao.Sistema.Codigo});
-    QList<TMA> lista;
+                  {selection.Modelo.Codigo, selection.Sistema.Codigo});
+    QList<TMA> programmings;
     forEachRow(db.ibqAux, [&](const QuerySlot& row) {
         db.ExecutaSql(&db.ibqAux2, DiagnosisLaunchSql::ProgramacaoMultiadaptador,
                       {row.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger()});
         if (db.ibqAux2.Eof())
-            falhaBusca(4);
+            failLookup(4);
         db.ExecutaSql(&db.ibqAux3, DiagnosisLaunchSql::Adaptadores,
                       {db.ibqAux2.FieldByName(QStringLiteral("ADAPTADOR")).AsInteger()});
         if (db.ibqAux3.Eof())
-            falhaBusca(5);
-        lista.append({db.ibqAux2.FieldByName(QStringLiteral("COMANDO")).AsString(),
-                      db.ibqAux3.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed()});
+            failLookup(5);
+        programmings.append({db.ibqAux2.FieldByName(QStringLiteral("COMANDO")).AsString(),
+                             db.ibqAux3.FieldByName(QStringLiteral("NOME_ADAPTADOR")).AsString().trimmed()});
     });
-    return lista;
+    return programmings;
 }
 
-std::optional<QString> DiagnosisLaunch::escolheMA(const QList<TMA>& lista)
+std::optional<QString> DiagnosisLaunch::chooseMultiAdapter(const QList<TMA>& programmings)
 {
-    if (lista.isEmpty())
+    if (programmings.isEmpty())
         return kSemMA;
-    if (lista.size() == 1)
-        return lista.first().Prog;
+    if (programmings.size() == 1)
+        return programmings.first().Prog;
     // Only the first name decides; the CAN choice has no option without an adapter.
-    const bool can = lista.size() == 2 && usaCan(lista.first().Nome);
-    QStringList opcoes;
-    QStringList comandos;
+    const bool can = programmings.size() == 2 && usaCan(programmings.first().Nome);
+    QStringList options;
+    QStringList commands;
     if (!can) {
-        opcoes << texto("strSemMA");
-        comandos << kSemMA;
+        options << text("strSemMA");
+        commands << kSemMA;
     }
-    for (const TMA& ma : lista) {
-        opcoes << ma.Nome;
-        comandos << ma.Prog;
+    for (const TMA& ma : programmings) {
+        options << ma.Nome;
+        commands << ma.Prog;
     }
-    const int escolha = userPrompts().MostraOpcoes(texto(can ? "strSelecioneCan" : "strSelecioneMA"),
-                                                   texto("strConfirma"), QString(),
-                                                   opcoes.join(QLatin1Char('|')), kChoiceDefaultButton) -
-                        optionResult(1);
-    if (escolha < 0 || escolha >= comandos.size())
+    const int choice =
+        userPrompts().MostraOpcoes(text(can ? "strSelecioneCan" : "strSelecioneMA"), text("strConfirma"),
+                                   QString(), options.join(QLatin1Char('|')), kChoiceDefaultButton) -
+        optionResult(1);
+    if (choice < 0 || choice >= commands.size())
         return std::nullopt;
-    return comandos.at(escolha);
+    return commands.at(choice);
 }
 
-void DiagnosisLaunch::rodaDiagnostico()
+void DiagnosisLaunch::runDiagnosis()
 {
     const QString programa = programaDiagnostico(m_s.paths);
     m_s.setBusy(true);
@@ -214,12 +214,12 @@ void DiagnosisLaunch::rodaDiagnostico()
     volta();
     // The launcher gives -1 for a program it could not start: say which file the shop must restore.
     if (resultado == -1 && !QFileInfo(programa).isExecutable())
-        throw TrevikError(texto("strProgramaAusente").replace(QLatin1String("%s"), programa));
+        throw TrevikError(text("strProgramaAusente").replace(QLatin1String("%s"), programa));
 }
 
-void DiagnosisLaunch::falhaBusca(int codigo)
+void DiagnosisLaunch::failLookup(int codigo)
 {
-    reportGeneralError(texto("strFalhaBuscarInfo") + QLatin1Char(' ') + QString::number(codigo));
+    reportGeneralError(text("strFalhaBuscarInfo") + QLatin1Char(' ') + QString::number(codigo));
     m_s.quit();
     throw LaunchEnded();
 }

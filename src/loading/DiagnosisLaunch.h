@@ -59,22 +59,22 @@ public:
     explicit DiagnosisLaunch(const Services& services) : m_s(services) {}
 
     // btnDiagnosticoClick, after the window has highlighted the button.
-    void btnDiagnosticoClick(const TSelecao& selecao);
+    void btnDiagnosticoClick(const TSelecao& selection);
 
     // The diagnostic program: Diagnostico plus the platform's executable suffix, in the program folder.
     static QString programaDiagnostico(const ProgramPaths& paths);
 
 private:
-    void executa(const TSelecao& selecao);
-    bool confirmaAirbag(int sistema);
-    bool disponivel(const TSelecao& selecao);
-    QList<TMA> programacoes(const TSelecao& selecao);
+    void launch(const TSelecao& selection);
+    bool confirmAirbag(int system);
+    bool isAvailable(const TSelecao& selection);
+    QList<TMA> adapterProgrammings(const TSelecao& selection);
     // The command written as "ma"; nothing when the choice dialog failed.
-    std::optional<QString> escolheMA(const QList<TMA>& lista);
-    void rodaDiagnostico();
-    [[noreturn]] void falhaBusca(int codigo);
-    QString texto(const char* key) const;
-    int mensagem(const char* key, const char* caption, const QString& picture, int flags);
+    std::optional<QString> chooseMultiAdapter(const QList<TMA>& lista);
+    void runDiagnosis();
+    [[noreturn]] void failLookup(int codigo);
+    QString text(const char* key) const;
+    int message(const char* key, const char* caption, const QString& picture, int flags);
 
     Services m_s;
 };

@@ -10,9 +10,9 @@ class DownloadScreen
 public:
     virtual ~DownloadScreen() = default;
     // The step message, with "¤" already turned into line breaks.
-    virtual void mostraMensagem(const QString& text) = 0;
+    virtual void showMessage(const QString& text) = 0;
     // The progress bar: bytes of the image sent so far, out of the image's size.
-    virtual void mostraProgresso(int value) = 0;
+    virtual void showProgress(int value) = 0;
 };
 
 } // namespace trevik

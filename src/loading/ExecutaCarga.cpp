@@ -120,14 +120,14 @@ int ExecutaCarga::failWith(const QString& key, const QString& arg)
 
 void ExecutaCarga::showMessage(const QString& key)
 {
-    m_screen.mostraMensagem(TraduzChave(m_table, key));
+    m_screen.showMessage(TraduzChave(m_table, key));
 }
 
 int ExecutaCarga::readSelection()
 {
-    const TNewIniFile selecao(m_context.selectionIni);
-    m_multiAdapter = selecao.ReadString(QStringLiteral("assoc"), QStringLiteral("ma"), QString());
-    const QString flx = selecao.ReadString(QStringLiteral("assoc"), QStringLiteral("flx"), QString());
+    const TNewIniFile selectionFile(m_context.selectionIni);
+    m_multiAdapter = selectionFile.ReadString(QStringLiteral("assoc"), QStringLiteral("ma"), QString());
+    const QString flx = selectionFile.ReadString(QStringLiteral("assoc"), QStringLiteral("flx"), QString());
     // A command the multi-adapter cannot take is refused before anything goes to the scanner.
     if (m_multiAdapter != QLatin1String(kNoMultiAdapter) && !isHexCommand(m_multiAdapter))
         return failWith(QStringLiteral("strComandoMAInvalido"), m_multiAdapter);
@@ -232,7 +232,7 @@ int ExecutaCarga::startImage()
     m_reply = m_context.protocol.startImageTransfer();
     if (m_reply != TResposta::OK)
         return kEnd;
-    m_screen.mostraProgresso(0);
+    m_screen.showProgress(0);
     m_offset = 0;
     m_step = &ExecutaCarga::sendImage;
     return m_pauses.beforeImageMs;
@@ -248,7 +248,7 @@ int ExecutaCarga::sendImage()
         return kEnd;
     }
     m_offset += written;
-    m_screen.mostraProgresso(m_offset);
+    m_screen.showProgress(m_offset);
     if (m_offset < m_image.size())
         return 0;
     return awaitStartup();
@@ -275,7 +275,7 @@ int ExecutaCarga::conclude()
     }
     // Written before the success is shown: a hand-over that cannot be written is no success.
     if (com > 0)
-        gravaConfGeral(m_context.handOverIni, {com, port, m_multiAdapter, m_context.type, m_context.title});
+        writeConfGeral(m_context.handOverIni, {com, port, m_multiAdapter, m_context.type, m_context.title});
     m_result = OK;
     showMessage(QStringLiteral("strCargaOK"));
     return kEnd;

@@ -25,9 +25,9 @@ struct SourceRow
     QString file;
 };
 
-QList<SourceRow> readSourceRows(TvBdDezo& db, int sistema)
+QList<SourceRow> readSourceRows(TvBdDezo& db, int system)
 {
-    db.ExecutaSql(&db.ibqAux, FaultTextCopySql::InfoFalhas, {sistema});
+    db.ExecutaSql(&db.ibqAux, FaultTextCopySql::InfoFalhas, {system});
     QList<SourceRow> rows;
     forEachRow(db.ibqAux, [&rows](const QuerySlot& row) {
         rows.append({row.FieldByName(QStringLiteral("CODIGO_FALHA_SCANNER")).AsInteger(),

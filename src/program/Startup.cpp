@@ -34,7 +34,7 @@ const QString kServicePack = QStringLiteral("108");
 bool Startup::run()
 {
     m_ran = true;
-    m_c.screen.criaSelecao();
+    m_c.screen.createSelection();
     customMsgSettings().setStartupAppearance(m_c.paths);
     prepareLog();
     chooseLanguage();
@@ -45,12 +45,12 @@ bool Startup::run()
     reportUnsavedChoices();
     if (!connectCatalogue())
         return false;
-    m_c.screen.mostraHomologacao();
-    m_c.screen.setTitulo(kTitle);
-    m_c.screen.setEquipamento(tipoEquipDisplayText(m_c.settings.GetTipoEquipFlx(), m_c.table) +
-                              QStringLiteral(" - SP ") + kServicePack);
+    m_c.screen.showHomologation();
+    m_c.screen.setTitle(kTitle);
+    m_c.screen.setEquipment(tipoEquipDisplayText(m_c.settings.GetTipoEquipFlx(), m_c.table) +
+                            QStringLiteral(" - SP ") + kServicePack);
     const QString version = VersaoPrograma();
-    m_c.screen.setVersao(version.isEmpty() ? QString() : QStringLiteral("Ver. ") + version);
+    m_c.screen.setVersion(version.isEmpty() ? QString() : QStringLiteral("Ver. ") + version);
     m_c.screen.ajustaLayout();
     const ComportSettings comport = ComportSettings::read(m_c.paths.comportIni());
     m_c.protocol.setPortaCom(comport.port);

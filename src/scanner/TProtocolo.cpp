@@ -25,7 +25,7 @@ bool hasPassed(const QElapsedTimer& clock, int ms)
     return clock.nsecsElapsed() > qint64(ms) * 1000000;
 }
 
-void logInicializacao(const QString& value)
+void logStartup(const QString& value)
 {
     TLog::GetInstance().AdicionaLog({QStringLiteral("AguardaInicializacao")}, {value});
 }
@@ -160,19 +160,19 @@ TResposta TProtocolo::AguardaInicializacao(bool realizandoCarga)
 
 TResposta TProtocolo::waitAnnouncement(bool realizandoCarga)
 {
-    logInicializacao(QStringLiteral("Entrou"));
+    logStartup(QStringLiteral("Entrou"));
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         vSerial->pump(PumpMode::AllEvents);
         if (!vSerial->Conectada()) {
-            logInicializacao(QStringLiteral("Saiu por falta de conexão"));
+            logStartup(QStringLiteral("Saiu por falta de conexão"));
             return TResposta::TIMEOUT;
         }
         const TFrame frame = LeFrame(kAnnouncementWaitMs);
         if (isCommand(frame.Comando, ScannerCommand::Announcement) ||
             isCommand(frame.Comando, ScannerCommand::AlternateAnnouncement)) {
-            logInicializacao(QStringLiteral("Saiu por resposta"));
+            logStartup(QStringLiteral("Saiu por resposta"));
             return TResposta::OK;
         }
         if (isCommand(frame.Comando, ScannerCommand::ProgramRejected) && realizandoCarga)

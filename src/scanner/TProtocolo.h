@@ -63,7 +63,7 @@ public:
     // The program load exchange, after Conecta, ResetScanner and ConfiguraMA; the caller disconnects.
     // Its steps, for a caller that runs them one at a time from its event loop:
     // USB types: the scanner selects its stored program (B3 acknowledged within 4 s).
-    TResposta selectStoredProgram(int sistema);
+    TResposta selectStoredProgram(int system);
     // Other types: 2F acknowledged within 4 s; the image follows after the fixed pause.
     TResposta startImageTransfer();
     // One write of at most 16 bytes of the image from offset; returns the bytes written, 0 when the
@@ -76,7 +76,7 @@ public:
     // written ends it with ERRO_AO_ENVIAR_DADOS.
     TResposta transferImage(const QByteArray& image, const std::function<void(int sent)>& progress = {});
     // The whole exchange for the current equipment type: system code for USB types, image otherwise.
-    TResposta loadProgram(int sistema, const QByteArray& image,
+    TResposta loadProgram(int system, const QByteArray& image,
                           const std::function<void(int sent)>& progress = {});
 
     // True while an operation runs (and lets the interface run): a new one would be refused now.
@@ -113,8 +113,8 @@ private:
     TResposta testPort(const QString& porta);
     TResposta probePresence();
     TResposta reset();
-    void requestStoredProgram(int sistema);
-    TResposta storedProgramExchange(int sistema);
+    void requestStoredProgram(int system);
+    TResposta storedProgramExchange(int system);
     TResposta imageStart();
     int imagePiece(const QByteArray& image, int offset);
     TResposta imageExchange(const QByteArray& image, const std::function<void(int sent)>& progress);

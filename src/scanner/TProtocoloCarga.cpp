@@ -11,15 +11,15 @@ constexpr int kStartupConfirmationWaitMs = 10000;
 
 } // namespace
 
-TResposta TProtocolo::selectStoredProgram(int sistema)
+TResposta TProtocolo::selectStoredProgram(int system)
 {
     const OperationScope scope(m_depth);
-    return scope.refused() ? TResposta::NONE : storedProgramExchange(sistema);
+    return scope.refused() ? TResposta::NONE : storedProgramExchange(system);
 }
 
-TResposta TProtocolo::storedProgramExchange(int sistema)
+TResposta TProtocolo::storedProgramExchange(int system)
 {
-    requestStoredProgram(sistema);
+    requestStoredProgram(system);
     return waitAcknowledgement(ScannerCommand::StoredProgram, kLoadAcknowledgementWaitMs);
 }
 
@@ -88,14 +88,14 @@ TResposta TProtocolo::closingExchange()
     return waitReply(ScannerCommand::StartupConfirmation, ignored, kStartupConfirmationWaitMs);
 }
 
-TResposta TProtocolo::loadProgram(int sistema, const QByteArray& image,
+TResposta TProtocolo::loadProgram(int system, const QByteArray& image,
                                   const std::function<void(int sent)>& progress)
 {
     const OperationScope scope(m_depth);
     if (scope.refused())
         return TResposta::NONE;
     const TResposta loaded =
-        loadsBySystemCode(equipmentType()) ? storedProgramExchange(sistema) : imageExchange(image, progress);
+        loadsBySystemCode(equipmentType()) ? storedProgramExchange(system) : imageExchange(image, progress);
     return loaded == TResposta::OK ? closingExchange() : loaded;
 }
 

@@ -232,11 +232,11 @@ TResposta TProtocolo::CargaFlxMirbel(int sistema)
     return TResposta::OK;
 }
 
-void TProtocolo::requestStoredProgram(int sistema)
+void TProtocolo::requestStoredProgram(int system)
 {
-    const auto code = static_cast<unsigned>(sistema);
+    const auto code = static_cast<unsigned>(system);
     QString data = ByteParaHex(std::uint8_t(code % 256)) + ByteParaHex(std::uint8_t(code / 256 % 256));
-    const QByteArray name = QString::asprintf("%.05d.flx", sistema).left(kStoredProgramNameLength).toLatin1();
+    const QByteArray name = QString::asprintf("%.05d.flx", system).left(kStoredProgramNameLength).toLatin1();
     for (const char c : name)
         data += ByteParaHex(std::uint8_t(c));
     data += ByteParaHex(0);

@@ -2,7 +2,7 @@
 
 namespace trevik {
 
-QString respostaName(TResposta resposta)
+QString responseName(TResposta resposta)
 {
     switch (resposta) {
     case TResposta::NONE:

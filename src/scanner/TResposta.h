@@ -18,6 +18,6 @@ enum class TResposta {
 };
 
 // The member's name ("FRAME_ERROR").
-QString respostaName(TResposta resposta);
+QString responseName(TResposta resposta);
 
 } // namespace trevik

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 // What the port's write time-outs allow: 10 s plus 1 ms per byte.
 constexpr std::chrono::milliseconds kWriteConstant = 10000ms;
 
-void logConecta(const QString& text, std::uintptr_t handle, const QString& reason = QString())
+void logConnect(const QString& text, std::uintptr_t handle, const QString& reason = QString())
 {
     QStringList fields{QStringLiteral("Serial.Conecta"), QStringLiteral("handle")};
     QStringList values{text, QString::number(static_cast<qulonglong>(handle))};
@@ -56,18 +56,18 @@ TRespostaSerial TSerial::Conecta(const QString& NomePorta, std::uint32_t baudRat
         m_failureReason += QStringLiteral(" (") + opened.detail + QLatin1Char(')');
     if (!opened.opened) {
         FHandle = opened.handle;
-        logConecta(QStringLiteral("Handle invalida ") + NomePorta, FHandle, m_failureReason);
+        logConnect(QStringLiteral("Handle invalida ") + NomePorta, FHandle, m_failureReason);
         return TRespostaSerial::ERRO_SERIAL;
     }
     if (opened.failure != PortFailure::None) {
-        logConecta(QStringLiteral("Falha ao configurar ") + NomePorta, opened.handle, m_failureReason);
+        logConnect(QStringLiteral("Falha ao configurar ") + NomePorta, opened.handle, m_failureReason);
         FHandle = 0;
         return TRespostaSerial::ERRO_SERIAL;
     }
     FHandle = opened.handle;
     FPortaConectada = NomePorta;
     FConectada = true;
-    logConecta(QStringLiteral("Conectou na porta ") + NomePorta, FHandle);
+    logConnect(QStringLiteral("Conectou na porta ") + NomePorta, FHandle);
     return TRespostaSerial::OK_SERIAL;
 }
 

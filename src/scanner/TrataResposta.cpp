@@ -13,15 +13,15 @@ struct ResultMessage
     QString suffix;
 };
 
-ResultMessage resultMessage(TResposta resposta, TContextoResposta contexto)
+ResultMessage resultMessage(TResposta response, TContextoResposta context)
 {
-    switch (resposta) {
+    switch (response) {
     case TResposta::OK:
         return {};
     case TResposta::NONE:
         return {QStringLiteral("strErroNaoEsperado"), {}};
     case TResposta::NOK:
-        if (contexto == TContextoResposta::crCargaFlx)
+        if (context == TContextoResposta::crCargaFlx)
             return {QStringLiteral("strErroDownloadFlx"), {}};
         return {QStringLiteral("strErroNaoEsperado"), QStringLiteral(" Tipo: NOK")};
     case TResposta::TIMEOUT:

@@ -11,22 +11,22 @@
 namespace trevik {
 namespace {
 
-QString filterLine(const QString& table, bool homologacao)
+QString filterLine(const QString& table, bool homologation)
 {
     return QStringLiteral("%1%2 = 'S'")
         .arg(table.isEmpty() ? QString() : table + QLatin1Char('.'),
-             homologacao ? QStringLiteral("SIS_EM_DESENV") : QStringLiteral("LIBERADO"));
+             homologation ? QStringLiteral("SIS_EM_DESENV") : QStringLiteral("LIBERADO"));
 }
 
-QString modelsQuery(bool homologacao)
+QString modelsQuery(bool homologation)
 {
     return QStringLiteral("SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND %1 "
                           "ORDER BY NOME_MODELO COLLATE NAME_ORDER")
-        .arg(filterLine(QString(), homologacao));
+        .arg(filterLine(QString(), homologation));
 }
 
 // As stored: the list puts them in the user's order by what it shows (sortSystems).
-QString systemsQuery(bool homologacao)
+QString systemsQuery(bool homologation)
 {
     return QStringLiteral(
                "SELECT A.CODIGO_MODELO, A.CODIGO_SISTEMA, A.ANO_DE, A.ANO_ATE, A.ID_CARACTERISTICA,"
@@ -38,7 +38,7 @@ QString systemsQuery(bool homologacao)
                " FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"
                " WHERE A.CODIGO_MODELO = ? AND %1"
                " ORDER BY A.rowid")
-        .arg(filterLine(QStringLiteral("S"), homologacao));
+        .arg(filterLine(QStringLiteral("S"), homologation));
 }
 
 } // namespace
@@ -121,34 +121,34 @@ void sortSystems(NavigatorList& list, const std::vector<SystemListPlace>& places
 
 } // namespace
 
-NavigatorList readMakes(TvBdDezo& db, bool homologacao, const QString& voltar)
+NavigatorList readMakes(TvBdDezo& db, bool homologation, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Montadora, voltar);
-    if (homologacao)
+    if (homologation)
         db.ExecutaSql(&db.ibqAux, NavigatorSql::MontadorasEmDesenvolvimento);
     else
-        db.ExecutaSql(&db.ibqAux, NavigatorSql::MontadorasLiberadas, {kEmpresaMontadoras});
+        db.ExecutaSql(&db.ibqAux, NavigatorSql::MontadorasLiberadas, {kCompanyMakes});
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MONTADORA"), QStringLiteral("CODIGO_MONTADORA"), list);
     return list;
 }
 
-NavigatorList readModels(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar)
+NavigatorList readModels(TvBdDezo& db, int makeCode, bool homologation, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Modelo, voltar);
     db.ExecutaSql(&db.ibqAux,
-                  homologacao ? NavigatorSql::ModelosEmDesenvolvimento : NavigatorSql::ModelosLiberados,
-                  {codigoMontadora});
+                  homologation ? NavigatorSql::ModelosEmDesenvolvimento : NavigatorSql::ModelosLiberados,
+                  {makeCode});
     addNamedRows(db.ibqAux, QStringLiteral("NOME_MODELO"), QStringLiteral("CODIGO_MODELO"), list);
     list.selected = 0;
     return list;
 }
 
-NavigatorList readSystems(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar)
+NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Sistema, voltar);
     db.ExecutaSql(&db.ibqAux,
-                  homologacao ? NavigatorSql::SistemasEmDesenvolvimento : NavigatorSql::SistemasLiberados,
-                  {codigoModelo});
+                  homologation ? NavigatorSql::SistemasEmDesenvolvimento : NavigatorSql::SistemasLiberados,
+                  {modelCode});
     std::vector<SystemListPlace> places;
     forEachRow(db.ibqAux, [&list, &places](const QuerySlot& row) {
         list.entries << screenText(systemEntryText(row.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),

@@ -17,7 +17,7 @@ class TvBdDezo;
 struct NavigatorSql
 {
     static const QString MontadorasEmDesenvolvimento; // no value
-    static const QString MontadorasLiberadas;         // the company (kEmpresaMontadoras)
+    static const QString MontadorasLiberadas;         // the company (kCompanyMakes)
     static const QString ModelosEmDesenvolvimento;    // make
     static const QString ModelosLiberados;            // make
     static const QString SistemasEmDesenvolvimento;   // model
@@ -42,11 +42,11 @@ struct NavigatorList
 // Fill the lists from the catalogue. With homologation on, only entries in development are listed,
 // otherwise only released ones. Every number reaches the catalogue as a bound value. Engine errors
 // propagate as CatalogueError.
-NavigatorList readMakes(TvBdDezo& db, bool homologacao, const QString& voltar);
-NavigatorList readModels(TvBdDezo& db, int codigoMontadora, bool homologacao, const QString& voltar);
-NavigatorList readSystems(TvBdDezo& db, int codigoModelo, bool homologacao, const QString& voltar);
+NavigatorList readMakes(TvBdDezo& db, bool homologation, const QString& voltar);
+NavigatorList readModels(TvBdDezo& db, int makeCode, bool homologation, const QString& voltar);
+NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const QString& voltar);
 
 // The company whose makes a released makes list shows.
-inline constexpr int kEmpresaMontadoras = 0;
+inline constexpr int kCompanyMakes = 0;
 
 } // namespace trevik

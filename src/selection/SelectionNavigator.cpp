@@ -5,14 +5,14 @@
 namespace trevik {
 namespace {
 
-const QString kMontadora = QStringLiteral("smbMontadora");
-const QString kModelo = QStringLiteral("smbModelo");
-const QString kSistema = QStringLiteral("smbSistema");
+const QString kMake = QStringLiteral("smbMontadora");
+const QString kModel = QStringLiteral("smbModelo");
+const QString kSystem = QStringLiteral("smbSistema");
 
 } // namespace
 
-SelectionNavigator::SelectionNavigator(TvBdDezo& db, TSelecao& selecao, const TranslationTable& table)
-    : m_db(db), m_selecao(selecao), m_table(table)
+SelectionNavigator::SelectionNavigator(TvBdDezo& db, TSelecao& selection, const TranslationTable& table)
+    : m_db(db), m_selection(selection), m_table(table)
 {
 }
 
@@ -26,13 +26,13 @@ const NavigatorList& SelectionNavigator::openList(TTipoLista kind)
     const QString voltar = text("strMenuVoltar");
     switch (kind) {
     case TTipoLista::Montadora:
-        m_list = readMakes(m_db, m_homologacao, voltar);
+        m_list = readMakes(m_db, m_homologation, voltar);
         break;
     case TTipoLista::Modelo:
-        m_list = readModels(m_db, m_selecao.Montadora.Codigo, m_homologacao, voltar);
+        m_list = readModels(m_db, m_selection.Montadora.Codigo, m_homologation, voltar);
         break;
     case TTipoLista::Sistema:
-        m_list = readSystems(m_db, m_selecao.Modelo.Codigo, m_homologacao, voltar);
+        m_list = readSystems(m_db, m_selection.Modelo.Codigo, m_homologation, voltar);
         break;
     case TTipoLista::None:
         m_list = NavigatorList();
@@ -41,16 +41,16 @@ const NavigatorList& SelectionNavigator::openList(TTipoLista kind)
     return m_list;
 }
 
-SelectionNavigator::Choice SelectionNavigator::escolhe(int index)
+SelectionNavigator::Choice SelectionNavigator::choose(int index)
 {
     const bool fixedEntry = index < NavigatorList::kFirstCatalogueEntry || index >= m_list.count();
     switch (m_list.kind) {
     case TTipoLista::Montadora:
-        return escolheMontadora(index, fixedEntry);
+        return chooseMake(index, fixedEntry);
     case TTipoLista::Modelo:
-        return escolheModelo(index, fixedEntry);
+        return chooseModel(index, fixedEntry);
     case TTipoLista::Sistema:
-        return escolheSistema(index, fixedEntry);
+        return chooseSystem(index, fixedEntry);
     case TTipoLista::None:
         break;
     }
@@ -60,59 +60,59 @@ SelectionNavigator::Choice SelectionNavigator::escolhe(int index)
 QList<QPair<QString, QString>> SelectionNavigator::chosenCaptions() const
 {
     QList<QPair<QString, QString>> captions;
-    if (m_selecao.Montadora.Codigo != -1)
-        captions.append({kMontadora, m_selecao.Montadora.Nome});
-    if (m_selecao.Modelo.Codigo != 0)
-        captions.append({kModelo, m_selecao.Modelo.Nome});
-    if (m_selecao.IsSistema())
-        captions.append({kSistema, m_selecao.Sistema.Nome});
+    if (m_selection.Montadora.Codigo != -1)
+        captions.append({kMake, m_selection.Montadora.Nome});
+    if (m_selection.Modelo.Codigo != 0)
+        captions.append({kModel, m_selection.Modelo.Nome});
+    if (m_selection.IsSistema())
+        captions.append({kSystem, m_selection.Sistema.Nome});
     return captions;
 }
 
-SelectionNavigator::Choice SelectionNavigator::escolheMontadora(int index, bool fixedEntry)
+SelectionNavigator::Choice SelectionNavigator::chooseMake(int index, bool fixedEntry)
 {
     Choice choice;
-    m_selecao.Clear();
+    m_selection.Clear();
     choice.captions = {
-        {kMontadora, text("strMontadoras")}, {kModelo, text("strModelos")}, {kSistema, text("strSistemas")}};
-    m_sistemasHabilitado = false;
-    m_modelosHabilitado = !fixedEntry;
+        {kMake, text("strMontadoras")}, {kModel, text("strModelos")}, {kSystem, text("strSistemas")}};
+    m_systemsEnabled = false;
+    m_modelsEnabled = !fixedEntry;
     if (!fixedEntry) {
-        m_selecao.Montadora.Nome = m_list.entries.at(index);
-        m_selecao.Montadora.Codigo = m_list.codes.at(index);
-        choice.captions[0].second = m_selecao.Montadora.Nome;
+        m_selection.Montadora.Nome = m_list.entries.at(index);
+        m_selection.Montadora.Codigo = m_list.codes.at(index);
+        choice.captions[0].second = m_selection.Montadora.Nome;
     }
     return choice;
 }
 
-SelectionNavigator::Choice SelectionNavigator::escolheModelo(int index, bool fixedEntry)
+SelectionNavigator::Choice SelectionNavigator::chooseModel(int index, bool fixedEntry)
 {
     Choice choice;
-    m_selecao.Sistema.Clear();
-    choice.captions = {{kModelo, text("strModelos")}, {kSistema, text("strSistemas")}};
+    m_selection.Sistema.Clear();
+    choice.captions = {{kModel, text("strModelos")}, {kSystem, text("strSistemas")}};
     if (fixedEntry) {
-        m_selecao.Modelo.Clear();
-        m_sistemasHabilitado = false;
+        m_selection.Modelo.Clear();
+        m_systemsEnabled = false;
         return choice;
     }
-    m_selecao.Modelo.Nome = m_list.entries.at(index);
-    m_selecao.Modelo.Codigo = m_list.codes.at(index);
-    choice.captions[0].second = m_selecao.Modelo.Nome;
-    m_sistemasHabilitado = true;
+    m_selection.Modelo.Nome = m_list.entries.at(index);
+    m_selection.Modelo.Codigo = m_list.codes.at(index);
+    choice.captions[0].second = m_selection.Modelo.Nome;
+    m_systemsEnabled = true;
     return choice;
 }
 
-SelectionNavigator::Choice SelectionNavigator::escolheSistema(int index, bool fixedEntry)
+SelectionNavigator::Choice SelectionNavigator::chooseSystem(int index, bool fixedEntry)
 {
     Choice choice;
     if (fixedEntry) {
-        m_selecao.Sistema.Clear();
-        choice.captions = {{kSistema, text("strSistemas")}};
+        m_selection.Sistema.Clear();
+        choice.captions = {{kSystem, text("strSistemas")}};
         return choice;
     }
-    m_selecao.Sistema.Nome = m_list.entries.at(index);
-    m_selecao.Sistema.CopiaDe(m_list.systems.at(size_t(index)));
-    choice.captions = {{kSistema, m_selecao.Sistema.Nome}};
+    m_selection.Sistema.Nome = m_list.entries.at(index);
+    m_selection.Sistema.CopiaDe(m_list.systems.at(size_t(index)));
+    choice.captions = {{kSystem, m_selection.Sistema.Nome}};
     choice.systemChosen = true;
     return choice;
 }

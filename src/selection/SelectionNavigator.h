@@ -26,11 +26,11 @@ public:
         bool systemChosen = false;
     };
 
-    SelectionNavigator(TvBdDezo& db, TSelecao& selecao, const TranslationTable& table);
+    SelectionNavigator(TvBdDezo& db, TSelecao& selection, const TranslationTable& table);
 
     // Chooses between entries in development (on) and released ones (off) for the lists opened next.
-    void setHomologacao(bool on) { m_homologacao = on; }
-    bool homologacao() const { return m_homologacao; }
+    void setHomologation(bool on) { m_homologation = on; }
+    bool homologation() const { return m_homologation; }
 
     TTipoLista listOnDisplay() const { return m_list.kind; }
     // Forgets the list on display (start-up).
@@ -42,30 +42,28 @@ public:
     const NavigatorList& list() const { return m_list; }
 
     // Applies the choice of entry index (-1: no entry) in the list on display.
-    Choice escolhe(int index);
+    Choice choose(int index);
 
     // The captions of the navigator buttons whose level is chosen: the chosen names. A language switch
     // rewrites the buttons with their fixed captions; these go back over them.
     QList<QPair<QString, QString>> chosenCaptions() const;
 
-    bool modelosHabilitado() const { return m_modelosHabilitado; }
-    bool sistemasHabilitado() const { return m_sistemasHabilitado; }
-
-    const TSelecao& selecao() const { return m_selecao; }
+    bool modelsEnabled() const { return m_modelsEnabled; }
+    bool systemsEnabled() const { return m_systemsEnabled; }
 
 private:
-    Choice escolheMontadora(int index, bool fixedEntry);
-    Choice escolheModelo(int index, bool fixedEntry);
-    Choice escolheSistema(int index, bool fixedEntry);
+    Choice chooseMake(int index, bool fixedEntry);
+    Choice chooseModel(int index, bool fixedEntry);
+    Choice chooseSystem(int index, bool fixedEntry);
     QString text(const char* key) const;
 
     TvBdDezo& m_db;
-    TSelecao& m_selecao;
+    TSelecao& m_selection;
     const TranslationTable& m_table;
     NavigatorList m_list;
-    bool m_homologacao = false;
-    bool m_modelosHabilitado = false;
-    bool m_sistemasHabilitado = false;
+    bool m_homologation = false;
+    bool m_modelsEnabled = false;
+    bool m_systemsEnabled = false;
 };
 
 } // namespace trevik

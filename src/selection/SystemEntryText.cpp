@@ -12,9 +12,9 @@ const QString kOpenEnd = QStringLiteral("--");
 
 } // namespace
 
-QString systemNameText(const QString& nomeSistema)
+QString systemNameText(const QString& systemName)
 {
-    return TextoAntesChave(nomeSistema).toUpper();
+    return TextoAntesChave(systemName).toUpper();
 }
 
 QString systemYearText(const QString& anoDe, const QString& anoAte)
@@ -25,16 +25,16 @@ QString systemYearText(const QString& anoDe, const QString& anoAte)
     return text + QLatin1Char(')');
 }
 
-QString systemEntryText(const QString& nomeSistema, const QString& anoDe, const QString& anoAte)
+QString systemEntryText(const QString& systemName, const QString& anoDe, const QString& anoAte)
 {
-    return systemNameText(nomeSistema) + QLatin1Char(' ') + systemYearText(anoDe, anoAte);
+    return systemNameText(systemName) + QLatin1Char(' ') + systemYearText(anoDe, anoAte);
 }
 
-SystemListPlace systemListPlace(const QString& nomeSistema, const QString& anoDe)
+SystemListPlace systemListPlace(const QString& systemName, const QString& anoDe)
 {
     bool isNumber = false;
     const int year = anoDe.trimmed().toInt(&isNumber);
-    return {systemNameText(nomeSistema), isNumber ? year : std::numeric_limits<int>::min()};
+    return {systemNameText(systemName), isNumber ? year : std::numeric_limits<int>::min()};
 }
 
 bool comesBefore(const SystemListPlace& a, const SystemListPlace& b, const QString& language)

@@ -8,9 +8,9 @@ const QString ComponentSql::Componentes =
     QStringLiteral("SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? "
                    "ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE COLLATE NAME_ORDER");
 
-TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes)
+TListaComponentes readComponents(TvBdDezo& db, int componentGroup)
 {
-    db.ExecutaSql(&db.ibqAux, ComponentSql::Componentes, {idGrupoComponentes});
+    db.ExecutaSql(&db.ibqAux, ComponentSql::Componentes, {componentGroup});
     TListaComponentes list;
     list.reserve(db.ibqAux.RecordCount());
     forEachRow(db.ibqAux, [&list](const QuerySlot& q) {
@@ -23,7 +23,7 @@ TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes)
         c.Sinal = q.FieldByName(QStringLiteral("ARQUIVO_SINAL_COMPONENTE")).AsString();
         c.Imagem_Verif = q.FieldByName(QStringLiteral("ARQUIVO_VERIF_COMPONENTE")).AsString();
         c.Texto_Verif = q.FieldByName(QStringLiteral("TEXTO_VERIF_COMPONENTE")).AsString();
-        c.Tipo = tipoCompFromCatalogue(q.FieldByName(QStringLiteral("TIPO_COMPONENTE")).AsString());
+        c.Tipo = componentKindFromCatalogue(q.FieldByName(QStringLiteral("TIPO_COMPONENTE")).AsString());
         list.append(c);
     });
     return list;

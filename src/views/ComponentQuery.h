@@ -16,6 +16,6 @@ struct ComponentSql
 
 // The components of a component group on ibqAux, actuators (code 1) before sensors (code 2), each kind
 // by name. A catalogue error propagates to the option that asked.
-TListaComponentes readComponents(TvBdDezo& db, int idGrupoComponentes);
+TListaComponentes readComponents(TvBdDezo& db, int componentGroup);
 
 } // namespace trevik

@@ -58,13 +58,13 @@ GridColumns componentGridColumns(int gridWidth)
 }
 
 ComponentSelection selectComponent(const TComponente& component, const QString& programFolder,
-                                   const QString& mediaFolder, int idGrupoComponentes)
+                                   const QString& mediaFolder, int componentGroup)
 {
     ComponentSelection s;
     s.description = component.Texto;
     // A record without a photo name would name the group folder itself.
     if (!component.Imagem.isEmpty()) {
-        const QString photo = componentFile(programFolder, idGrupoComponentes, component.Imagem);
+        const QString photo = componentFile(programFolder, componentGroup, component.Imagem);
         if (resolveMediaFile(mediaFolder, photo))
             s.photo = photo;
     }
@@ -73,19 +73,19 @@ ComponentSelection selectComponent(const TComponente& component, const QString& 
     return s;
 }
 
-ComponentDetail detailOf(const TComponente& component, const QString& programFolder, int idGrupoComponentes)
+ComponentDetail detailOf(const TComponente& component, const QString& programFolder, int componentGroup)
 {
     ComponentDetail d;
     d.description = component.Texto_Verif;
-    d.photo = componentFile(programFolder, idGrupoComponentes, component.Imagem_Verif);
+    d.photo = componentFile(programFolder, componentGroup, component.Imagem_Verif);
     if (!component.Sinal.isEmpty())
-        d.signal = componentFile(programFolder, idGrupoComponentes, component.Sinal);
+        d.signal = componentFile(programFolder, componentGroup, component.Sinal);
     return d;
 }
 
-QString componentVideo(const TComponente& component, const QString& programFolder, int idGrupoComponentes)
+QString componentVideo(const TComponente& component, const QString& programFolder, int componentGroup)
 {
-    return componentFile(programFolder, idGrupoComponentes, component.Video);
+    return componentFile(programFolder, componentGroup, component.Video);
 }
 
 } // namespace trevik

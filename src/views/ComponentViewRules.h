@@ -49,7 +49,7 @@ struct ComponentSelection
     bool detailEnabled = false;
 };
 ComponentSelection selectComponent(const TComponente& component, const QString& programFolder,
-                                   const QString& mediaFolder, int idGrupoComponentes);
+                                   const QString& mediaFolder, int componentGroup);
 
 // The files the detail view loads: the check picture always, the signal trace only when there is one.
 struct ComponentDetail
@@ -58,9 +58,9 @@ struct ComponentDetail
     QString photo;
     QString signal; // empty: the signal tab shows nothing
 };
-ComponentDetail detailOf(const TComponente& component, const QString& programFolder, int idGrupoComponentes);
+ComponentDetail detailOf(const TComponente& component, const QString& programFolder, int componentGroup);
 
 // The video of a component, full path.
-QString componentVideo(const TComponente& component, const QString& programFolder, int idGrupoComponentes);
+QString componentVideo(const TComponente& component, const QString& programFolder, int componentGroup);
 
 } // namespace trevik

@@ -48,17 +48,17 @@ AdapterRow adapterRow(TvBdDezo& db, QuerySlot& slot, int codigo)
 }
 
 // The adapter code a programming names, as the catalogue's text; nothing when it has no row.
-std::optional<int> programmingAdapter(TvBdDezo& db, int programacao)
+std::optional<int> programmingAdapter(TvBdDezo& db, int programming)
 {
-    db.ExecutaSql(&db.ibqAux2, ConnectorSql::ProgramacaoMultiadaptador, {programacao});
+    db.ExecutaSql(&db.ibqAux2, ConnectorSql::ProgramacaoMultiadaptador, {programming});
     if (db.ibqAux2.IsEmpty())
         return std::nullopt;
     return db.ibqAux2.FieldByName(QStringLiteral("ADAPTADOR")).AsInteger();
 }
 
-AdapterRow programmingAdapterRow(TvBdDezo& db, int programacao)
+AdapterRow programmingAdapterRow(TvBdDezo& db, int programming)
 {
-    const std::optional<int> codigo = programmingAdapter(db, programacao);
+    const std::optional<int> codigo = programmingAdapter(db, programming);
     return codigo ? adapterRow(db, db.ibqAux3, *codigo) : AdapterRow{};
 }
 
@@ -74,12 +74,12 @@ QString adapterPath(const QString& programFolder, const AdapterRow& row)
     return name.isEmpty() ? QString() : MediaPath(programFolder, MediaFolder::Adaptadores, 0, name);
 }
 
-void buildAdapters(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder, ConnectorPlan& plan)
+void buildAdapters(TvBdDezo& db, const TSelecao& selection, const QString& programFolder, ConnectorPlan& plan)
 {
     plan.adaptersVisible = true;
     plan.multiAdapterVisible = false;
     db.ExecutaSql(&db.ibqAux, ConnectorSql::SistemaAdaptador,
-                  {selecao.Sistema.Codigo, selecao.Modelo.Codigo, ConnectorSql::CaboDireto});
+                  {selection.Sistema.Codigo, selection.Modelo.Codigo, ConnectorSql::CaboDireto});
     QList<int> codes;
     forEachRow(db.ibqAux, [&codes](const QuerySlot& row) {
         codes.append(row.FieldByName(QStringLiteral("CODIGO_ADAPTADOR")).AsInteger());
@@ -94,10 +94,10 @@ void buildAdapters(TvBdDezo& db, const TSelecao& selecao, const QString& program
     }
 }
 
-void buildCharacteristics(TvBdDezo& db, const TSistema& sistema, const QString& programFolder,
+void buildCharacteristics(TvBdDezo& db, const TSistema& system, const QString& programFolder,
                           ConnectorPlan& plan)
 {
-    db.ExecutaSql(&db.ibqAux, ConnectorSql::Caracteristicas, {sistema.id_caracteristica});
+    db.ExecutaSql(&db.ibqAux, ConnectorSql::Caracteristicas, {system.id_caracteristica});
     QString carac1;
     QString carac2;
     if (!db.ibqAux.IsEmpty()) {
@@ -106,15 +106,16 @@ void buildCharacteristics(TvBdDezo& db, const TSistema& sistema, const QString& 
     }
     if (!carac1.isEmpty()) {
         plan.locationVisible = true;
-        plan.locationFile = MediaPath(programFolder, MediaFolder::Caracteristicas, sistema.id_caracteristica, carac1);
-    } else if (!sistema.local_conect.isEmpty() && sistema.local_conect != QLatin1String("--")) {
+        plan.locationFile =
+            MediaPath(programFolder, MediaFolder::Caracteristicas, system.id_caracteristica, carac1);
+    } else if (!system.local_conect.isEmpty() && system.local_conect != QLatin1String("--")) {
         plan.locationVisible = true;
-        plan.locationFile = GenericLocationPath(programFolder, sistema.local_conect);
+        plan.locationFile = GenericLocationPath(programFolder, system.local_conect);
     }
     if (!carac2.isEmpty()) {
         plan.connectorsVisible = true;
         plan.connectorsFile =
-            MediaPath(programFolder, MediaFolder::Caracteristicas, sistema.id_caracteristica, carac2);
+            MediaPath(programFolder, MediaFolder::Caracteristicas, system.id_caracteristica, carac2);
     }
 }
 } // namespace
@@ -137,43 +138,43 @@ void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFold
     plan = {};
     db.ExecutaSql(&db.ibqAux, ConnectorSql::ProgramacaoModeloSistema,
                   {selecao.Sistema.Codigo, selecao.Modelo.Codigo, ConnectorSql::SemConfiguracao});
-    QList<int> programacoes;
+    QList<int> programmings;
     QString firstCommand;
     forEachRow(db.ibqAux, [&](const QuerySlot& row) {
-        if (programacoes.isEmpty())
+        if (programmings.isEmpty())
             firstCommand = row.FieldByName(QStringLiteral("COMANDO")).AsString();
-        programacoes.append(row.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
+        programmings.append(row.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
     });
-    if (programacoes.isEmpty() || firstCommand.startsWith(QLatin1String("C4"))) {
+    if (programmings.isEmpty() || firstCommand.startsWith(QLatin1String("C4"))) {
         buildAdapters(db, selecao, programFolder, plan);
     } else {
         plan.multiAdapterVisible = true;
-        for (const int programacao : programacoes) {
-            const AdapterRow row = programmingAdapterRow(db, programacao);
+        for (const int programming : programmings) {
+            const AdapterRow row = programmingAdapterRow(db, programming);
             plan.multiAdapters.append({row.name, adapterPath(programFolder, row)});
         }
     }
     buildCharacteristics(db, selecao.Sistema, programFolder, plan);
 }
 
-QString NomeAdaptador(TvBdDezo& db, int codigoAdaptador)
+QString NomeAdaptador(TvBdDezo& db, int adapterCode)
 {
-    return adapterRow(db, db.ibqAux2, codigoAdaptador).name;
+    return adapterRow(db, db.ibqAux2, adapterCode).name;
 }
 
-QString ArquivoAdaptador(TvBdDezo& db, int codigoAdaptador)
+QString ArquivoAdaptador(TvBdDezo& db, int adapterCode)
 {
-    return adapterFile(adapterRow(db, db.ibqAux2, codigoAdaptador));
+    return adapterFile(adapterRow(db, db.ibqAux2, adapterCode));
 }
 
-QString NomeAdaptadorProgramacao(TvBdDezo& db, int programacao)
+QString NomeAdaptadorProgramacao(TvBdDezo& db, int programming)
 {
-    return programmingAdapterRow(db, programacao).name;
+    return programmingAdapterRow(db, programming).name;
 }
 
-QString ArquivoAdaptadorProgramacao(TvBdDezo& db, int programacao)
+QString ArquivoAdaptadorProgramacao(TvBdDezo& db, int programming)
 {
-    return adapterFile(programmingAdapterRow(db, programacao));
+    return adapterFile(programmingAdapterRow(db, programming));
 }
 
 } // namespace trevik

@@ -52,9 +52,9 @@ struct ConnectorPlan
 void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFolder, ConnectorPlan& plan);
 
 // The adapter look-ups, on ibqAux2 and ibqAux3; empty texts when a look-up finds no row.
-QString NomeAdaptador(TvBdDezo& db, int codigoAdaptador);
-QString ArquivoAdaptador(TvBdDezo& db, int codigoAdaptador);
-QString NomeAdaptadorProgramacao(TvBdDezo& db, int programacao);
-QString ArquivoAdaptadorProgramacao(TvBdDezo& db, int programacao);
+QString NomeAdaptador(TvBdDezo& db, int adapterCode);
+QString ArquivoAdaptador(TvBdDezo& db, int adapterCode);
+QString NomeAdaptadorProgramacao(TvBdDezo& db, int programming);
+QString ArquivoAdaptadorProgramacao(TvBdDezo& db, int programming);
 
 } // namespace trevik

@@ -4,13 +4,13 @@
 
 namespace trevik {
 
-QList<QPair<QString, QString>> variaveisEsquema(const TSelecao& selecao,
+QList<QPair<QString, QString>> variaveisEsquema(const TSelecao& selection,
                                                 const std::function<QString(const QString& key)>& traduz)
 {
     return {
-        {QStringLiteral("vMontadora"), selecao.Montadora.Nome},
-        {QStringLiteral("vModelo"), selecao.Modelo.Nome},
-        {QStringLiteral("vSistema"), selecao.Sistema.Nome},
+        {QStringLiteral("vMontadora"), selection.Montadora.Nome},
+        {QStringLiteral("vModelo"), selection.Modelo.Nome},
+        {QStringLiteral("vSistema"), selection.Sistema.Nome},
         {QStringLiteral("vlbl_Esquema"), traduz(QStringLiteral("strEsquemaEletrico"))},
         {QStringLiteral("vlbl_Montadora"), traduz(QStringLiteral("strMontadora"))},
         {QStringLiteral("vlbl_Modelo"), traduz(QStringLiteral("strModelo"))},

@@ -7,8 +7,8 @@ ListViewLayout listViewLayout(TTipoInfo kind, const QSize& window, const QSize& 
     const int W = window.width();
     const bool portrait = W < window.height();
     ListViewLayout layout;
-    layout.descricaoDock = portrait ? ListViewLayout::Dock::Bottom : ListViewLayout::Dock::Right;
-    layout.descricaoExtent = portrait ? view.height() / 2 : view.width() / 2;
+    layout.descriptionDock = portrait ? ListViewLayout::Dock::Bottom : ListViewLayout::Dock::Right;
+    layout.descriptionExtent = portrait ? view.height() / 2 : view.width() / 2;
     switch (kind) {
     case TTipoInfo::Falhas:
         layout.columnWidths = {150, W - 150 - 30};

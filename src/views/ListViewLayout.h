@@ -12,9 +12,9 @@ namespace trevik {
 struct ListViewLayout
 {
     enum class Dock { Bottom, Right };
-    Dock descricaoDock = Dock::Right;
+    Dock descriptionDock = Dock::Right;
     // Height when docked at the bottom, width when at the right: half the view's, truncated.
-    int descricaoExtent = 0;
+    int descriptionExtent = 0;
     QList<int> columnWidths;
 };
 

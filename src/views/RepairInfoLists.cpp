@@ -49,9 +49,9 @@ QString text(const QuerySlot& slot, const char* column)
 
 } // namespace
 
-FaultGroups readFaultGroups(TvBdDezo& db, int modelo, int sistema)
+FaultGroups readFaultGroups(TvBdDezo& db, int model, int system)
 {
-    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Associacao, {sistema, modelo});
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Associacao, {system, model});
     FaultGroups groups;
     if (!db.ibqAux.IsEmpty()) {
         groups.group = db.ibqAux.FieldByName(QStringLiteral("CODIGO_GRUPO_FALHAS")).AsInteger();
@@ -69,11 +69,11 @@ int catalogueLanguageCode(const QString& language)
     return 1;
 }
 
-TListaFalhas readFaults(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma)
+TListaFalhas readFaults(TvBdDezo& db, const TSelecao& selection, int languageCode)
 {
-    const FaultGroups groups = readFaultGroups(db, selecao.Modelo.Codigo, selecao.Sistema.Codigo);
+    const FaultGroups groups = readFaultGroups(db, selection.Modelo.Codigo, selection.Sistema.Codigo);
     db.ExecutaSql(&db.ibqAux, RepairInfoSql::Falhas,
-                  {codigoIdioma, selecao.Sistema.id_grupo_info_falhas, groups.group, groups.generic});
+                  {languageCode, selection.Sistema.id_grupo_info_falhas, groups.group, groups.generic});
     TListaFalhas falhas;
     falhas.reserve(db.ibqAux.RecordCount());
     forEachRow(db.ibqAux, [&falhas](const QuerySlot& row) {
@@ -88,9 +88,9 @@ TListaFalhas readFaults(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma)
     return falhas;
 }
 
-TListaSintomas readSymptoms(TvBdDezo& db, const TSistema& sistema)
+TListaSintomas readSymptoms(TvBdDezo& db, const TSistema& system)
 {
-    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Sintomas, {sistema.id_grupo_sintomas});
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Sintomas, {system.id_grupo_sintomas});
     TListaSintomas sintomas;
     sintomas.reserve(db.ibqAux.RecordCount());
     forEachRow(db.ibqAux, [&sintomas](const QuerySlot& row) {
@@ -99,9 +99,9 @@ TListaSintomas readSymptoms(TvBdDezo& db, const TSistema& sistema)
     return sintomas;
 }
 
-TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& sistema)
+TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& system)
 {
-    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Verificacoes, {sistema.id_grupo_verificacoes});
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Verificacoes, {system.id_grupo_verificacoes});
     TListaVerificacoes verificacoes;
     verificacoes.reserve(db.ibqAux.RecordCount());
     forEachRow(db.ibqAux, [&](const QuerySlot& row) {
@@ -112,7 +112,7 @@ TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& sistema)
         v.Imagem = text(row, "ARQUIVO_VERIFICACAO");
         v.Video = text(row, "ARQUIVO_VIDEO_VERIFICACAO");
         v.Texto_Video = text(row, "TEXTO_VIDEO_VERIFICACAO");
-        db.ExecutaSql(&db.ibqAux2, RepairInfoSql::SinaisVerificacao, {sistema.Codigo, codigo});
+        db.ExecutaSql(&db.ibqAux2, RepairInfoSql::SinaisVerificacao, {system.Codigo, codigo});
         forEachRow(db.ibqAux2, [&v](const QuerySlot& signal) {
             v.Sinais.append(
                 {text(signal, "TEXTO_SINAL_VERIFICACAO"), text(signal, "ARQUIVO_SINAL_VERIFICACAO")});
@@ -122,9 +122,9 @@ TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& sistema)
     return verificacoes;
 }
 
-TListaTerminais readTerminals(TvBdDezo& db, const TSistema& sistema)
+TListaTerminais readTerminals(TvBdDezo& db, const TSistema& system)
 {
-    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Terminais, {sistema.id_grupo_terminais_sinais});
+    db.ExecutaSql(&db.ibqAux, RepairInfoSql::Terminais, {system.id_grupo_terminais_sinais});
     TListaTerminais terminais;
     terminais.reserve(db.ibqAux.RecordCount());
     forEachRow(db.ibqAux, [&terminais](const QuerySlot& row) {

@@ -20,7 +20,7 @@ struct FaultGroups
     int group = 0;
     int generic = 0;
 };
-FaultGroups readFaultGroups(TvBdDezo& db, int modelo, int sistema);
+FaultGroups readFaultGroups(TvBdDezo& db, int model, int system);
 
 // The statements, each with its values bound in the order of its "?" (the benchmarks run them too).
 struct RepairInfoSql
@@ -36,15 +36,15 @@ struct RepairInfoSql
 // Catalogue language code of an interface language: PT 1, ES 2, EN 3, any other 1.
 int catalogueLanguageCode(const QString& language);
 
-// Faults of the groups g and u, ordered by group and PC code, with the title in codigoIdioma (the
+// Faults of the groups g and u, ordered by group and PC code, with the title in languageCode (the
 // Portuguese title where that language has none) and the system's description row when there is one
 // (the first, when the catalogue holds several).
-TListaFalhas readFaults(TvBdDezo& db, const TSelecao& selecao, int codigoIdioma);
+TListaFalhas readFaults(TvBdDezo& db, const TSelecao& selection, int languageCode);
 // Symptoms of the system's group, in title order.
-TListaSintomas readSymptoms(TvBdDezo& db, const TSistema& sistema);
+TListaSintomas readSymptoms(TvBdDezo& db, const TSistema& system);
 // Verifications in title order, each with its signals: those stored under the system's own code.
-TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& sistema);
+TListaVerificacoes readVerifications(TvBdDezo& db, const TSistema& system);
 // Terminals of the system's terminal-signal group, in catalogue order.
-TListaTerminais readTerminals(TvBdDezo& db, const TSistema& sistema);
+TListaTerminais readTerminals(TvBdDezo& db, const TSistema& system);
 
 } // namespace trevik

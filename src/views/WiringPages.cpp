@@ -9,13 +9,14 @@ namespace trevik {
 const QString WiringSql::EsquemaEletrico = QStringLiteral(
     "SELECT ARQUIVO_ESQ_ELETRICO FROM ESQUEMA_ELETRICO WHERE CODIGO_GRUPO = ? ORDER BY ARQUIVO_ESQ_ELETRICO");
 
-TArrayStr readWiringPages(TvBdDezo& db, int idGrupoEe, const QString& programFolder, const QString& mediaFolder)
+TArrayStr readWiringPages(TvBdDezo& db, int wiringGroup, const QString& programFolder,
+                          const QString& mediaFolder)
 {
-    db.ExecutaSql(&db.ibqAux, WiringSql::EsquemaEletrico, {idGrupoEe});
+    db.ExecutaSql(&db.ibqAux, WiringSql::EsquemaEletrico, {wiringGroup});
     TArrayStr pages;
     pages.reserve(db.ibqAux.RecordCount());
     // Every page lies in the group's folder: its path is built once and the folder listed once.
-    const QString folder = MediaGroupFolder(MediaFolder::EsquemaEletrico, idGrupoEe);
+    const QString folder = MediaGroupFolder(MediaFolder::EsquemaEletrico, wiringGroup);
     const std::shared_ptr<const CatalogueFolderListing> listing = mediaFolderListing(mediaFolder, programFolder + folder);
     forEachRow(db.ibqAux, [&](const QuerySlot& row) {
         // The page's path is written at once; the file name is read in place from its end.

@@ -20,7 +20,8 @@ struct WiringSql
 
 // The pages of a wiring diagram group on ibqAux, ordered by file name: one relative path per page
 // ("swf/00003/<group>/<file>"), empty where the file is missing from mediaFolder.
-TArrayStr readWiringPages(TvBdDezo& db, int idGrupoEe, const QString& programFolder, const QString& mediaFolder);
+TArrayStr readWiringPages(TvBdDezo& db, int wiringGroup, const QString& programFolder,
+                          const QString& mediaFolder);
 
 // One command to the movie control: a relative zoom (factor in percent) or a key (virtual key code).
 struct MovieCommand

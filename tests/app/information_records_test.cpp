@@ -18,7 +18,7 @@ TEST(TipoComp, CatalogueCodeOneIsActuatorAndTwoIsSensor)
         {"12", TTipoComp::Outros}, {"01", TTipoComp::Outros},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tipoCompFromCatalogue(QString::fromLatin1(c.code)), c.type) << '"' << c.code << '"';
+        EXPECT_EQ(componentKindFromCatalogue(QString::fromLatin1(c.code)), c.type) << '"' << c.code << '"';
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(ProgramPaths, EveryLocationHangsOffTheProgramFolder)
     EXPECT_EQ(paths.databaseFolder(), QStringLiteral("/A/B/Database"));
     EXPECT_EQ(paths.catalogueFile(), QStringLiteral("/A/B/Database/catalogo.db"));
     EXPECT_EQ(paths.comportIni(), QStringLiteral("/A/B/comport.ini"));
-    EXPECT_EQ(paths.selecaoIni(), QStringLiteral("/A/B/data/comum/selecao.ini"));
+    EXPECT_EQ(paths.selectionIni(), QStringLiteral("/A/B/data/comum/selecao.ini"));
     EXPECT_EQ(paths.softwareIni(), QStringLiteral("/A/B/data/comum/software.ini"));
     EXPECT_EQ(paths.confGeralIni(), QStringLiteral("/A/comuns/conf_geral.ini"));
     EXPECT_EQ(paths.errorPicture(), QStringLiteral("/A/B/glyph/erro_48.bmp"));

@@ -27,8 +27,8 @@ inline QStringList shownDialogs(const RecordingPrompts& prompts)
 class RecordingScreen final : public DownloadScreen
 {
 public:
-    void mostraMensagem(const QString& text) override { messages << text; }
-    void mostraProgresso(int value) override { progress << value; }
+    void showMessage(const QString& text) override { messages << text; }
+    void showProgress(int value) override { progress << value; }
 
     QStringList messages;
     QList<int> progress;

@@ -16,7 +16,7 @@ TEST(ConfGeralTest, AFailureInTheMiddleLeavesTheLastLaunchsFileWhole)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("comuns/conf_geral.ini"));
-    gravaConfGeral(file, {1, QStringLiteral("/dev/ttyS0"), QStringLiteral("FFFFFFFF"), TTipoEquip::MIRBELUSB,
+    writeConfGeral(file, {1, QStringLiteral("/dev/ttyS0"), QStringLiteral("FFFFFFFF"), TTipoEquip::MIRBELUSB,
                           QStringLiteral("Norv / Trevik")});
     const QByteArray before = test::readFile(file);
     const ConfGeral next{2, QStringLiteral("/dev/ttyS1"), QStringLiteral("0A1B2C3D"), TTipoEquip::TANU,
@@ -26,7 +26,7 @@ TEST(ConfGeralTest, AFailureInTheMiddleLeavesTheLastLaunchsFileWhole)
         // The new port and command fit in the old file's size; the flags they go with do not.
         const test::FileSizeLimit limit(static_cast<rlim_t>(before.size()));
         try {
-            gravaConfGeral(file, next);
+            writeConfGeral(file, next);
         } catch (const IniWriteError&) {
             refused = true;
         }
@@ -34,7 +34,7 @@ TEST(ConfGeralTest, AFailureInTheMiddleLeavesTheLastLaunchsFileWhole)
     EXPECT_TRUE(refused);
     EXPECT_EQ(test::readFile(file), before);
 
-    gravaConfGeral(file, next);
+    writeConfGeral(file, next);
     const TNewIniFile conf(file);
     EXPECT_EQ(conf.ReadInteger("Configuracoes", "COM", 0), 2);
     EXPECT_EQ(conf.ReadString("Configuracoes", "Porta", ""), "/dev/ttyS1");

@@ -80,7 +80,7 @@ protected:
 
     QString handedOver(const char* section, const char* key) const
     {
-        return TNewIniFile(paths.selecaoIni()).ReadString(section, key, QStringLiteral("(none)"));
+        return TNewIniFile(paths.selectionIni()).ReadString(section, key, QStringLiteral("(none)"));
     }
 
     // Removes catalogue rows for one test, committed as a catalogue update would be.
@@ -135,7 +135,7 @@ TEST_F(DiagnosisLaunchTest, TheAirbagQuestionAnsweredNoWritesNothing)
 {
     click(selecao(101, 324), {kNo});
     EXPECT_EQ(dialogs, QStringList{dialog("strConfirma", "strMsgAirbag")});
-    EXPECT_FALSE(QFile::exists(paths.selecaoIni()));
+    EXPECT_FALSE(QFile::exists(paths.selectionIni()));
     EXPECT_TRUE(downloads.isEmpty());
 }
 
@@ -204,7 +204,7 @@ TEST_F(DiagnosisLaunchTest, OlderScannersAskForTheResetOrRefuseNewerPrograms)
     // Model 102's engine program is version 17.
     click(selecao(102, 1001));
     EXPECT_EQ(dialogs, QStringList{dialog("strInfo", "strSistemaNaoDisponivel")});
-    EXPECT_FALSE(QFile::exists(paths.selecaoIni()));
+    EXPECT_FALSE(QFile::exists(paths.selectionIni()));
     EXPECT_TRUE(downloads.isEmpty());
     // Model 101's first block is version 16.
     click(selecao(101, 1001), {1, 11});
@@ -275,11 +275,11 @@ TEST_F(DiagnosisLaunchTest, AMissingDiagnosticProgramIsNamedWithTheCatalogueOpen
 
 TEST_F(DiagnosisLaunchTest, AHandOverFileThatCannotBeWrittenStopsTheLaunchNamingIt)
 {
-    QDir().mkpath(paths.selecaoIni());
+    QDir().mkpath(paths.selectionIni());
     click(selecao(101, 1001), {11});
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_TRUE(dialogs.first().startsWith(text("strErro") + ": " + text("strFalhaCarga") + " "));
-    EXPECT_TRUE(dialogs.first().contains(paths.selecaoIni())) << dialogs.first().toStdString();
+    EXPECT_TRUE(dialogs.first().contains(paths.selectionIni())) << dialogs.first().toStdString();
     EXPECT_TRUE(downloads.isEmpty());
 }
 

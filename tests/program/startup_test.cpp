@@ -37,11 +37,11 @@ public:
         };
     }
 
-    void criaSelecao() override { events << "selection"; }
-    void mostraHomologacao() override { events << "homologation"; }
-    void setTitulo(const QString& text) override { events << "title:" + text; }
-    void setEquipamento(const QString& text) override { events << "equipment:" + text; }
-    void setVersao(const QString& text) override { events << "version:" + text; }
+    void createSelection() override { events << "selection"; }
+    void showHomologation() override { events << "homologation"; }
+    void setTitle(const QString& text) override { events << "title:" + text; }
+    void setEquipment(const QString& text) override { events << "equipment:" + text; }
+    void setVersion(const QString& text) override { events << "version:" + text; }
     void ajustaLayout() override { events << "layout"; }
 
     QStringList events;

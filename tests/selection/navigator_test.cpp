@@ -59,19 +59,19 @@ protected:
     void chooseFullSelection(int system = 3)
     {
         nav.openList(TTipoLista::Montadora);
-        nav.escolhe(2);
+        nav.choose(2);
         nav.openList(TTipoLista::Modelo);
-        nav.escolhe(2);
+        nav.choose(2);
         nav.openList(TTipoLista::Sistema);
-        nav.escolhe(system);
+        nav.choose(system);
     }
 
     QTemporaryDir dir;
     QString file;
     TvBdDezo db;
-    TSelecao selecao;
+    TSelecao selection;
     TranslationTable table{QStringLiteral("TfrmPrincipal")};
-    SelectionNavigator nav{db, selecao, table};
+    SelectionNavigator nav{db, selection, table};
 };
 
 TEST_F(NavigatorTest, MakesListHoldsTheCompanysReleasedMakesInUpperCase)
@@ -95,7 +95,7 @@ TEST_F(NavigatorTest, ListsSortByNameIgnoringCaseAndAccents)
     EXPECT_EQ(nav.openList(TTipoLista::Montadora).entries,
               QStringList({"VOLTAR", "", QString::fromUtf8("ÉLAN"), "FIAT", QString::fromUtf8("ÔMEGA"),
                            "RENAULT", "ROVENZA", "VOLKSWAGEN", "ZETA"}));
-    nav.escolhe(3); // FIAT
+    nav.choose(3); // FIAT
     EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries,
               QStringList({"VOLTAR", "", QString::fromUtf8("ÁMBAR"), "PALIO", QString::fromUtf8("SÉRIE 9"),
                            QString::fromUtf8("SÉRIE 10"), "UNO"}));
@@ -112,15 +112,15 @@ TEST_F(NavigatorTest, AMakeNameOfMegabytesReachesTheListCutToWhatAScreenShows)
 
 TEST_F(NavigatorTest, HomologationListsEntriesInDevelopmentWithoutTheCompanyFilter)
 {
-    nav.setHomologacao(true);
+    nav.setHomologation(true);
     const NavigatorList& makes = nav.openList(TTipoLista::Montadora);
     EXPECT_EQ(makes.entries, QStringList({"VOLTAR", "", "CHERY"}));
     EXPECT_EQ(makes.codes, QList<int>({-1, -1, 5}));
 
-    nav.setHomologacao(false);
+    nav.setHomologation(false);
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(2); // FIAT
-    nav.setHomologacao(true);
+    nav.choose(2); // FIAT
+    nav.setHomologation(true);
     EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries, QStringList({"VOLTAR", "", "TIPO"}));
 }
 
@@ -135,23 +135,23 @@ TEST_F(NavigatorTest, ACompanyWithoutMakesGivesOnlyTheFixedEntries)
 TEST_F(NavigatorTest, ModelsListOpensOnVoltarAndHoldsReleasedModelsOnly)
 {
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(2); // FIAT
+    nav.choose(2); // FIAT
     const NavigatorList& fiat = nav.openList(TTipoLista::Modelo);
     EXPECT_EQ(fiat.entries, QStringList({"VOLTAR", "", "PALIO", "UNO"}));
     EXPECT_EQ(fiat.codes, QList<int>({-1, -1, 10, 11}));
     EXPECT_EQ(fiat.selected, 0);
 
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(3); // RENAULT: its only model is not released
+    nav.choose(3); // RENAULT: its only model is not released
     EXPECT_EQ(nav.openList(TTipoLista::Modelo).entries, QStringList({"VOLTAR", ""}));
 }
 
 TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
 {
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(2);
+    nav.choose(2);
     nav.openList(TTipoLista::Modelo);
-    nav.escolhe(2); // PALIO
+    nav.choose(2); // PALIO
     const NavigatorList& list = nav.openList(TTipoLista::Sistema);
     EXPECT_EQ(list.entries,
               QStringList({"VOLTAR", "", "ABS (2005 - 2010)", QString::fromUtf8("INJEÇÃO MPFI (1997 ->)")}));
@@ -163,7 +163,7 @@ TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
     EXPECT_EQ(list.systems[3].id_grupo_componentes, 0) << "a null group reads as none";
 
     nav.openList(TTipoLista::Modelo);
-    nav.escolhe(3); // UNO: a null start year
+    nav.choose(3); // UNO: a null start year
     EXPECT_EQ(nav.openList(TTipoLista::Sistema).entries.at(2), "ABS ( - 2001)");
 }
 
@@ -174,8 +174,8 @@ TEST_F(NavigatorTest, SystemsSortByTheShownNameThenTheFirstYearAsANumberThenAsSt
          {"INSERT INTO SISTEMAS VALUES (200, 'MOTOR 2', 'S', 'N'), (201, 'Motor{1}', 'S', 'N'), "
           "(202, 'MOTOR{2}', 'S', 'N'), (203, 'motor{3}', 'S', 'N')",
           "INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ANO_DE, ANO_ATE, LOCAL_CONECT) "
-          "VALUES (11, 200, '1999', '2004', 'A'), (11, 203, '2001', '2002', 'D'), (11, 201, '2001', '--', 'B'), "
-          "(11, 202, '998', '--', 'C'), (11, 201, '--', '1990', 'E')"})
+          "VALUES (11, 200, '1999', '2004', 'A'), (11, 203, '2001', '2002', 'D'),"
+          " (11, 201, '2001', '--', 'B'), (11, 202, '998', '--', 'C'), (11, 201, '--', '1990', 'E')"})
         db.ExecutaSql(&db.ibqAux, QString::fromUtf8(sql));
     nav.openList(TTipoLista::Montadora);
     nav.escolhe(2);
@@ -193,9 +193,9 @@ TEST_F(NavigatorTest, SystemsSortByTheShownNameThenTheFirstYearAsANumberThenAsSt
 TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
 {
     chooseFullSelection(2);
-    const SelectionNavigator::Choice again = nav.escolhe(2);
+    const SelectionNavigator::Choice again = nav.choose(2);
     EXPECT_TRUE(again.systemChosen) << "the same system chosen again sets the options again";
-    const TSistema& s = selecao.Sistema;
+    const TSistema& s = selection.Sistema;
     EXPECT_EQ(s.Codigo, 101);
     EXPECT_EQ(s.Nome, "ABS (2005 - 2010)");
     EXPECT_EQ(s.id_caracteristica, 8);
@@ -211,7 +211,7 @@ TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
     EXPECT_EQ(s.codigo_grupo_atuadores, 30);
     EXPECT_EQ(s.codigo_grupo_ajustes, 31);
     EXPECT_EQ(s.local_conect, "C40");
-    EXPECT_TRUE(selecao.IsSistema());
+    EXPECT_TRUE(selection.IsSistema());
 }
 
 // Each case starts from FIAT / PALIO / INJEÇÃO MPFI, opens one list and chooses one entry.
@@ -314,14 +314,14 @@ TEST_F(NavigatorTest, EntryChoiceTable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         chooseFullSelection();
-        ASSERT_EQ(selecao.Sistema.Codigo, 100);
+        ASSERT_EQ(selection.Sistema.Codigo, 100);
         nav.openList(c.list);
-        const SelectionNavigator::Choice choice = nav.escolhe(c.index);
-        EXPECT_EQ(selecao.Montadora.Codigo, c.make);
-        EXPECT_EQ(selecao.Modelo.Codigo, c.model);
-        EXPECT_EQ(selecao.Sistema.Codigo, c.system);
-        EXPECT_EQ(nav.modelosHabilitado(), c.modelsEnabled);
-        EXPECT_EQ(nav.sistemasHabilitado(), c.systemsEnabled);
+        const SelectionNavigator::Choice choice = nav.choose(c.index);
+        EXPECT_EQ(selection.Montadora.Codigo, c.make);
+        EXPECT_EQ(selection.Modelo.Codigo, c.model);
+        EXPECT_EQ(selection.Sistema.Codigo, c.system);
+        EXPECT_EQ(nav.modelsEnabled(), c.modelsEnabled);
+        EXPECT_EQ(nav.systemsEnabled(), c.systemsEnabled);
         EXPECT_EQ(choice.systemChosen, c.systemChosen);
         EXPECT_EQ(choice.captions, c.captions);
     }
@@ -330,14 +330,15 @@ TEST_F(NavigatorTest, EntryChoiceTable)
 TEST_F(NavigatorTest, NamesFollowTheirEntriesAndClearedLevelsAreEmpty)
 {
     chooseFullSelection();
-    EXPECT_EQ(selecao.Montadora.Nome, "FIAT");
-    EXPECT_EQ(selecao.Modelo.Nome, "PALIO");
+    EXPECT_EQ(selection.Montadora.Nome, "FIAT");
+    EXPECT_EQ(selection.Modelo.Nome, "PALIO");
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(4);
-    EXPECT_EQ(selecao.Montadora.Nome, "VOLKSWAGEN") << "a make stored in lower case is chosen in upper case";
-    EXPECT_TRUE(selecao.Modelo.Nome.isEmpty());
-    EXPECT_TRUE(selecao.Sistema.Nome.isEmpty());
-    EXPECT_EQ(selecao.Sistema.id_grupo_sintomas, 5) << "clearing keeps the group identifiers";
+    nav.choose(4);
+    EXPECT_EQ(selection.Montadora.Nome, "VOLKSWAGEN")
+        << "a make stored in lower case is chosen in upper case";
+    EXPECT_TRUE(selection.Modelo.Nome.isEmpty());
+    EXPECT_TRUE(selection.Sistema.Nome.isEmpty());
+    EXPECT_EQ(selection.Sistema.id_grupo_sintomas, 5) << "clearing keeps the group identifiers";
 }
 
 TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
@@ -347,19 +348,19 @@ TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
     EXPECT_THROW(nav.openList(TTipoLista::Sistema), CatalogueError);
     EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
     EXPECT_EQ(nav.list().count(), 4);
-    EXPECT_EQ(selecao.Sistema.Codigo, 100);
+    EXPECT_EQ(selection.Sistema.Codigo, 100);
 
     db.ExecutaSql(&db.ibqAux, "DROP TABLE MONTADORAS");
     EXPECT_THROW(nav.openList(TTipoLista::Montadora), CatalogueError);
     EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
-    EXPECT_EQ(selecao.Montadora.Codigo, 1);
+    EXPECT_EQ(selection.Montadora.Codigo, 1);
 }
 
 TEST_F(NavigatorTest, EnglishCaptionsAfterALanguageSwitch)
 {
     silDispatcher().setLanguage("EN");
     const NavigatorList& list = nav.openList(TTipoLista::Montadora);
-    const SelectionNavigator::Choice choice = nav.escolhe(0);
+    const SelectionNavigator::Choice choice = nav.choose(0);
     silDispatcher().setLanguage("PT");
     EXPECT_EQ(list.entries.at(0), "BACK");
     EXPECT_EQ(choice.captions.at(0).second, "MAKES");

@@ -30,8 +30,8 @@ TEST(ListViewLayout, ColumnsAndDescriptionFollowTheWindow)
     for (const Case& c : cases) {
         const ListViewLayout layout = listViewLayout(c.kind, c.window, c.view);
         EXPECT_EQ(layout.columnWidths, c.columns) << c.name;
-        EXPECT_EQ(layout.descricaoDock, c.dock) << c.name;
-        EXPECT_EQ(layout.descricaoExtent, c.extent) << c.name;
+        EXPECT_EQ(layout.descriptionDock, c.dock) << c.name;
+        EXPECT_EQ(layout.descriptionExtent, c.extent) << c.name;
     }
 }
 

@@ -35,9 +35,11 @@ QString catalogueState(const QString& file)
 QString standinReport(const QString& programFolder, const QString& language)
 {
     const ProgramPaths paths(programFolder);
-    return QStringLiteral("language: %1\n").arg(language.isEmpty() ? QStringLiteral("(none given)") : language) +
-           fileSection(QStringLiteral("selecao.ini"), paths.selecaoIni()) +
-           fileSection(QStringLiteral("conf_geral.ini"), paths.confGeralIni()) + catalogueState(paths.catalogueFile());
+    return QStringLiteral("language: %1\n")
+               .arg(language.isEmpty() ? QStringLiteral("(none given)") : language) +
+           fileSection(QStringLiteral("selecao.ini"), paths.selectionIni()) +
+           fileSection(QStringLiteral("conf_geral.ini"), paths.confGeralIni()) +
+           catalogueState(paths.catalogueFile());
 }
 
 } // namespace trevik::tool

@@ -4,13 +4,13 @@
 
 namespace trevik::tool {
 
-void ConsoleDownloadScreen::mostraMensagem(const QString& text)
+void ConsoleDownloadScreen::showMessage(const QString& text)
 {
     endBar();
     m_out << QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')) << Qt::endl;
 }
 
-void ConsoleDownloadScreen::mostraProgresso(int value)
+void ConsoleDownloadScreen::showProgress(int value)
 {
     if (!m_terminal)
         return;

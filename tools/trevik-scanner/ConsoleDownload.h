@@ -12,8 +12,8 @@ class ConsoleDownloadScreen final : public DownloadScreen
 {
 public:
     ConsoleDownloadScreen(QTextStream& out, bool terminal) : m_out(out), m_terminal(terminal) {}
-    void mostraMensagem(const QString& text) override;
-    void mostraProgresso(int value) override;
+    void showMessage(const QString& text) override;
+    void showProgress(int value) override;
 
 private:
     void endBar();

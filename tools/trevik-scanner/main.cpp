@@ -41,11 +41,11 @@ int main(int argc, char** argv)
         protocolo.setSettingsStore(settings.get());
         const TResposta result =
             tool::ScannerTool(*arguments, protocolo, settings->GetTipoEquipFlx(), out).run();
-        out << "result: " << respostaName(result) << Qt::endl;
+        out << "result: " << responseName(result) << Qt::endl;
         return result == TResposta::OK ? 0 : 1;
     } catch (const TrevikError& failure) {
         err << "trevik-scanner: " << failure.message() << Qt::endl;
-        out << "result: " << respostaName(TResposta::NONE) << Qt::endl;
+        out << "result: " << responseName(TResposta::NONE) << Qt::endl;
         return 1;
     }
 }

@@ -24,7 +24,7 @@ void registerDiagnosisOption(const ScreenContext& context, const OptionSink& sin
         MainWindowServices& window = context.window;
         const auto download = [context](const TSelecao& selection) {
             const ProgramPaths& paths = context.paths;
-            TfrmDownload frm({context.protocol, context.settings.GetTipoEquipFlx(), paths.selecaoIni(),
+            TfrmDownload frm({context.protocol, context.settings.GetTipoEquipFlx(), paths.selectionIni(),
                               paths.programFolder() + QStringLiteral("flx/"), flxKeyFile(paths),
                               paths.confGeralIni(), context.window.title(), QByteArray(), QString()},
                              context.window.ownerWindow());

@@ -9,7 +9,7 @@
 #include <QProgressBar>
 
 namespace trevik {
-TfrmDownload::TfrmDownload(const ExecutaCarga::Context& contexto, QWidget* owner)
+TfrmDownload::TfrmDownload(const ExecutaCarga::Context& context, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TfrmDownload"));
@@ -41,15 +41,15 @@ TfrmDownload::TfrmDownload(const ExecutaCarga::Context& contexto, QWidget* owner
     tmrClose.setInterval(1500);
 
     DownloadScreen& screen = *this;
-    m_carga = std::make_unique<ExecutaCarga>(contexto, silTradutor, screen);
-    connect(&tmrDownload, &QTimer::timeout, this, [this] { m_carga->start(m_sistema); });
-    m_carga->onFinished = [this](int resultado) {
-        setResult(resultado);
+    m_load = std::make_unique<ExecutaCarga>(context, silTradutor, screen);
+    connect(&tmrDownload, &QTimer::timeout, this, [this] { m_load->start(m_system); });
+    m_load->onFinished = [this](int result) {
+        setResult(result);
         tmrClose.start();
     };
     connect(&tmrClose, &QTimer::timeout, this, [this] {
-        m_fechando = true;
-        done(m_carga->result());
+        m_closing = true;
+        done(m_load->result());
     });
 }
 
@@ -57,10 +57,10 @@ TfrmDownload::~TfrmDownload() = default;
 
 int TfrmDownload::ShowModal(const TSelecao& selecao)
 {
-    m_sistema = selecao.Sistema.Codigo;
+    m_system = selecao.Sistema.Codigo;
     lblMsgUsuario->clear();
     ProgressBar->setValue(0);
-    m_fechando = false;
+    m_closing = false;
     if (parentWidget()) {
         const QRect owner = parentWidget()->frameGeometry();
         move(owner.center() - rect().center());
@@ -71,7 +71,7 @@ int TfrmDownload::ShowModal(const TSelecao& selecao)
 
 void TfrmDownload::closeEvent(QCloseEvent* event)
 {
-    if (m_fechando)
+    if (m_closing)
         event->accept();
     else
         event->ignore();
@@ -83,12 +83,12 @@ void TfrmDownload::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void TfrmDownload::mostraMensagem(const QString& text)
+void TfrmDownload::showMessage(const QString& text)
 {
     lblMsgUsuario->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
-void TfrmDownload::mostraProgresso(int value)
+void TfrmDownload::showProgress(int value)
 {
     ProgressBar->setValue(value);
 }

@@ -20,30 +20,30 @@ class TSelecao;
 class TfrmDownload : public QDialog, private DownloadScreen
 {
 public:
-    TfrmDownload(const ExecutaCarga::Context& contexto, QWidget* owner);
+    TfrmDownload(const ExecutaCarga::Context& context, QWidget* owner);
     ~TfrmDownload() override;
 
     // Shows the window modally and runs the download; 1 when the program was loaded, 2 otherwise.
     int ShowModal(const TSelecao& selecao);
-    void setPauses(const ExecutaCarga::Pauses& pauses) { m_carga->setPauses(pauses); }
-    const TranslationTable& tradutor() const { return silTradutor; }
+    void setPauses(const ExecutaCarga::Pauses& pauses) { m_load->setPauses(pauses); }
+    const TranslationTable& translationTable() const { return silTradutor; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void mostraMensagem(const QString& text) override;
-    void mostraProgresso(int value) override;
+    void showMessage(const QString& text) override;
+    void showProgress(int value) override;
 
     TranslationTable silTradutor{QStringLiteral("TfrmDownload")};
     QLabel* lblMsgUsuario;
     QProgressBar* ProgressBar;
     QTimer tmrDownload;
     QTimer tmrClose;
-    std::unique_ptr<ExecutaCarga> m_carga;
-    bool m_fechando = false;
-    int m_sistema = 0;
+    std::unique_ptr<ExecutaCarga> m_load;
+    bool m_closing = false;
+    int m_system = 0;
 };
 
 } // namespace trevik

@@ -50,26 +50,26 @@ TfrmOutrasOpcoes::TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWi
     setFixedSize(kSize);
     QFrame* fundo = panel(this, "pnlFundo", rect(), QColor(0x12, 0x2e, 0x55));
     fundo->setFrameShape(QFrame::Box);
-    QFrame* opcoes =
+    QFrame* options =
         panel(fundo, "pnlOpcoes", QRect(2, 2, kSize.width() - 4, kSize.height() - kStripHeight - 2),
               QColor(0xe8, 0xea, 0xee));
     QFrame* faixa = panel(fundo, "pnlBotoes",
                           QRect(2, kSize.height() - kStripHeight, kSize.width() - 4, kStripHeight - 2),
                           QColor(0x1c, 0x1f, 0x24));
-    QToolButton* sobre = bigButton(opcoes, "smbSobre", {5, 8});
-    QToolButton* nrSerie = bigButton(opcoes, "smbNrSerie", {136, 8});
-    QToolButton* idiomas = bigButton(opcoes, "smbIdiomas", {267, 8});
-    QToolButton* equip = bigButton(opcoes, "smbEquip", {267, 74});
-    QToolButton* fechar = bigButton(faixa, "smbClose", {5, 6});
+    QToolButton* sobre = bigButton(options, "smbSobre", {5, 8});
+    QToolButton* nrSerie = bigButton(options, "smbNrSerie", {136, 8});
+    QToolButton* languages = bigButton(options, "smbIdiomas", {267, 8});
+    QToolButton* equip = bigButton(options, "smbEquip", {267, 74});
+    QToolButton* close = bigButton(faixa, "smbClose", {5, 6});
     connect(sobre, &QToolButton::clicked, this, [this] { guardedAction([this] { smbSobreClick(); }); });
     connect(nrSerie, &QToolButton::clicked, this, [this] { guardedAction([this] { smbNrSerieClick(); }); });
-    connect(idiomas, &QToolButton::clicked, this, [this] { guardedAction([this] { smbIdiomasClick(); }); });
+    connect(languages, &QToolButton::clicked, this, [this] { guardedAction([this] { smbIdiomasClick(); }); });
     connect(equip, &QToolButton::clicked, this, [this] { guardedAction([this] { smbEquipClick(); }); });
-    connect(fechar, &QToolButton::clicked, this, &QDialog::reject);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
     silTradutor.apply(this);
 }
 
-QToolButton* TfrmOutrasOpcoes::botao(const QString& name) const
+QToolButton* TfrmOutrasOpcoes::button(const QString& name) const
 {
     return findChild<QToolButton*>(name);
 }
@@ -85,7 +85,7 @@ void TfrmOutrasOpcoes::showEvent(QShowEvent* event)
 void TfrmOutrasOpcoes::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        botao(QStringLiteral("smbClose"))->click();
+        button(QStringLiteral("smbClose"))->click();
         return;
     }
     QDialog::keyPressEvent(event);

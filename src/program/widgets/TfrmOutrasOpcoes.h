@@ -20,7 +20,7 @@ class TfrmOutrasOpcoes : public QDialog
 public:
     TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWidget* parent = nullptr);
 
-    QToolButton* botao(const QString& name) const;
+    QToolButton* button(const QString& name) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

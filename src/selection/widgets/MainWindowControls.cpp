@@ -95,7 +95,7 @@ void MainWindowControls::fitPictures()
     imgFundo->setGeometry(pnlMenuBottom->rect());
     imgFundo->lower();
     // Stretched pictures, drawn at the size they are shown.
-    for (const auto& [label, draw] : {std::pair{imgBarraTitulo, &MainWindowPictures::tituloBar},
+    for (const auto& [label, draw] : {std::pair{imgBarraTitulo, &MainWindowPictures::titleBar},
                                       std::pair{imgFundo, &MainWindowPictures::fundoBarraInferior}}) {
         if (label->pixmap().size() != label->size())
             label->setPixmap(draw(label->size()));

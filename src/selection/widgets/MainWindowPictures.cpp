@@ -111,7 +111,7 @@ QPixmap bar(const QSize& size, const QColor& top, const QColor& bottom, const QR
 
 } // namespace
 
-QPixmap tituloBar(const QSize& size)
+QPixmap titleBar(const QSize& size)
 {
     return bar(size, kBlue, kDarkBlue, QRect(0, size.height() - 3, size.width(), 3));
 }

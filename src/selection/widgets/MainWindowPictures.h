@@ -10,7 +10,7 @@ namespace trevik {
 // picture of the main area, drawn at run time, and the buttons' icons.
 namespace MainWindowPictures {
 
-QPixmap tituloBar(const QSize& size);
+QPixmap titleBar(const QSize& size);
 QPixmap fundoBarraInferior(const QSize& size);
 QPixmap inicio(int size);
 // The icon of a navigator or bottom-bar button by its name, with pictures of 24, 32 and 48 pixels; a

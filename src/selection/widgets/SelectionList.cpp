@@ -24,7 +24,7 @@ SelectionList::SelectionList(QWidget* parent) : QFrame(parent, Qt::Popup), m_lis
             [this](QListWidgetItem* item) { choose(m_list->row(item)); });
 }
 
-void SelectionList::abre(const QStringList& entries, int selected, const QPoint& globalTopLeft, int width)
+void SelectionList::openAt(const QStringList& entries, int selected, const QPoint& globalTopLeft, int width)
 {
     m_list->clear();
     // The empty entry still needs a row the user can click, as high as the others.

@@ -20,7 +20,7 @@ public:
     explicit SelectionList(QWidget* parent);
 
     // Shows entries with entry `selected` current (-1: none), its top left at globalTopLeft.
-    void abre(const QStringList& entries, int selected, const QPoint& globalTopLeft, int width);
+    void openAt(const QStringList& entries, int selected, const QPoint& globalTopLeft, int width);
     QListWidget* lista() const { return m_list; }
 
 Q_SIGNALS:

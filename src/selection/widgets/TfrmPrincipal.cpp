@@ -63,7 +63,7 @@ void TfrmPrincipal::connectControls()
             &TfrmPrincipal::closeApplication);
     connect(m_c.chkHomologacao, &QCheckBox::toggled, this, [this](bool on) {
         if (m_nav)
-            m_nav->setHomologacao(on);
+            m_nav->setHomologation(on);
     });
     // The table has just put the fixed captions back: the chosen vehicle stays on its buttons.
     connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, [this] {
@@ -127,13 +127,13 @@ void TfrmPrincipal::runStartup()
     Q_EMIT startupFinished(catalogueOpen);
 }
 
-void TfrmPrincipal::criaSelecao()
+void TfrmPrincipal::createSelection()
 {
     m_selection = std::make_unique<TSelecao>();
     m_nav = std::make_unique<SelectionNavigator>(m_services.db, *m_selection, silTradutor);
 }
 
-void TfrmPrincipal::mostraHomologacao()
+void TfrmPrincipal::showHomologation()
 {
     m_nav->resetListOnDisplay();
     m_c.chkHomologacao->setChecked(false);
@@ -141,18 +141,18 @@ void TfrmPrincipal::mostraHomologacao()
     m_c.lblHomologacao->show();
 }
 
-void TfrmPrincipal::setTitulo(const QString& text)
+void TfrmPrincipal::setTitle(const QString& text)
 {
     m_c.lblTitulo->setText(text);
 }
 
-void TfrmPrincipal::setEquipamento(const QString& text)
+void TfrmPrincipal::setEquipment(const QString& text)
 {
     m_c.lblEquipamento->setText(text);
     m_c.lblEquipamento->adjustSize();
 }
 
-void TfrmPrincipal::setVersao(const QString& text)
+void TfrmPrincipal::setVersion(const QString& text)
 {
     m_c.lblVersao->setText(text);
     m_c.lblVersao->adjustSize();
@@ -337,9 +337,9 @@ void TfrmPrincipal::openList(TTipoLista kind)
         return;
     guardedAction([&] {
         const NavigatorList& list = m_nav->openList(kind);
-        m_selectionList->abre(list.entries, list.selected,
-                              m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
-                              m_c.pnlMenuTop->width());
+        m_selectionList->openAt(list.entries, list.selected,
+                                m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
+                                m_c.pnlMenuTop->width());
         Q_EMIT listOpened(kind);
     });
 }
@@ -359,10 +359,10 @@ void TfrmPrincipal::entryChosen(int index)
     if (!m_nav)
         return;
     guardedAction([&] {
-        const SelectionNavigator::Choice choice = m_nav->escolhe(index);
+        const SelectionNavigator::Choice choice = m_nav->choose(index);
         setNavigatorCaptions(choice.captions);
-        m_c.smbModelo->setEnabled(m_nav->modelosHabilitado());
-        m_c.smbSistema->setEnabled(m_nav->sistemasHabilitado());
+        m_c.smbModelo->setEnabled(m_nav->modelsEnabled());
+        m_c.smbSistema->setEnabled(m_nav->systemsEnabled());
         if (choice.systemChosen) {
             ListarOpcoes();
             optionPressed(kConnectorsButton);
@@ -445,7 +445,7 @@ void TfrmPrincipal::btnToolsClick()
     if (m_tools)
         guardedAction([&] { m_tools(); });
     // Without the service pack, unlike the start-up's text.
-    setEquipamento(tipoEquipDisplayText(m_services.settings.GetTipoEquipFlx(), silTradutor));
+    setEquipment(tipoEquipDisplayText(m_services.settings.GetTipoEquipFlx(), silTradutor));
 }
 
 } // namespace trevik

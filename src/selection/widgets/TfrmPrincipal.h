@@ -84,11 +84,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void criaSelecao() override;
-    void mostraHomologacao() override;
-    void setTitulo(const QString& text) override;
-    void setEquipamento(const QString& text) override;
-    void setVersao(const QString& text) override;
+    void createSelection() override;
+    void showHomologation() override;
+    void setTitle(const QString& text) override;
+    void setEquipment(const QString& text) override;
+    void setVersion(const QString& text) override;
     void ajustaLayout() override;
 
     void ListarOpcoes();

@@ -89,7 +89,7 @@ void TfrmComponentes::translateGrid()
                                     TraduzChave(silTradutor, componentTypeKey(FListaDeComponentes[i].Tipo))));
 }
 
-int TfrmComponentes::grupo() const
+int TfrmComponentes::group() const
 {
     return m_context.window.selection().Sistema.id_grupo_componentes;
 }
@@ -114,7 +114,7 @@ void TfrmComponentes::SelecionaLinha(int row)
     if (row < 1 || row > FListaDeComponentes.size())
         return;
     const ComponentSelection s = selectComponent(
-        FListaDeComponentes[row - 1], m_context.paths.programFolder(), MovieView::mediaFolder(), grupo());
+        FListaDeComponentes[row - 1], m_context.paths.programFolder(), MovieView::mediaFolder(), group());
     redDescricao->setPlainText(catalogueText(s.description));
     swfImagem->load(s.photo.value_or(QString()));
     smbVideos->setEnabled(s.videoEnabled);
@@ -130,7 +130,7 @@ void TfrmComponentes::smbVideosClick()
         return;
     const TComponente& c = FListaDeComponentes[vLinhaSelecionada - 1];
     TfrmVideos videos(this);
-    videos.ShowModal(componentVideo(c, m_context.paths.programFolder(), grupo()), c.Texto_Video);
+    videos.ShowModal(componentVideo(c, m_context.paths.programFolder(), group()), c.Texto_Video);
 }
 
 void TfrmComponentes::smbDetalhesClick()

@@ -37,7 +37,7 @@ private:
     void smbDetalhesClick();
     void layOut();
     void translateGrid();
-    int grupo() const;
+    int group() const;
 
     ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmComponentes")};

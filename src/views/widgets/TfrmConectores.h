@@ -32,7 +32,7 @@ public:
     PageTabs* tapAdap() const { return m_adap; }
     const QList<LazyMovieArea*>& multiAdapterAreas() const { return m_maAreas; }
     const QList<LazyMovieArea*>& adapterAreas() const { return m_adapAreas; }
-    LazyMovieArea* localizacao() const { return swfLocalizacao; }
+    LazyMovieArea* locationArea() const { return swfLocalizacao; }
     LazyMovieArea* conectores() const { return swfConectores; }
 
 protected:

@@ -70,9 +70,9 @@ TfrmDetalheComponente* TfrmDetalheComponente::Detalhar(const ScreenContext& cont
 
 void TfrmDetalheComponente::Show(const TComponente& _Componente)
 {
-    m_componente = _Componente;
+    m_component = _Componente;
     show();
-    const ComponentDetail d = detailOf(m_componente, m_context.paths.programFolder(),
+    const ComponentDetail d = detailOf(m_component, m_context.paths.programFolder(),
                                        m_context.window.selection().Sistema.id_grupo_componentes);
     redDescricao->setPlainText(catalogueText(d.description));
     swfFoto->LoadMovie(d.photo);

@@ -31,7 +31,7 @@ public:
     void Show(const TComponente& _Componente);
 
     MovieView* foto() const { return swfFoto; }
-    LazyMovieArea* sinal() const { return swfSinal; }
+    LazyMovieArea* signalArea() const { return swfSinal; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,7 +41,7 @@ private:
 
     ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmDetalheComponente")};
-    TComponente m_componente;
+    TComponente m_component;
     QWidget* pnlFoto;
     PageTabs* tapImagens;
     MovieView* swfFoto;

@@ -25,7 +25,7 @@ public:
 
     void CarregaEsquemas(const TArrayStr& _Lista);
     void LerSwf(int _Ind);
-    int indiceAtual() const { return vIndAtual; }
+    int currentPage() const { return vIndAtual; }
 
     // The report of the print: the whole screen as it is now, ready for its preview or a PDF.
     std::unique_ptr<TfrmRpt> preparePrint();

@@ -318,11 +318,11 @@ void TfrmListas::layOut()
     QRect grid = pnlFundo->rect();
     if (!redDescricao->isHidden()) {
         QRect area = grid;
-        if (layout.descricaoDock == ListViewLayout::Dock::Bottom) {
-            area.setTop(grid.bottom() + 1 - layout.descricaoExtent);
+        if (layout.descriptionDock == ListViewLayout::Dock::Bottom) {
+            area.setTop(grid.bottom() + 1 - layout.descriptionExtent);
             grid.setBottom(area.top() - 1);
         } else {
-            area.setLeft(grid.right() + 1 - layout.descricaoExtent);
+            area.setLeft(grid.right() + 1 - layout.descriptionExtent);
             grid.setRight(area.left() - 1);
         }
         redDescricao->setGeometry(area);

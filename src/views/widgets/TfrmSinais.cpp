@@ -3,7 +3,7 @@
 #include "ui/widgets/ColouredPanel.h"
 #include "views/CatalogueText.h"
 #include "views/MediaPaths.h"
-#include "views/SinaisViewLayout.h"
+#include "views/SignalViewLayout.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/ViewControls.h"
 
@@ -14,8 +14,8 @@
 
 namespace trevik {
 
-TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_grupo(idGrupoTerminaisSinais),
+TfrmSinais::TfrmSinais(int signalGroup, const QString& programFolder, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_group(signalGroup),
       m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("frmSinais"));
@@ -46,13 +46,13 @@ TfrmSinais::TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder,
         if (smbProximo->isVisibleTo(this))
             MostraSinal(vIndiceSinalSelecionado + 1);
     });
-    layOut(kSinaisDesignWidth);
+    layOut(kSignalDesignWidth);
     silTradutor.apply(this);
 }
 
 void TfrmSinais::layOut(int width)
 {
-    const SinaisViewLayout layout = sinaisViewLayout(width);
+    const SignalViewLayout layout = signalViewLayout(width);
     setFixedSize(layout.client);
     pnlFundo->setGeometry(layout.whiteArea);
     pnlEsquema->setGeometry(layout.traceArea);
@@ -63,29 +63,29 @@ void TfrmSinais::layOut(int width)
     smbProximo->setGeometry(layout.proximoButton);
 }
 
-void TfrmSinais::PreparaLista(const TListaSinais& _ListaSinais)
+void TfrmSinais::prepareList(const TListaSinais& _ListaSinais)
 {
     vListaSinais = _ListaSinais;
     vTipoSinal = TTipoSinal::Lista;
-    layOut(kSinaisDesignWidth);
+    layOut(kSignalDesignWidth);
 }
 
-void TfrmSinais::PreparaSinal(const TSinal& _Sinal)
+void TfrmSinais::prepareSignal(const TSinal& _Sinal)
 {
     vSinal = _Sinal;
     vTipoSinal = TTipoSinal::Sinal;
-    layOut(kSinaisSingleWidth);
+    layOut(kSignalSingleWidth);
 }
 
 int TfrmSinais::ShowModal(const TListaSinais& _ListaSinais)
 {
-    PreparaLista(_ListaSinais);
+    prepareList(_ListaSinais);
     return exec();
 }
 
 int TfrmSinais::ShowModal(const TSinal& _Sinal)
 {
-    PreparaSinal(_Sinal);
+    prepareSignal(_Sinal);
     return exec();
 }
 
@@ -101,7 +101,7 @@ void TfrmSinais::showEvent(QShowEvent* event)
 void TfrmSinais::MostraSinal(int index)
 {
     if (vTipoSinal == TTipoSinal::Sinal) {
-        swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_grupo, vSinal.Imagem));
+        swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::TerminaisUCE, m_group, vSinal.Imagem));
         redDetalhes->setPlainText(catalogueText(vSinal.Texto));
         smbAnterior->hide();
         smbProximo->hide();
@@ -111,9 +111,9 @@ void TfrmSinais::MostraSinal(int index)
     if (index < 0 || index > n - 1)
         return;
     vIndiceSinalSelecionado = index;
-    const TSinal& sinal = vListaSinais.at(index);
-    swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_grupo, sinal.Imagem));
-    redDetalhes->setPlainText(catalogueText(sinal.Texto));
+    const TSinal& signal = vListaSinais.at(index);
+    swfImagem->LoadMovie(MediaPath(m_programFolder, MediaFolder::SinaisVerificacao, m_group, signal.Imagem));
+    redDetalhes->setPlainText(catalogueText(signal.Texto));
     smbProximo->setVisible(index < n - 1);
     smbAnterior->setVisible(index > 0);
 }

@@ -23,13 +23,13 @@ class TfrmSinais : public QDialog
 public:
     static constexpr int mrCancel = 2;
 
-    TfrmSinais(int idGrupoTerminaisSinais, const QString& programFolder, QWidget* owner);
+    TfrmSinais(int signalGroup, const QString& programFolder, QWidget* owner);
 
     int ShowModal(const TListaSinais& _ListaSinais);
     int ShowModal(const TSinal& _Sinal);
     // What each ShowModal does before it shows the view.
-    void PreparaLista(const TListaSinais& _ListaSinais);
-    void PreparaSinal(const TSinal& _Sinal);
+    void prepareList(const TListaSinais& _ListaSinais);
+    void prepareSignal(const TSinal& _Sinal);
     void MostraSinal(int index);
 
     TTipoSinal tipoSinal() const { return vTipoSinal; }
@@ -46,7 +46,7 @@ private:
     int vIndiceSinalSelecionado = 0;
     TSinal vSinal;
     TTipoSinal vTipoSinal = TTipoSinal::Lista;
-    int m_grupo;
+    int m_group;
     QString m_programFolder;
 
     QWidget* pnlFundo;

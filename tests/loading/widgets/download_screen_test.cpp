@@ -51,7 +51,7 @@ TEST(DownloadScreen, ShowsTheStepsOverTheSequenceAndClosesItselfWithTheResult)
     selecaoAtual.Sistema.Codigo = 1001;
     EXPECT_EQ(frm.ShowModal(selecaoAtual), 1) << test::shownDialogs(prompts).join('\n').toStdString();
     EXPECT_TRUE(refused);
-    EXPECT_EQ(label->text(), TraduzChave(frm.tradutor(), "strCargaOK"));
+    EXPECT_EQ(label->text(), TraduzChave(frm.translationTable(), "strCargaOK"));
     EXPECT_FALSE(frm.isVisible());
 }
 

@@ -61,12 +61,12 @@ TEST_F(OtherOptionsTest, TheScreenHasItsButtonsInPlace)
                    {"smbEquip", "Equipamento", {267, 74}},
                    {"smbClose", "Sair", {5, 6}}};
     for (const auto& b : buttons) {
-        QToolButton* button = screen.botao(b.name);
+        QToolButton* button = screen.button(b.name);
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->text(), b.caption);
         EXPECT_EQ(button->geometry(), QRect(b.at, QSize(125, 60))) << b.name;
     }
-    EXPECT_TRUE(screen.botao("smbNrSerie")->isEnabled());
+    EXPECT_TRUE(screen.button("smbNrSerie")->isEnabled());
 }
 
 TEST_F(OtherOptionsTest, DeviceInformationReadsTheScannerThroughTheProgramsProtocol)
@@ -77,7 +77,7 @@ TEST_F(OtherOptionsTest, DeviceInformationReadsTheScannerThroughTheProgramsProto
     Protocolo().setSettingsStore(&settings);
     Protocolo().setPortaCom(sim.port());
     prompts.answers = {1};
-    screen.botao("smbNrSerie")->click();
+    screen.button("smbNrSerie")->click();
     qunsetenv("TREVIK_EXTRA_PORTS");
     releaseProtocolo();
     ASSERT_EQ(prompts.calls.size(), 3);
@@ -93,7 +93,7 @@ TEST_F(OtherOptionsTest, DeviceInformationReadsTheScannerThroughTheProgramsProto
 TEST_F(OtherOptionsTest, AboutShowsTheVersion)
 {
     prompts.answers = {1};
-    screen.botao("smbSobre")->click();
+    screen.button("smbSobre")->click();
     EXPECT_EQ(prompts.of(PromptCall::Message),
               QList<PromptCall>({PromptCall::message(QString::fromUtf8("Versão: ") + VersaoPrograma(),
                                                      QString::fromUtf8("Informação"), true,
@@ -103,13 +103,13 @@ TEST_F(OtherOptionsTest, AboutShowsTheVersion)
 TEST_F(OtherOptionsTest, LanguagesSwitchAtOnceAndCancelChangesNothing)
 {
     prompts.answers = {14, 13};
-    screen.botao("smbIdiomas")->click();
+    screen.button("smbIdiomas")->click();
     EXPECT_EQ(silDispatcher().language(), "PT");
     EXPECT_EQ(settings.GetIdiomaFlx(), QString());
-    screen.botao("smbIdiomas")->click();
+    screen.button("smbIdiomas")->click();
     EXPECT_EQ(silDispatcher().language(), "EN");
     EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
-    EXPECT_EQ(screen.botao("smbClose")->text(), "Exit");
+    EXPECT_EQ(screen.button("smbClose")->text(), "Exit");
     const QList<PromptCall> choices = prompts.of(PromptCall::Options);
     ASSERT_EQ(choices.size(), 2);
     for (const PromptCall& choice : choices) {
@@ -121,9 +121,9 @@ TEST_F(OtherOptionsTest, LanguagesSwitchAtOnceAndCancelChangesNothing)
 TEST_F(OtherOptionsTest, EquipmentOffersCancelAndStoresTheChoice)
 {
     prompts.answers = {14, 13};
-    screen.botao("smbEquip")->click();
+    screen.button("smbEquip")->click();
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::TANU);
-    screen.botao("smbEquip")->click();
+    screen.button("smbEquip")->click();
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBELUSB);
     const QList<PromptCall> choices = prompts.of(PromptCall::Options);
     ASSERT_EQ(choices.size(), 2);
@@ -138,7 +138,7 @@ TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
     prompts.answers = {1};
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QApplication::sendEvent(screen.botao(key == Qt::Key_Return ? "smbSobre" : "smbClose"), &press);
+        QApplication::sendEvent(screen.button(key == Qt::Key_Return ? "smbSobre" : "smbClose"), &press);
     }
     EXPECT_FALSE(screen.isVisible()) << "Enter on Sair closes the screen";
     const QList<PromptCall> messages = prompts.of(PromptCall::Message);
@@ -149,7 +149,7 @@ TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
     for (const char* language : {"PT", "EN", "ES"}) {
         silDispatcher().setLanguage(language);
         for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbClose"}) {
-            auto* button = qobject_cast<CaptionButton*>(screen.botao(name));
+            auto* button = qobject_cast<CaptionButton*>(screen.button(name));
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->face().caption.fits) << language << " " << name;
             EXPECT_FALSE(button->icon().isNull()) << name << " has the main window's kind of picture";
@@ -164,10 +164,10 @@ TEST_F(OtherOptionsTest, ASettingsStoreThatRefusesTheChoiceSaysSoOnceAndKeepsItF
     prompts.messageAnswer = 0; // the script is for the choices
     const QString notice =
         "Unable to write to " + settings.settingsFile() + QString::fromUtf8("¤The program works");
-    screen.botao("smbIdiomas")->click();
+    screen.button("smbIdiomas")->click();
     EXPECT_EQ(silDispatcher().language(), "EN");
     EXPECT_EQ(settings.GetIdiomaFlx(), "EN");
-    screen.botao("smbEquip")->click(); // refused again, not said again
+    screen.button("smbEquip")->click(); // refused again, not said again
     EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::MIRBEL);
     EXPECT_EQ(TDezoFlx(settings.settingsFile()).GetTipoEquipFlx(), TTipoEquip::TANU);
     const QList<PromptCall> choices = prompts.of(PromptCall::Options);
@@ -190,7 +190,7 @@ TEST_F(OtherOptionsTest, EscapeAndSairCloseTheScreen)
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&screen, &key);
         } else {
-            screen.botao("smbClose")->click();
+            screen.button("smbClose")->click();
         }
         EXPECT_FALSE(screen.isVisible()) << (escape ? "Escape" : "Sair");
         EXPECT_EQ(screen.result(), QDialog::Rejected);

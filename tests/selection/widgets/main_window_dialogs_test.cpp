@@ -103,13 +103,13 @@ TEST_F(MainWindowDialogsTest, ToolsChangesTheEquipmentAndTheLabelFollows)
     ModalDriver driver({[](QDialog* dialog) {
                             auto* options = qobject_cast<TfrmOutrasOpcoes*>(dialog);
                             ASSERT_NE(options, nullptr);
-                            options->botao("smbEquip")->click(); // the equipment choice opens over it
+                            options->button("smbEquip")->click(); // the equipment choice opens over it
                         },
                         pressOption(2),
                         [](QDialog* dialog) {
                             auto* options = qobject_cast<TfrmOutrasOpcoes*>(dialog);
                             ASSERT_NE(options, nullptr);
-                            options->botao("smbClose")->click();
+                            options->button("smbClose")->click();
                         }});
     control("btnTools")->click();
     EXPECT_TRUE(driver.finished());

@@ -87,7 +87,7 @@ TEST_F(WiringViewTest, PagesInFileOrderWithTheMissingOneBlank)
     EXPECT_EQ(shown(), "00003/00031/P10.swf");
     EXPECT_EQ(states(), "10");
     button("smbAnterior")->click();
-    EXPECT_EQ(esquema->indiceAtual(), 1);
+    EXPECT_EQ(esquema->currentPage(), 1);
 }
 
 TEST_F(InformationViewsTest, DemoWiringPageWithoutAFileIsBlankInItsPlace)

@@ -117,7 +117,7 @@ TEST_F(ComponentViewTest, DetailLiesOverTheViewAndEmptiesItsSignalTab)
     EXPECT_TRUE(detail->isVisible());
     EXPECT_EQ(detail->geometry(), componentes->geometry());
     EXPECT_EQ(detail->findChild<QTextEdit*>("redDescricao")->toPlainText(), "Resistência da bobina entre 20 e 30 Ω.");
-    EXPECT_EQ(under(detail->sinal()->plannedFile(), folder()), "00002/00021/sinal_canister.swf");
+    EXPECT_EQ(under(detail->signalArea()->plannedFile(), folder()), "00002/00021/sinal_canister.swf");
 
     detail->findChild<QPushButton*>("smbVoltar")->click();
     EXPECT_FALSE(detail->isVisible());
@@ -126,7 +126,7 @@ TEST_F(ComponentViewTest, DetailLiesOverTheViewAndEmptiesItsSignalTab)
     componentes->SelecionaLinha(rowOf("BOBINA DE IGNIÇÃO"));
     button("smbDetalhes")->click();
     EXPECT_EQ(view<TfrmDetalheComponente>("TfrmDetalheComponente"), detail); // reused
-    EXPECT_EQ(detail->sinal()->plannedFile(), "");
+    EXPECT_EQ(detail->signalArea()->plannedFile(), "");
     EXPECT_EQ(detail->findChild<PageTabs*>("tapImagens")->tabText(1), "       Sinal       ");
 
     detail->findChild<QPushButton*>("smbZoom100")->click();

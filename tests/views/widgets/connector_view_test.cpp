@@ -48,7 +48,7 @@ TEST_P(ConnectorViewTest, MontaFormBranch)
     for (int i = 0; i < c.innerTabs.size(); ++i)
         files << under(areas[i]->plannedFile(), folder());
     EXPECT_EQ(files, c.innerFiles);
-    EXPECT_EQ(under(conectores->localizacao()->plannedFile(), folder()), c.location);
+    EXPECT_EQ(under(conectores->locationArea()->plannedFile(), folder()), c.location);
     QWidget* current = conectores->tapConectores()->currentWidget();
     EXPECT_EQ(conectores->tapConectores()->pageVisible(current) ? current->objectName() : QString(), c.active);
     if (!c.innerTabs.isEmpty()) {
@@ -96,7 +96,7 @@ TEST_F(InformationViewsTest, ConnectorTabsShareOneMovieLentToTheTabOnScreen)
     MovieView* movie = conectores->multiAdapterAreas()[0]->movie();
     ASSERT_NE(movie, nullptr); // on screen
     EXPECT_EQ(conectores->multiAdapterAreas()[1]->movie(), nullptr);
-    EXPECT_EQ(conectores->localizacao()->movie(), nullptr);
+    EXPECT_EQ(conectores->locationArea()->movie(), nullptr);
 
     conectores->tapMA()->setCurrentIndex(1);
     EXPECT_EQ(conectores->multiAdapterAreas()[1]->movie(), movie);
@@ -105,7 +105,7 @@ TEST_F(InformationViewsTest, ConnectorTabsShareOneMovieLentToTheTabOnScreen)
     EXPECT_EQ(under(movie->currentFile(), folder()), "");  // the demo's pictures are not written here
     addMedia("00001/00011/local_mpfi.swf");
     conectores->tapConectores()->setCurrentIndex(2);
-    EXPECT_EQ(conectores->localizacao()->movie(), movie);
+    EXPECT_EQ(conectores->locationArea()->movie(), movie);
     EXPECT_EQ(under(movie->currentFile(), folder()), "00001/00011/local_mpfi.swf");
     EXPECT_EQ(conectores->findChildren<MovieView*>().size(), 1);
     conectores->tapConectores()->setCurrentIndex(0);

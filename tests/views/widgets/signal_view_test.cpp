@@ -24,7 +24,7 @@ protected:
 TEST_F(SignalViewTest, ListModePagesThroughTheSignals)
 {
     movie("00005/00071/s2.swf");
-    view.PreparaLista({{"primeiro", "s1.swf"}, {"segundo", "s2.swf"}, {"terceiro¤linha", "s3.swf"}});
+    view.prepareList({{"primeiro", "s1.swf"}, {"segundo", "s2.swf"}, {"terceiro¤linha", "s3.swf"}});
     view.show();
     EXPECT_EQ(view.size(), QSize(406, 580));
     EXPECT_EQ(shown(), "primeiro");
@@ -48,7 +48,7 @@ TEST_F(SignalViewTest, ListModePagesThroughTheSignals)
 
 TEST_F(SignalViewTest, OneSignalHasNoPaging)
 {
-    view.PreparaLista({{"único", "s1.swf"}});
+    view.prepareList({{"único", "s1.swf"}});
     view.show();
     EXPECT_EQ(paging(), "");
 }
@@ -56,7 +56,7 @@ TEST_F(SignalViewTest, OneSignalHasNoPaging)
 TEST_F(SignalViewTest, SingleModeIsNarrowAndReadsTheTerminalFolder)
 {
     movie("00007/00071/term_15.swf");
-    view.PreparaSinal({"Tensão de bateria.", "term_15.swf"});
+    view.prepareSignal({"Tensão de bateria.", "term_15.swf"});
     view.show();
     EXPECT_EQ(view.width(), 340);
     EXPECT_EQ(paging(), "");
@@ -70,7 +70,7 @@ TEST_F(SignalViewTest, SingleModeIsNarrowAndReadsTheTerminalFolder)
 TEST_F(SignalViewTest, ANameClimbingOutOfTheMediaFolderShowsNothing)
 {
     movie("00007/secret.swf");
-    view.PreparaSinal({"x", "../secret.swf"});
+    view.prepareSignal({"x", "../secret.swf"});
     view.show();
     EXPECT_TRUE(view.imagem()->currentFile().isEmpty());
     EXPECT_EQ(shown(), "x");

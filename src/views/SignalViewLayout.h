@@ -8,7 +8,7 @@ namespace trevik {
 // The signal view, in client pixels: a 76-pixel button bar at the bottom with "Sair", "Anterior" and
 // "Próximo" from the left, and above it a 5-pixel grey frame around the white area holding the trace
 // area at the top and the explanation below it. Designed 406 wide; single mode is 340 wide.
-struct SinaisViewLayout
+struct SignalViewLayout
 {
     QSize client;
     QRect buttonBar;
@@ -20,9 +20,9 @@ struct SinaisViewLayout
     QRect textArea;       // redDetalhes, inside whiteArea
 };
 
-inline constexpr int kSinaisDesignWidth = 406;
-inline constexpr int kSinaisSingleWidth = 340;
+inline constexpr int kSignalDesignWidth = 406;
+inline constexpr int kSignalSingleWidth = 340;
 
-SinaisViewLayout sinaisViewLayout(int width);
+SignalViewLayout signalViewLayout(int width);
 
 } // namespace trevik

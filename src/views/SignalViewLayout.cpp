@@ -1,11 +1,11 @@
-#include "views/SinaisViewLayout.h"
+#include "views/SignalViewLayout.h"
 
 namespace trevik {
 
-SinaisViewLayout sinaisViewLayout(int width)
+SignalViewLayout signalViewLayout(int width)
 {
     constexpr int height = 580, barHeight = 76, frame = 5, traceHeight = 300, buttonWidth = 125;
-    SinaisViewLayout layout;
+    SignalViewLayout layout;
     layout.client = QSize(width, height);
     layout.buttonBar = QRect(0, height - barHeight, width, barHeight);
     const int top = (barHeight - 60) / 2;
