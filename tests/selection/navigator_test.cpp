@@ -178,9 +178,9 @@ TEST_F(NavigatorTest, SystemsSortByTheShownNameThenTheFirstYearAsANumberThenAsSt
           " (11, 201, '2001', '--', 'B'), (11, 202, '998', '--', 'C'), (11, 201, '--', '1990', 'E')"})
         db.ExecutaSql(&db.ibqAux, QString::fromUtf8(sql));
     nav.openList(TTipoLista::Montadora);
-    nav.escolhe(2);
+    nav.choose(2);
     nav.openList(TTipoLista::Modelo);
-    nav.escolhe(3); // UNO
+    nav.choose(3); // UNO
     const NavigatorList& list = nav.openList(TTipoLista::Sistema);
     EXPECT_EQ(list.entries, QStringList({"VOLTAR", "", "ABS ( - 2001)", "MOTOR (-> - 1990)", "MOTOR (998 ->)",
                                          "MOTOR (2001 - 2002)", "MOTOR (2001 ->)", "MOTOR 2 (1999 - 2004)"}));
