@@ -45,8 +45,6 @@ class UnreadableFlx : public std::exception
 ExecutaCarga::ExecutaCarga(const Context& context, const TranslationTable& table, DownloadScreen& screen)
     : m_context(context), m_table(table), m_screen(screen)
 {
-    m_timer.setSingleShot(true);
-    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { advance(); });
 }
 
 void ExecutaCarga::start(int system)
@@ -56,7 +54,7 @@ void ExecutaCarga::start(int system)
     m_reply = TResposta::NONE;
     m_connected = false;
     m_step = &ExecutaCarga::readSelection;
-    m_timer.start(0);
+    advanceAfter(0);
 }
 
 int ExecutaCarga::run(int system)
@@ -96,7 +94,12 @@ void ExecutaCarga::advance()
     if (delay == kEnd)
         finish();
     else
-        m_timer.start(delay);
+        advanceAfter(delay);
+}
+
+void ExecutaCarga::advanceAfter(int ms)
+{
+    m_clock->after(ms, [this] { advance(); });
 }
 
 void ExecutaCarga::finish()

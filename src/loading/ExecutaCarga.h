@@ -1,12 +1,12 @@
 #pragma once
 
+#include "loading/PauseClock.h"
 #include "scanner/TResposta.h"
 #include "ui/TTipoEquip.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 
 namespace trevik {
@@ -48,6 +48,8 @@ public:
     ExecutaCarga& operator=(const ExecutaCarga&) = delete;
 
     void setPauses(const Pauses& pauses) { m_pauses = pauses; }
+    // The clock the pauses are timed on (the event loop's unless told); it outlives the sequence.
+    void setClock(PauseClock& clock) { m_clock = &clock; }
     // Called once when the sequence has ended, the scanner disconnected, every message shown.
     std::function<void(int result)> onFinished;
 
@@ -65,6 +67,7 @@ private:
     using Step = int (ExecutaCarga::*)();
     static constexpr int kEnd = -1;
 
+    void advanceAfter(int ms);
     void advance();
     void finish();
     int failWith(const QString& key, const QString& arg = {});
@@ -89,7 +92,8 @@ private:
     const TranslationTable& m_table;
     DownloadScreen& m_screen;
     Pauses m_pauses;
-    QTimer m_timer;
+    EventLoopClock m_eventLoop;
+    PauseClock* m_clock = &m_eventLoop;
     Step m_step = nullptr;
     int m_result = Cancel;
     TResposta m_reply;

@@ -1,16 +1,11 @@
 #include "loading/ExecutaPrograma.h"
 
-#include "app/EventPump.h"
+#include "loading/ProgramWait.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
 namespace trevik {
-namespace {
-
-constexpr int kPollMs = 100;
-
-} // namespace
 
 int ExecutaPrograma(const QString& verb, const QString& file, const QString& parameters, bool wait,
                     int showMode, const QString& folder)
@@ -31,12 +26,7 @@ int ExecutaPrograma(const QString& verb, const QString& file, const QString& par
     process.setWorkingDirectory(folder);
     // What it prints is its own business: the program's terminal, not a pipe nobody reads.
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
-    if (!process.waitForStarted())
-        return -1;
-    while (process.state() != QProcess::NotRunning && !process.waitForFinished(kPollMs))
-        pumpEvents();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return startAndWait(process);
 }
 
 } // namespace trevik

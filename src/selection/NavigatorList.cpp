@@ -3,7 +3,11 @@
 #include "catalogue/TvBdDezo.h"
 #include "catalogue/UsableRows.h"
 #include "selection/SystemEntryText.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/ScreenText.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace trevik {
 namespace {
@@ -22,7 +26,7 @@ QString modelsQuery(bool homologation)
         .arg(filterLine(QString(), homologation));
 }
 
-// In the user's order, like the makes and models; a system fitted to several year ranges by age.
+// As stored: the list puts them in the user's order by what it shows (sortSystems).
 QString systemsQuery(bool homologation)
 {
     return QStringLiteral(
@@ -34,7 +38,7 @@ QString systemsQuery(bool homologation)
                " S.NOME_SISTEMA, S.LIBERADO, S.SIS_EM_DESENV"
                " FROM SISTEMAS S INNER JOIN ASSOCIACAO_MODELO_GRUPOS A ON S.CODIGO_SISTEMA = A.CODIGO_SISTEMA"
                " WHERE A.CODIGO_MODELO = ? AND %1"
-               " ORDER BY S.NOME_SISTEMA COLLATE NAME_ORDER, A.ANO_DE")
+               " ORDER BY A.rowid")
         .arg(filterLine(QStringLiteral("S"), homologation));
 }
 
@@ -99,6 +103,24 @@ TSistemaRec systemRow(const QuerySlot& slot)
     return row;
 }
 
+// The systems in the user's order, like the makes and models: by the name the list shows (the hidden
+// "{…}" part does not count), a system fitted to several year ranges by age; equal ones as stored.
+void sortSystems(NavigatorList& list, const std::vector<SystemListPlace>& places)
+{
+    std::vector<int> order(places.size());
+    std::iota(order.begin(), order.end(), 0);
+    const QString language = silDispatcher().language();
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return comesBefore(places[a], places[b], language); });
+    const QStringList entries = list.entries;
+    const std::vector<TSistemaRec> systems = list.systems;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int from = NavigatorList::kFirstCatalogueEntry + order[i];
+        list.entries[NavigatorList::kFirstCatalogueEntry + int(i)] = entries[from];
+        list.systems[NavigatorList::kFirstCatalogueEntry + i] = systems[size_t(from)];
+    }
+}
+
 } // namespace
 
 NavigatorList readMakes(TvBdDezo& db, bool homologation, const QString& voltar)
@@ -129,14 +151,18 @@ NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const 
     db.ExecutaSql(&db.ibqAux,
                   homologation ? NavigatorSql::SistemasEmDesenvolvimento : NavigatorSql::SistemasLiberados,
                   {modelCode});
-    forEachUsableRow(db.ibqAux, [&list](const QuerySlot& row) {
+    std::vector<SystemListPlace> places;
+    forEachUsableRow(db.ibqAux, [&list, &places](const QuerySlot& row) {
         TSistemaRec system = systemRow(row);
-        list.entries << screenText(systemEntryText(row.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString(),
-                                                   row.FieldByName(QStringLiteral("ANO_DE")).AsString(),
-                                                   row.FieldByName(QStringLiteral("ANO_ATE")).AsString()));
+        const QString name = row.FieldByName(QStringLiteral("NOME_SISTEMA")).AsString();
+        const QString fromYear = row.FieldByName(QStringLiteral("ANO_DE")).AsString();
+        list.entries << screenText(
+            systemEntryText(name, fromYear, row.FieldByName(QStringLiteral("ANO_ATE")).AsString()));
         list.systems.push_back(std::move(system));
+        places.push_back(systemListPlace(name, fromYear));
     });
     db.ibqAux.Close();
+    sortSystems(list, places);
     return list;
 }
 

@@ -117,6 +117,7 @@ void buildCharacteristics(TvBdDezo& db, const TSistema& system, const QString& p
         plan.connectorsFile =
             MediaPath(programFolder, MediaFolder::Caracteristicas, system.id_caracteristica, carac2);
     }
+    plan.characteristicsDecided = true;
 }
 } // namespace
 
@@ -145,6 +146,7 @@ void MontaForm(TvBdDezo& db, const TSelecao& selecao, const QString& programFold
             firstCommand = row.FieldByName(QStringLiteral("COMANDO")).AsString();
         programmings.append(row.FieldByName(QStringLiteral("PROGRAMACAO")).AsInteger());
     });
+    plan.connectionDecided = true;
     if (programmings.isEmpty() || firstCommand.startsWith(QLatin1String("C4"))) {
         buildAdapters(db, selecao, programFolder, plan);
     } else {

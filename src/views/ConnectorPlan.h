@@ -33,6 +33,11 @@ struct ConnectorPlan
         QString file;
     };
 
+    // How far the plan got: a part a catalogue error kept it from reaching leaves the view's tabs of that
+    // part as designed (visible, empty).
+    bool connectionDecided = false;      // multi-adapter or adapters: the programmings have been read
+    bool characteristicsDecided = false; // location and connectors
+
     bool multiAdapterVisible = false;
     bool adaptersVisible = false;
     QList<InnerTab> multiAdapters; // tabMA1, tabMA2, ... in catalogue order

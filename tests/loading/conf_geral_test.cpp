@@ -42,5 +42,31 @@ TEST(ConfGeralTest, AFailureInTheMiddleLeavesTheLastLaunchsFileWhole)
     EXPECT_EQ(conf.ReadInteger("Equipamento", "Prasko", 0), 1);
 }
 
+TEST(ConfGeralTest, EveryEquipmentTypeWritesItsFlagsOrNone)
+{
+    const struct
+    {
+        TTipoEquip tipo;
+        const char* flags; // "Cuva Mirbel Prasko", empty when none is written
+    } cases[] = {
+        {TTipoEquip::MIRBEL, "0 1 0"}, {TTipoEquip::QX710, "0 1 0"}, {TTipoEquip::CUVA, "1 0 0"},
+        {TTipoEquip::PRASKO, "0 1 1"}, {TTipoEquip::TANU, "0 1 1"},  {TTipoEquip::SOLEN, "0 1 1"},
+        {TTipoEquip::NONE_EQUIP, ""},  {TTipoEquip::MIRBELUSB, ""},  {TTipoEquip::WEXLORSCAN, ""},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("comuns/conf_geral.ini"));
+        writeConfGeral(file, {3, QStringLiteral("/dev/ttyACM0"), QStringLiteral("FFFFFFFF"), c.tipo,
+                              QStringLiteral("Norv / Trevik")});
+        const TNewIniFile conf(file);
+        QStringList flags;
+        for (const char* key : {"Cuva", "Mirbel", "Prasko"})
+            if (const QString flag = conf.ReadString("Equipamento", key, "absent"); flag != "absent")
+                flags << flag;
+        EXPECT_EQ(flags.join(' '), QString::fromLatin1(c.flags)) << int(c.tipo);
+        EXPECT_EQ(conf.ReadString("Equipamento", "Trevik", ""), "Norv / Trevik") << int(c.tipo);
+    }
+}
+
 } // namespace
 } // namespace trevik

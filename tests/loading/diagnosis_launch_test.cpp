@@ -134,10 +134,25 @@ TEST_F(DiagnosisLaunchTest, HandsTheSelectionOverDownloadsAndRunsTheProgramWithT
 
 TEST_F(DiagnosisLaunchTest, TheAirbagQuestionAnsweredNoWritesNothing)
 {
-    click(selecao(101, 324), {kNo});
-    EXPECT_EQ(dialogs, QStringList{dialog("strConfirma", "strMsgAirbag")});
-    EXPECT_FALSE(QFile::exists(paths.selectionIni()));
+    for (const int airbag : {324, 325}) {
+        click(selecao(101, airbag), {kNo});
+        EXPECT_EQ(dialogs, QStringList{dialog("strConfirma", "strMsgAirbag")}) << airbag;
+        EXPECT_FALSE(QFile::exists(paths.selectionIni())) << airbag;
+        EXPECT_TRUE(downloads.isEmpty()) << airbag;
+    }
+}
+
+TEST_F(DiagnosisLaunchTest, ACatalogueErrorEndsTheLaunchWithItsMessageBeforeTheDownload)
+{
+    sql("DROP TABLE INFO_FLX");
+    click(selecao(101, 1001), {11});
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.first().startsWith(text("strErro") + ": " + text("strFalhaCarga") + " "))
+        << dialogs.first().toStdString();
+    EXPECT_TRUE(dialogs.first().contains("INFO_FLX")) << dialogs.first().toStdString();
     EXPECT_TRUE(downloads.isEmpty());
+    EXPECT_EQ(shutdowns, 0) << "the program goes on";
+    EXPECT_TRUE(db.connected());
 }
 
 struct ChoiceCase
@@ -201,17 +216,22 @@ TEST_F(DiagnosisLaunchTest, FourOrMoreProgrammingsOfferEveryAdapter)
 
 TEST_F(DiagnosisLaunchTest, OlderScannersAskForTheResetOrRefuseNewerPrograms)
 {
-    settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
-    // Model 102's engine program is version 17.
-    click(selecao(102, 1001));
-    EXPECT_EQ(dialogs, QStringList{dialog("strInfo", "strSistemaNaoDisponivel")});
-    EXPECT_FALSE(QFile::exists(paths.selectionIni()));
-    EXPECT_TRUE(downloads.isEmpty());
-    // Model 101's first block is version 16.
-    click(selecao(101, 1001), {1, 11});
-    ASSERT_FALSE(dialogs.isEmpty());
-    EXPECT_EQ(dialogs.first(), dialog("strInfo", "strPressioneReset"));
-    EXPECT_EQ(downloads, QList<int>{1001});
+    for (const TTipoEquip older : {TTipoEquip::MIRBEL, TTipoEquip::QX710}) {
+        SCOPED_TRACE(int(older));
+        settings.SalvaTipoEquip(older);
+        QFile::remove(paths.selectionIni());
+        downloads.clear();
+        // Model 102's engine program is version 17.
+        click(selecao(102, 1001));
+        EXPECT_EQ(dialogs, QStringList{dialog("strInfo", "strSistemaNaoDisponivel")});
+        EXPECT_FALSE(QFile::exists(paths.selectionIni()));
+        EXPECT_TRUE(downloads.isEmpty());
+        // Model 101's first block is version 16.
+        click(selecao(101, 1001), {1, 11});
+        ASSERT_FALSE(dialogs.isEmpty());
+        EXPECT_EQ(dialogs.first(), dialog("strInfo", "strPressioneReset"));
+        EXPECT_EQ(downloads, QList<int>{1001});
+    }
     // A TANU is asked neither.
     settings.SalvaTipoEquip(TTipoEquip::TANU);
     click(selecao(102, 1001));

@@ -86,7 +86,9 @@ protected:
             test::writeFile(file, bytes);
     }
 
-    Outcome runOn(TTipoEquip tipo, const QList<SerialPortInfo>& ports, int sistema = 1001)
+    // With a clock, the pauses are timed on it; without, they are left out.
+    Outcome runOn(TTipoEquip tipo, const QList<SerialPortInfo>& ports, int sistema = 1001,
+                  test::SteppingClock* clock = nullptr)
     {
         test::ProtocolHarness h(tipo, ports);
         test::InstalledPrompts prompts;
@@ -96,9 +98,18 @@ protected:
                             home() + QStringLiteral("flx/"), home() + QStringLiteral("data/comum/flx.ini"),
                             confGeral(), QStringLiteral("Norv / Trevik"), {}, {}},
                            table, screen);
-        carga.setPauses({0, 0});
+        if (clock) {
+            clock->shownNow = [&screen] {
+                return screen.messages.isEmpty() ? QString() : screen.messages.last();
+            };
+            carga.setClock(*clock);
+        } else {
+            carga.setPauses({0, 0});
+        }
         Outcome outcome;
         outcome.result = carga.run(sistema);
+        if (clock)
+            clock->shownNow = {};
         outcome.dialogs = test::shownDialogs(prompts);
         outcome.messages = screen.messages;
         outcome.progress = screen.progress;
@@ -149,6 +160,39 @@ TEST_F(DownloadTest, LoadsTheImageAndHandsThePortOverForTanuOnTheFifthPort)
     const QString written = QString::fromLatin1(test::readFile(confGeral()));
     EXPECT_LT(written.indexOf("COM="), written.indexOf("Comando="));
     EXPECT_LT(written.indexOf("Prasko="), written.indexOf("Trevik="));
+}
+
+TEST_F(DownloadTest, PausesAfterTheStepMessagesAndBeforeTheImage)
+{
+    const auto pause = [](int ms, const char* key) {
+        return QStringLiteral("%1 ms after \"%2\"").arg(ms).arg(text(QLatin1String(key)));
+    };
+    const struct
+    {
+        TTipoEquip tipo;
+        const char* ma;
+        QStringList pauses;
+    } cases[] = {
+        {TTipoEquip::TANU,
+         "0A1B2C3D",
+         {pause(100, "strLocalizandoEquip"), pause(100, "strResetEquip"), pause(100, "strResetEquip"),
+          pause(100, "strConfigurandoMA"), pause(100, "strIniciandoCargaFlx"),
+          pause(2000, "strIniciandoCargaFlx")}},
+        {TTipoEquip::MIRBELUSB,
+         "FFFFFFFF",
+         {pause(100, "strLocalizandoEquip"), pause(100, "strResetEquip"), pause(100, "strResetEquip"),
+          pause(100, "strIniciandoCargaFlx")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.tipo));
+        handOver(QString::fromLatin1(c.ma));
+        ScannerSimProcess sim({QStringLiteral("--systems"), QStringLiteral("1001")});
+        test::SteppingClock clock;
+        const Outcome outcome =
+            runOn(c.tipo, test::portsOf({&sim}, QStringLiteral("SCANNER USBCDC")), 1001, &clock);
+        EXPECT_EQ(outcome.result, ExecutaCarga::OK) << outcome.dialogs.join('\n').toStdString();
+        EXPECT_EQ(clock.pauses, c.pauses);
+    }
 }
 
 TEST_F(DownloadTest, APortWithoutNumberLoadsButWritesNoHandOver)

@@ -1,5 +1,6 @@
 #include "LoadingFakes.h"
 #include "loading/ExecutaPrograma.h"
+#include "loading/ProgramWait.h"
 #include "support/FileHelpers.h"
 
 #include "app/EventPump.h"
@@ -82,6 +83,46 @@ TEST(ExecutaPrograma, KeepsTheInterfaceProcessingEventsWhileItWaits)
     EXPECT_EQ(ExecutaPrograma("open", script(dir, "sleep 1"), "", true, 1, dir.path()), 0);
     setEventPump({});
     EXPECT_GE(ticks, 5);
+}
+
+// A program that takes some polls to start and some more to end; it writes down what the wait asked of it
+// and when the interface had its turn.
+struct SlowProgram
+{
+    int pollsToStart = 0;
+    int pollsToEnd = 0;
+    QProcess::ProcessState current = QProcess::NotRunning;
+    QStringList log;
+
+    void start()
+    {
+        current = QProcess::Starting;
+        log << "start";
+    }
+    QProcess::ProcessState state() const { return current; }
+    bool waitForStarted(int ms = 30000) { return poll("started", ms, pollsToStart, QProcess::Running); }
+    bool waitForFinished(int ms = 30000) { return poll("ended", ms, pollsToEnd, QProcess::NotRunning); }
+    bool poll(const char* what, int ms, int& pollsLeft, QProcess::ProcessState then)
+    {
+        log << QStringLiteral("%1? %2 ms").arg(QLatin1String(what)).arg(ms);
+        if (pollsLeft-- > 0)
+            return false;
+        current = then;
+        return true;
+    }
+    QProcess::ProcessError error() const { return QProcess::UnknownError; }
+    QProcess::ExitStatus exitStatus() const { return QProcess::NormalExit; }
+    int exitCode() const { return 7; }
+};
+
+TEST(ExecutaPrograma, NeverBlocksTheInterfaceLongerThanAPollWhileTheProgramStartsOrRuns)
+{
+    SlowProgram program{2, 1};
+    setEventPump([&program] { program.log << "events"; });
+    EXPECT_EQ(startAndWait(program), 7);
+    setEventPump({});
+    EXPECT_EQ(program.log, QStringList({"start", "started? 100 ms", "events", "started? 100 ms", "events",
+                                        "started? 100 ms", "ended? 100 ms", "events", "ended? 100 ms"}));
 }
 
 } // namespace

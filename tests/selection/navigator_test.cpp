@@ -169,6 +169,29 @@ TEST_F(NavigatorTest, SystemsListShowsNameAndYearsWithTheirGroupRows)
     EXPECT_EQ(nav.openList(TTipoLista::Sistema).entries.at(2), "ABS ( - 2001)");
 }
 
+TEST_F(NavigatorTest, SystemsSortByTheShownNameThenTheFirstYearAsANumberThenAsStored)
+{
+    // Inserted out of order; the connector places tell the rows apart.
+    for (const char* sql :
+         {"INSERT INTO SISTEMAS VALUES (200, 'MOTOR 2', 'S', 'N'), (201, 'Motor{1}', 'S', 'N'), "
+          "(202, 'MOTOR{2}', 'S', 'N'), (203, 'motor{3}', 'S', 'N')",
+          "INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ANO_DE, ANO_ATE, LOCAL_CONECT) "
+          "VALUES (11, 200, '1999', '2004', 'A'), (11, 203, '2001', '2002', 'D'),"
+          " (11, 201, '2001', '--', 'B'), (11, 202, '998', '--', 'C'), (11, 201, '--', '1990', 'E')"})
+        db.ExecutaSql(&db.ibqAux, QString::fromUtf8(sql));
+    nav.openList(TTipoLista::Montadora);
+    nav.choose(2);
+    nav.openList(TTipoLista::Modelo);
+    nav.choose(3); // UNO
+    const NavigatorList& list = nav.openList(TTipoLista::Sistema);
+    EXPECT_EQ(list.entries, QStringList({"VOLTAR", "", "ABS ( - 2001)", "MOTOR (-> - 1990)", "MOTOR (998 ->)",
+                                         "MOTOR (2001 - 2002)", "MOTOR (2001 ->)", "MOTOR 2 (1999 - 2004)"}));
+    QStringList places;
+    for (size_t i = NavigatorList::kFirstCatalogueEntry; i < list.systems.size(); ++i)
+        places << list.systems[i].local_conect;
+    EXPECT_EQ(places, QStringList({"", "E", "C", "D", "B", "A"})) << "each row stays with its entry";
+}
+
 TEST_F(NavigatorTest, ChoosingASystemCopiesItsRowIntoTheSelection)
 {
     chooseFullSelection(2);

@@ -89,6 +89,7 @@ TEST(ConnectorPlanTest, MontaFormDecidesEveryBranch)
         EXPECT_EQ(plan.connectorsVisible, *c.connectors != 0);
         EXPECT_EQ(QString(plan.connectorsFile).remove(catalogue.folder() + "swf/"), c.connectors);
         EXPECT_EQ(plan.activeTab(), c.activeTab);
+        EXPECT_TRUE(plan.connectionDecided && plan.characteristicsDecided) << "a whole plan";
     }
 }
 
@@ -116,6 +117,14 @@ TEST(ConnectorPlanTest, ACatalogueErrorKeepsWhatWasDecided)
     EXPECT_THROW(MontaForm(catalogue.db, selecao, catalogue.folder(), plan), TrevikError);
     EXPECT_TRUE(plan.multiAdapterVisible);
     EXPECT_EQ(plan.multiAdapters.size(), 2);
+    EXPECT_TRUE(plan.connectionDecided);
+    EXPECT_FALSE(plan.characteristicsDecided);
+
+    // The first statement failing decides nothing.
+    catalogue.db.ExecutaSql(&catalogue.db.ibqAux, "DROP TABLE PROGRAMACAO_MODELO_SISTEMA");
+    EXPECT_THROW(MontaForm(catalogue.db, selecao, catalogue.folder(), plan), TrevikError);
+    EXPECT_FALSE(plan.connectionDecided);
+    EXPECT_FALSE(plan.characteristicsDecided);
 }
 
 } // namespace

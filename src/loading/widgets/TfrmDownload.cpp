@@ -33,24 +33,21 @@ TfrmDownload::TfrmDownload(const ExecutaCarga::Context& context, QWidget* owner)
     ProgressBar->setRange(0, kFlxImageSize);
     ProgressBar->setTextVisible(false);
 
-    tmrDownload.setObjectName(QStringLiteral("tmrDownload"));
-    tmrDownload.setSingleShot(true);
-    tmrDownload.setInterval(500);
-    tmrClose.setObjectName(QStringLiteral("tmrClose"));
-    tmrClose.setSingleShot(true);
-    tmrClose.setInterval(1500);
-
     DownloadScreen& screen = *this;
     m_load = std::make_unique<ExecutaCarga>(context, silTradutor, screen);
-    connect(&tmrDownload, &QTimer::timeout, this, [this] { m_load->start(m_system); });
     m_load->onFinished = [this](int result) {
         setResult(result);
-        tmrClose.start();
+        m_clock->after(kTmrCloseMs, [this] {
+            m_closing = true;
+            done(m_load->result());
+        });
     };
-    connect(&tmrClose, &QTimer::timeout, this, [this] {
-        m_closing = true;
-        done(m_load->result());
-    });
+}
+
+void TfrmDownload::setClock(PauseClock& clock)
+{
+    m_clock = &clock;
+    m_load->setClock(clock);
 }
 
 TfrmDownload::~TfrmDownload() = default;
@@ -65,7 +62,7 @@ int TfrmDownload::ShowModal(const TSelecao& selecao)
         const QRect owner = parentWidget()->frameGeometry();
         move(owner.center() - rect().center());
     }
-    tmrDownload.start();
+    m_clock->after(kTmrDownloadMs, [this] { m_load->start(m_system); });
     return exec();
 }
 

@@ -5,7 +5,6 @@
 #include "ui/TranslationTable.h"
 
 #include <QDialog>
-#include <QTimer>
 #include <memory>
 
 class QLabel;
@@ -26,6 +25,8 @@ public:
     // Shows the window modally and runs the download; 1 when the program was loaded, 2 otherwise.
     int ShowModal(const TSelecao& selecao);
     void setPauses(const ExecutaCarga::Pauses& pauses) { m_load->setPauses(pauses); }
+    // The clock of the screen's timers and of the sequence's pauses (the event loop's unless told).
+    void setClock(PauseClock& clock);
     const TranslationTable& translationTable() const { return silTradutor; }
 
 protected:
@@ -39,8 +40,12 @@ private:
     TranslationTable silTradutor{QStringLiteral("TfrmDownload")};
     QLabel* lblMsgUsuario;
     QProgressBar* ProgressBar;
-    QTimer tmrDownload;
-    QTimer tmrClose;
+    // The design's tmrDownload and tmrClose, single shots on the clock: the sequence starts once the
+    // screen has been shown a while, and the screen closes itself a while after the sequence's end.
+    static constexpr int kTmrDownloadMs = 500;
+    static constexpr int kTmrCloseMs = 1500;
+    EventLoopClock m_eventLoop;
+    PauseClock* m_clock = &m_eventLoop;
     std::unique_ptr<ExecutaCarga> m_load;
     bool m_closing = false;
     int m_system = 0;

@@ -3,6 +3,7 @@
 #include "app/ProgramPaths.h"
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
+#include "selection/widgets/ViewHost.h"
 #include "selection/widgets/ViewNames.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
@@ -142,6 +143,9 @@ void TfrmComponentes::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
+    // The detail laid over the view keeps covering it when the main area changes size.
+    if (QWidget* over = m_context.window.views().view(view_names::kComponentDetail))
+        over->setGeometry(geometry());
 }
 
 void TfrmComponentes::layOut()

@@ -31,7 +31,7 @@ LazyMovieArea* area(const QString& name, MovieLender* lender)
     return a;
 }
 
-// The inner tabs the design has before the catalogue is read.
+// The inner tabs of the design, shown until the catalogue has been read.
 constexpr int kDesignTabs = 3;
 } // namespace
 
@@ -58,8 +58,8 @@ TfrmConectores::TfrmConectores(const ScreenContext& context, QWidget* parent)
     m_outer->addPage(tabAdap, QStringLiteral("Adaptadores"));
     m_outer->addPage(tabLocalizacao, QStringLiteral("Localização"));
     m_outer->addPage(tabConectores, QStringLiteral("Conectores"));
-    fillInner(m_ma, m_maAreas, QStringLiteral("MA"), QStringLiteral("swfma"), {});
-    fillInner(m_adap, m_adapAreas, QStringLiteral("Adap"), QStringLiteral("swfAdap"), {});
+    addInnerTabs(m_ma, m_maAreas, QStringLiteral("MA"), QStringLiteral("swfma"), kDesignTabs);
+    addInnerTabs(m_adap, m_adapAreas, QStringLiteral("Adap"), QStringLiteral("swfAdap"), kDesignTabs);
     silTradutor.apply(this);
     // A language switch gives the inner tabs their design captions again: the adapters' names stay.
     connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, [this] {
@@ -68,17 +68,22 @@ TfrmConectores::TfrmConectores(const ScreenContext& context, QWidget* parent)
     });
 }
 
-void TfrmConectores::fillInner(PageTabs* tabs, QList<LazyMovieArea*>& areas, const QString& prefix,
-                               const QString& movie, const QList<ConnectorPlan::InnerTab>& rows)
+void TfrmConectores::addInnerTabs(PageTabs* tabs, QList<LazyMovieArea*>& areas, const QString& prefix,
+                                  const QString& movie, int count)
 {
-    // Every row gets its tab, also beyond the design's three, so nothing the catalogue holds is hidden.
-    const int wanted = std::max<int>(kDesignTabs, int(rows.size()));
-    while (areas.size() < wanted) {
+    while (areas.size() < count) {
         const QString number = QString::number(areas.size() + 1);
         LazyMovieArea* a = area(movie + number, m_lender);
         areas.append(a);
         tabs->addPage(filledPage(QStringLiteral("tab") + prefix + number, a), prefix + number);
     }
+}
+
+void TfrmConectores::fillInner(PageTabs* tabs, QList<LazyMovieArea*>& areas, const QString& prefix,
+                               const QString& movie, const QList<ConnectorPlan::InnerTab>& rows)
+{
+    // Every row gets its tab, also beyond the design's three, so nothing the catalogue holds is hidden.
+    addInnerTabs(tabs, areas, prefix, movie, int(rows.size()));
     for (int k = 0; k < areas.size(); ++k) {
         tabs->setPageVisible(tabs->widget(k), k < rows.size());
         if (k < rows.size())
@@ -97,18 +102,21 @@ void TfrmConectores::nameInner(PageTabs* tabs, const QList<ConnectorPlan::InnerT
 void TfrmConectores::applyPlan(const ConnectorPlan& plan)
 {
     m_plan = plan;
-    m_outer->setPageVisible(tabMA, plan.multiAdapterVisible);
-    m_outer->setPageVisible(tabAdap, plan.adaptersVisible);
-    if (plan.multiAdapterVisible)
+    if (plan.connectionDecided) {
+        m_outer->setPageVisible(tabMA, plan.multiAdapterVisible);
+        m_outer->setPageVisible(tabAdap, plan.adaptersVisible);
+        // The page not used shows none of its design's tabs either.
         fillInner(m_ma, m_maAreas, QStringLiteral("MA"), QStringLiteral("swfma"), plan.multiAdapters);
-    if (plan.adaptersVisible)
         fillInner(m_adap, m_adapAreas, QStringLiteral("Adap"), QStringLiteral("swfAdap"), plan.adapters);
-    m_outer->setPageVisible(tabLocalizacao, plan.locationVisible);
-    if (plan.locationVisible)
-        swfLocalizacao->load(plan.locationFile);
-    m_outer->setPageVisible(tabConectores, plan.connectorsVisible);
-    if (plan.connectorsVisible)
-        swfConectores->load(plan.connectorsFile);
+    }
+    if (plan.characteristicsDecided) {
+        m_outer->setPageVisible(tabLocalizacao, plan.locationVisible);
+        if (plan.locationVisible)
+            swfLocalizacao->load(plan.locationFile);
+        m_outer->setPageVisible(tabConectores, plan.connectorsVisible);
+        if (plan.connectorsVisible)
+            swfConectores->load(plan.connectorsFile);
+    }
     m_outer->showFirstVisible();
 }
 

@@ -22,7 +22,7 @@ public:
     explicit TfrmConectores(const ScreenContext& context, QWidget* parent = nullptr);
 
     // Builds the view for the current selection. A catalogue error propagates after the tabs decided
-    // before it have been applied.
+    // before it have been applied; the others stay as designed.
     void MontaForm();
     // Applies a plan (MontaForm's decisions).
     void applyPlan(const ConnectorPlan& plan);
@@ -39,6 +39,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void addInnerTabs(PageTabs* tabs, QList<LazyMovieArea*>& areas, const QString& prefix,
+                      const QString& movie, int count);
     void fillInner(PageTabs* tabs, QList<LazyMovieArea*>& areas, const QString& prefix, const QString& movie,
                    const QList<ConnectorPlan::InnerTab>& rows);
     static void nameInner(PageTabs* tabs, const QList<ConnectorPlan::InnerTab>& rows);

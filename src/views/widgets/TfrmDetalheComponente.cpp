@@ -47,7 +47,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(const ScreenContext& context, QWidg
         if (QWidget* under = m_context.window.views().view(view_names::kComponents))
             under->setFocus();
     });
-    connect(smbZoom100, &QPushButton::clicked, this, &TfrmDetalheComponente::smbZoom100Click);
+    connect(smbZoom100, &QPushButton::clicked, this, [this] { m_context.window.toggleFullView(); });
     silTradutor.apply(this);
 }
 
@@ -78,14 +78,6 @@ void TfrmDetalheComponente::Show(const TComponente& _Componente)
     swfFoto->LoadMovie(d.photo);
     swfSinal->load(d.signal);
     tapImagens->setCurrentIndex(0);
-}
-
-void TfrmDetalheComponente::smbZoom100Click()
-{
-    m_context.window.toggleFullView();
-    // The component view under it follows the main area; the detail stays exactly over it.
-    if (QWidget* under = m_context.window.views().view(view_names::kComponents))
-        setGeometry(under->geometry());
 }
 
 void TfrmDetalheComponente::resizeEvent(QResizeEvent* event)

@@ -38,7 +38,6 @@ protected:
 
 private:
     void layOut();
-    void smbZoom100Click();
 
     ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmDetalheComponente")};

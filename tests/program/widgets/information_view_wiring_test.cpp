@@ -1,6 +1,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace trevik::test {
@@ -47,6 +48,28 @@ TEST_F(MainWindowTest, ACatalogueErrorOfAViewIsReportedWithItsOwnMessage)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].contains("ESQUEMA_ELETRICO")) << messages()[0].toStdString();
     EXPECT_EQ(window->views().view("TfrmEsquemaEletrico"), nullptr);
+}
+
+TEST_F(MainWindowTest, AConnectorsViewWhoseFirstStatementFailsShowsItsDesignedTabsAndOneReport)
+{
+    ASSERT_TRUE(start());
+    choose("smbMontadora", 2);
+    choose("smbModelo", 2);
+    db.ExecutaSql(&db.ibqAux, "DROP TABLE PROGRAMACAO_MODELO_SISTEMA");
+    prompts.calls.clear();
+    choose("smbSistema", 2); // the connectors view opens with the choice
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("PROGRAMACAO_MODELO_SISTEMA")) << messages()[0].toStdString();
+    auto* conectores = window->views().view("TfrmConectores");
+    ASSERT_NE(conectores, nullptr);
+    EXPECT_TRUE(conectores->isVisible());
+    auto* tabs = conectores->findChild<QTabWidget*>("tapConectores");
+    ASSERT_NE(tabs, nullptr);
+    QStringList visible;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            visible << tabs->tabText(i);
+    EXPECT_EQ(visible, QStringList({"Multi Adaptadores", "Adaptadores", "Localização", "Conectores"}));
 }
 
 } // namespace

@@ -134,6 +134,24 @@ TEST_F(ComponentViewTest, DetailLiesOverTheViewAndEmptiesItsSignalTab)
     EXPECT_EQ(detail->findChild<QPushButton*>("smbVoltar")->text(), "Voltar p/ Lista");
 }
 
+TEST_F(ComponentViewTest, TheDetailFollowsTheMainAreaWhenItChangesSize)
+{
+    componentes->SelecionaLinha(rowOf("ELETROVÁLVULA DO CANISTER"));
+    button("smbDetalhes")->click();
+    auto* detail = view<TfrmDetalheComponente>("TfrmDetalheComponente");
+    ASSERT_NE(detail, nullptr);
+    auto* voltar = detail->findChild<QPushButton*>("smbVoltar");
+    // A narrower window, the full view, and back to the designed size.
+    for (const QSize& area : {QSize(600, 400), QSize(1024, 668), QSize(1024, 539)}) {
+        main.pnlMain->resize(area);
+        main.host->fitMainView();
+        EXPECT_EQ(componentes->size(), area);
+        EXPECT_EQ(detail->geometry(), componentes->geometry()) << area.width() << "x" << area.height();
+        EXPECT_TRUE(detail->rect().contains(voltar->geometry().translated(voltar->parentWidget()->pos())))
+            << "the way back stays on screen";
+    }
+}
+
 TEST_F(ComponentViewTest, VideoOpensModallyWithItsText)
 {
     componentes->SelecionaLinha(rowOf("ELETROVÁLVULA DO CANISTER"));

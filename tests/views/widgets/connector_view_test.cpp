@@ -1,5 +1,6 @@
 #include "InformationViewsFixture.h"
 
+#include "app/TrevikError.h"
 #include "support/NamedCase.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
@@ -110,6 +111,49 @@ TEST_F(InformationViewsTest, ConnectorTabsShareOneMovieLentToTheTabOnScreen)
     EXPECT_EQ(conectores->findChildren<MovieView*>().size(), 1);
     conectores->tapConectores()->setCurrentIndex(0);
     EXPECT_EQ(conectores->multiAdapterAreas()[1]->movie(), movie);
+}
+
+// A catalogue error stops MontaForm: what it decided before is shown, the parts it did not reach stay as
+// designed (visible, without pictures).
+TEST_F(InformationViewsTest, ACatalogueErrorLeavesTheTabsItDidNotReachAsDesigned)
+{
+    const struct
+    {
+        const char* missingTable;
+        QStringList outerTabs;
+        QStringList multiAdapterTabs;
+        QStringList multiAdapterFiles;
+    } cases[] = {
+        {"PROGRAMACAO_MODELO_SISTEMA",
+         {"Multi Adaptadores", "Adaptadores", "Localização", "Conectores"},
+         {"MA1", "MA2", "MA3"},
+         {"", "", ""}},
+        {"CARACTERISTICAS",
+         {"Multi Adaptadores", "Localização", "Conectores"},
+         {"MA can3 ALTA VELOCIDADE", "MA CAN4 BAIXA VELOCIDADE"},
+         {"00008/MA_CAN3.SWF", "00008/MA_CAN4.SWF"}},
+    };
+    choose(101, 1001); // two programmings, a location and a connectors picture
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missingTable);
+        const QString table = QString::fromLatin1(c.missingTable);
+        db.ExecutaSql(&db.ibqAux, QStringLiteral("ALTER TABLE %1 RENAME TO HIDDEN").arg(table));
+        EXPECT_THROW(main.press("btnConectores"), TrevikError);
+        db.ExecutaSql(&db.ibqAux, QStringLiteral("ALTER TABLE HIDDEN RENAME TO %1").arg(table));
+        auto* conectores = view<TfrmConectores>("TfrmConectores");
+        ASSERT_NE(conectores, nullptr);
+        EXPECT_EQ(visibleTabs(conectores->tapConectores()), c.outerTabs);
+        EXPECT_EQ(conectores->tapConectores()->currentWidget()->objectName(), "tabMA");
+        EXPECT_EQ(visibleTabs(conectores->tapMA()), c.multiAdapterTabs);
+        QStringList files;
+        for (int i = 0; i < c.multiAdapterTabs.size(); ++i)
+            files << under(conectores->multiAdapterAreas()[i]->plannedFile(), folder());
+        EXPECT_EQ(files, c.multiAdapterFiles);
+        if (c.outerTabs.contains("Adaptadores"))
+            EXPECT_EQ(visibleTabs(conectores->tapAdap()), QStringList({"Adap1", "Adap2", "Adap3"}));
+        EXPECT_EQ(conectores->locationArea()->plannedFile(), "");
+        EXPECT_EQ(conectores->conectores()->plannedFile(), "");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "views/widgets/TfrmEsquemaDesc.h"
 #include "views/widgets/TfrmListas.h"
 #include "views/widgets/TfrmSinais.h"
+#include "views/widgets/TfrmVideos.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -276,6 +277,7 @@ TEST_F(ListViewTest, AWordOfAMegabyteIsShownWholeInShortLines)
 TEST_F(ListViewTest, AVerificationOpensWithItsDrawingSignalsAndVideo)
 {
     movie("00006/00061/v2.swf");
+    movie("00006/00061/video.swf");
     lista().PreparaVerificacoes(verificacoes);
     key(grid(), Qt::Key_Enter);
     TfrmEsquemaDesc* view = esquema();
@@ -300,6 +302,23 @@ TEST_F(ListViewTest, AVerificationOpensWithItsDrawingSignalsAndVideo)
             EXPECT_EQ(sinais->width(), 406);
             d->findChild<QPushButton*>("smbClose")->click();
         });
+    // The video from the verifications' folder of the system's group, with its own text.
+    QString video;
+    QString videoText;
+    withModal(
+        [&] {
+            view->findChild<QPushButton*>("smbVideos")->click();
+            return 0;
+        },
+        [&](QDialog* d) {
+            auto* videos = qobject_cast<TfrmVideos*>(d);
+            ASSERT_NE(videos, nullptr);
+            video = videos->video()->currentFile();
+            videoText = d->findChild<QTextEdit*>("redDescricao")->toPlainText();
+            d->reject();
+        });
+    EXPECT_TRUE(video.endsWith("/swf/00006/00061/video.swf")) << video.toStdString();
+    EXPECT_EQ(videoText, QString::fromUtf8("Texto do vídeo"));
     view->smbVoltarClick();
     grid()->setCurrentCell(2, 0);
     detalhar()->click();
