@@ -2,6 +2,8 @@
 
 #include "app/TrevikError.h"
 
+struct sqlite3;
+
 namespace trevik {
 
 // An engine error while running a statement on the catalogue (syntax, unknown table or column, I/O).
@@ -15,6 +17,14 @@ public:
 // cause behind the engine's result code (a damaged file, another program using it, the disk, ...), or the
 // table or column it lacks when the engine's message names one.
 QString catalogueFailureText(const QString& file, int engineCode, const QString& engineMessage);
+// The same for a cause the program found itself: the key of its text in the main window's table and the
+// name or value that text holds, if any.
+QString catalogueFailureText(const QString& file, const QString& causeKey, const QString& detail = {});
+// The same for the last result of a connection, on its main file.
+QString catalogueFailureText(sqlite3* db);
+// The cause behind an engine result for the log and the tools: the program's words where the engine's
+// are no plain account, else the engine's message.
+QString catalogueEngineCause(int engineCode, const QString& engineMessage);
 
 // The catalogue could not be opened; the message names the file and the cause.
 class CatalogueOpenError : public CatalogueError

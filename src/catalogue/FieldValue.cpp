@@ -22,7 +22,8 @@ QString FieldValue::columnName() const
 void FieldValue::refuse(const QString& kind) const
 {
     throw CatalogueValueError(
-        QStringLiteral("\"%1\" in column %2 is not %3").arg(AsString().left(40), columnName(), kind));
+        QStringLiteral("\"%1\" in column %2 is not %3").arg(AsString().left(40), columnName(), kind),
+        catalogueFailureText(m_result->file(), QStringLiteral("strCatalogueBadValue"), columnName()));
 }
 
 QString FieldValue::AsString() const

@@ -55,7 +55,7 @@ void registerNameCollation(sqlite3* db)
 {
     if (sqlite3_create_collation_v2(db, kNameCollation, SQLITE_UTF8, nullptr, &compareUtf8, nullptr) !=
         SQLITE_OK)
-        throw CatalogueError(QString::fromUtf8(sqlite3_errmsg(db)));
+        throw CatalogueError(QString::fromUtf8(sqlite3_errmsg(db)), catalogueFailureText(db));
 }
 
 } // namespace trevik

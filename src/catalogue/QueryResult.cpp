@@ -6,17 +6,19 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <sqlite3.h>
+#include <utility>
 
 namespace trevik {
 namespace {
 
-// The statement is rewound first, so that the session can run it again.
-[[noreturn]] void stopReading(SqliteStatement& statement, const QString& why)
+// The statement is rewound first, so that the session can run it again. The user reads the file and the
+// text of causeKey.
+[[noreturn]] void stopReading(SqliteStatement& statement, const QString& why, const QString& file,
+                              const QString& causeKey)
 {
     statement.reset();
-    throw CatalogueError(why);
+    throw CatalogueError(why, catalogueFailureText(file, causeKey));
 }
 
 } // namespace
@@ -36,8 +38,8 @@ int ColumnIndex::find(const QString& name) const
     if (m_names.size() <= kScannedColumns) {
         // Compared as plain code units: the general comparison of two texts costs more than the scan.
         const auto at = std::find_if(m_names.cbegin(), m_names.cend(), [&name](const QString& column) {
-            return column.size() == name.size() &&
-                   std::memcmp(column.constData(), name.constData(), size_t(name.size()) * sizeof(QChar)) == 0;
+            return column.size() == name.size() && std::memcmp(column.constData(), name.constData(),
+                                                               size_t(name.size()) * sizeof(QChar)) == 0;
         });
         if (at != m_names.cend())
             return int(at - m_names.cbegin());
@@ -64,7 +66,7 @@ void QueryResult::giveBlocksTo(QueryResult& spare)
 }
 
 QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns,
-                              QueryResult& spare)
+                              QueryResult& spare, const QString& file)
 {
     QueryResult result;
     result.m_cells = std::exchange(spare.m_cells, {});
@@ -72,6 +74,7 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
     result.m_cells.clear();
     result.m_texts.clear();
     result.m_columns = std::move(columns);
+    result.m_file = file;
     const int width = result.columnCount();
     // Growing from nothing would copy a list of tens of rows several times; a single-row look-up, the
     // commonest statement, stays within small blocks the allocator hands out cheaply.
@@ -79,10 +82,12 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
     result.m_texts.reserve(512);
     while (statement.step()) {
         if (result.m_rowCount == kMaxRows)
-            stopReading(statement, QStringLiteral("The catalogue is damaged: a query gave more than %1 rows, "
-                                                  "more than any screen shows, and was stopped (in \"%2\")")
-                                       .arg(kMaxRows)
-                                       .arg(statement.sql().simplified()));
+            stopReading(statement,
+                        QStringLiteral("The catalogue is damaged: a query gave more than %1 rows, "
+                                       "more than any screen shows, and was stopped (in \"%2\")")
+                            .arg(kMaxRows)
+                            .arg(statement.sql().simplified()),
+                        file, QStringLiteral("strCatalogueDamaged"));
         for (int c = 0; c < width; ++c) {
             Cell cell;
             const int type = statement.columnType(c);
@@ -100,8 +105,10 @@ QueryResult QueryResult::read(SqliteStatement& statement, std::shared_ptr<const 
                 const QByteArrayView bytes = statement.columnBytes(c, type);
                 if (qsizetype(result.m_texts.size()) + bytes.size() >
                     qsizetype(std::numeric_limits<quint32>::max()))
-                    stopReading(statement, QStringLiteral("The result of \"%1\" is too large to read")
-                                               .arg(statement.sql().simplified()));
+                    stopReading(statement,
+                                QStringLiteral("The result of \"%1\" is too large to read")
+                                    .arg(statement.sql().simplified()),
+                                file, QStringLiteral("strCatalogueTooLarge"));
                 cell.kind = Cell::Text;
                 cell.text.offset = quint32(result.m_texts.size());
                 cell.text.size = quint32(bytes.size());

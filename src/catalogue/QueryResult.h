@@ -57,9 +57,9 @@ public:
 
     QueryResult() = default;
     // Steps the (bound) statement to its end, into the blocks spare holds (spare is left without them);
-    // a CatalogueError after kMaxRows rows.
+    // a CatalogueError after kMaxRows rows. The errors, and those of the values read, name file.
     static QueryResult read(SqliteStatement& statement, std::shared_ptr<const ColumnIndex> columns,
-                            QueryResult& spare);
+                            QueryResult& spare, const QString& file);
     // Hands this result's blocks to spare when they are small and spare has none, so the next result
     // of a slot, mostly a look-up of a row or two, needs no allocation.
     void giveBlocksTo(QueryResult& spare);
@@ -67,6 +67,8 @@ public:
     int rowCount() const { return m_rowCount; }
     int columnCount() const { return m_columns ? int(m_columns->names().size()) : 0; }
     const ColumnIndex* columns() const { return m_columns.get(); }
+    // The catalogue file the rows come from.
+    const QString& file() const { return m_file; }
     const Cell& cell(int row, int column) const
     {
         return m_cells[size_t(row) * size_t(columnCount()) + size_t(column)];
@@ -75,6 +77,7 @@ public:
 
 private:
     std::shared_ptr<const ColumnIndex> m_columns;
+    QString m_file;
     std::vector<Cell> m_cells;
     std::string m_texts;
     int m_rowCount = 0;

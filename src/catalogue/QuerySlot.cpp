@@ -52,10 +52,14 @@ void QuerySlot::Next()
 FieldValue QuerySlot::FieldByName(const QString& column) const
 {
     if (!m_active)
-        throw CatalogueError(QStringLiteral("%1 holds no result to read %2 from").arg(m_name, column));
+        throw CatalogueError(
+            QStringLiteral("%1 holds no result to read %2 from").arg(m_name, column),
+            catalogueFailureText(m_session.catalogueFile(), QStringLiteral("strCatalogueNoResult"), column));
     const int index = m_result.columns()->find(column);
     if (index < 0)
-        throw CatalogueError(QStringLiteral("%1: no column %2 in the result").arg(m_name, column));
+        throw CatalogueError(
+            QStringLiteral("%1: no column %2 in the result").arg(m_name, column),
+            catalogueFailureText(m_session.catalogueFile(), QStringLiteral("strCatalogueLacks"), column));
     const Cell* cell = IsEmpty() ? nullptr : &m_result.cell(m_row, index);
     return FieldValue(&m_result, cell, index);
 }

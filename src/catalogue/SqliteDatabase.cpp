@@ -35,7 +35,9 @@ SqliteDatabase SqliteDatabase::open(const QString& fileName, int flags)
         sqlite3_open_v2(fileName.toUtf8().constData(), &db.m_handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString cause = db.m_handle ? db.errorMessage() : QString::fromUtf8(sqlite3_errstr(rc));
-        throw CatalogueError(QStringLiteral("Cannot open %1: %2").arg(fileName, cause));
+        const int code = db.m_handle ? sqlite3_extended_errcode(db.m_handle) : rc;
+        throw CatalogueError(QStringLiteral("Cannot open %1: %2").arg(fileName, cause),
+                             catalogueFailureText(fileName, code, cause));
     }
     sqlite3_extended_result_codes(db.m_handle, 1);
     registerNameCollation(db.m_handle);
@@ -68,7 +70,7 @@ void SqliteDatabase::exec(const QString& sql)
     if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = error ? QString::fromUtf8(error) : errorMessage();
         sqlite3_free(error);
-        throw CatalogueError(message);
+        throw CatalogueError(message, catalogueFailureText(m_handle));
     }
 }
 

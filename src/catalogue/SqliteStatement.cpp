@@ -84,11 +84,8 @@ int SqliteStatement::overTime(void* statement)
 void SqliteStatement::fail(const QString& what) const
 {
     // The statement is for the log; the user reads the file and the cause behind the engine's last result.
-    const char* file = sqlite3_db_filename(m_db, "main");
     throw CatalogueError(QStringLiteral("%1 (in \"%2\")").arg(what, m_sql.simplified()),
-                         catalogueFailureText(QString::fromUtf8(file ? file : ""),
-                                              sqlite3_extended_errcode(m_db),
-                                              QString::fromUtf8(sqlite3_errmsg(m_db))));
+                         catalogueFailureText(m_db));
 }
 
 void SqliteStatement::bind(const QVariantList& values)

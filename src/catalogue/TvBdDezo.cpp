@@ -134,7 +134,8 @@ CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& valu
     if (!connected() && m_lost)
         connect(m_file);
     if (!connected())
-        throw CatalogueError(QStringLiteral("The catalogue is not open (in \"%1\")").arg(sql.simplified()));
+        throw CatalogueError(QStringLiteral("The catalogue is not open (in \"%1\")").arg(sql.simplified()),
+                             catalogueFailureText(m_file, QStringLiteral("strCatalogueNotOpen")));
     const auto recent = std::find_if(m_recent.begin(), m_recent.end(),
                                      [&sql](const RecentStatement& r) { return r.entry && r.sql == sql; });
     std::shared_ptr<CachedStatement> entry = recent != m_recent.end() ? recent->entry : nullptr;
@@ -143,7 +144,8 @@ CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& valu
         if (!slot) {
             SqliteStatement statement(m_db.handle(), sql, true);
             auto columns = columnsOf(statement);
-            slot = std::make_shared<CachedStatement>(CachedStatement{std::move(statement), std::move(columns)});
+            slot =
+                std::make_shared<CachedStatement>(CachedStatement{std::move(statement), std::move(columns)});
         }
         entry = slot;
         if (m_statements.size() > kMaxCachedStatements) {
@@ -164,7 +166,7 @@ CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& valu
 QueryResult TvBdDezo::readAll(const QString& sql, const QVariantList& values, QueryResult& spare)
 {
     CachedStatement& entry = prepared(sql, values);
-    return QueryResult::read(entry.statement, entry.columns, spare);
+    return QueryResult::read(entry.statement, entry.columns, spare, m_file);
 }
 
 void TvBdDezo::execute(const QString& sql, const QVariantList& values)

@@ -3,6 +3,7 @@
 #include "support/CatalogueTestFiles.h"
 #include "support/FileHelpers.h"
 #include "support/WriteFaults.h"
+#include "ui/LanguageDispatcher.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,15 +31,26 @@ struct ConnectCase
     const char* name;
     std::function<void(const QString& file)> prepare;
     const char* cause;
+    const char* shown[3]; // what the user reads in PT, EN and ES
 };
 
 TEST(CatalogueConnect, FailsNamingTheFileAndTheCauseAndChangesNothing)
 {
     const ConnectCase cases[] = {
-        {"no Database folder", [](const QString&) {}, "does not exist"},
-        {"no file", [](const QString& file) { QDir().mkpath(QFileInfo(file).path()); },
-         "the file does not exist"},
-        {"a folder in its place", [](const QString& file) { QDir().mkpath(file); }, "not a file"},
+        {"no Database folder",
+         [](const QString&) {},
+         "does not exist",
+         {"não pode ser lido: a pasta", "cannot be read: the folder", "no se puede leer: la carpeta"}},
+        {"no file",
+         [](const QString& file) { QDir().mkpath(QFileInfo(file).path()); },
+         "the file does not exist",
+         {"não pode ser lido: o arquivo não existe", "cannot be read: the file does not exist",
+          "no se puede leer: el archivo no existe"}},
+        {"a folder in its place",
+         [](const QString& file) { QDir().mkpath(file); },
+         "not a file",
+         {"não pode ser lido: não é um arquivo", "cannot be read: it is not a file",
+          "no se puede leer: no es un archivo"}},
         {"not SQLite",
          [](const QString& file) {
              QDir().mkpath(QFileInfo(file).path());
@@ -46,21 +58,29 @@ TEST(CatalogueConnect, FailsNamingTheFileAndTheCauseAndChangesNothing)
                  file,
                  QByteArray("TABLE FILE v2\0\1\2 this is no database at all, honestly", 52).repeated(40));
          },
-         "not an SQLite database"},
+         "not an SQLite database",
+         {"não pode ser lido: o arquivo está danificado", "cannot be read: the file is damaged",
+          "no se puede leer: el archivo está dañado"}},
         {"empty file",
          [](const QString& file) {
              QDir().mkpath(QFileInfo(file).path());
              test::writeFile(file, QByteArray());
          },
-         "the file is empty"},
+         "the file is empty",
+         {"não pode ser lido: o arquivo está vazio", "cannot be read: the file is empty",
+          "no se puede leer: el archivo está vacío"}},
         {"a table missing",
          [](const QString& file) { test::writeCatalogue(file, QStringLiteral("DROP TABLE VISUALGRAPH")); },
-         "lacks table VISUALGRAPH"},
+         "lacks table VISUALGRAPH",
+         {"não pode ser lido: falta no arquivo VISUALGRAPH,", "cannot be read: the file lacks VISUALGRAPH,",
+          "no se puede leer: al archivo le falta VISUALGRAPH,"}},
         {"a column missing",
          [](const QString& file) {
              test::writeCatalogue(file, QStringLiteral("ALTER TABLE INFO_FALHAS DROP COLUMN ARQUIVO_FALHA"));
          },
-         "lacks column INFO_FALHAS.ARQUIVO_FALHA"},
+         "lacks column INFO_FALHAS.ARQUIVO_FALHA",
+         {"falta no arquivo INFO_FALHAS.ARQUIVO_FALHA,", "the file lacks INFO_FALHAS.ARQUIVO_FALHA,",
+          "al archivo le falta INFO_FALHAS.ARQUIVO_FALHA,"}},
     };
     for (const ConnectCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,14 +89,26 @@ TEST(CatalogueConnect, FailsNamingTheFileAndTheCauseAndChangesNothing)
         c.prepare(file);
         const auto before = snapshot(dir.path());
         TvBdDezo db;
-        try {
-            db.connect(file);
-            ADD_FAILURE() << "connected";
-        } catch (const CatalogueOpenError& error) {
-            EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(file)))
-                << error.message().toStdString();
-            EXPECT_TRUE(error.message().contains(QLatin1String(c.cause))) << error.message().toStdString();
+        const char* const languages[] = {"PT", "EN", "ES"};
+        for (int l = 0; l < 3; ++l) {
+            SCOPED_TRACE(languages[l]);
+            silDispatcher().setLanguage(languages[l]);
+            try {
+                db.connect(file);
+                ADD_FAILURE() << "connected";
+            } catch (const CatalogueOpenError& error) {
+                // The log and the tools keep the program's account; the user reads the interface language.
+                EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(file)))
+                    << error.message().toStdString();
+                EXPECT_TRUE(error.message().contains(QLatin1String(c.cause)))
+                    << error.message().toStdString();
+                const QString shown = error.userMessage();
+                EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
+                EXPECT_TRUE(shown.contains(QString::fromUtf8(c.shown[l]))) << shown.toStdString();
+                EXPECT_FALSE(shown.contains(QLatin1String("SQLite"))) << shown.toStdString();
+            }
         }
+        silDispatcher().setLanguage("PT");
         EXPECT_FALSE(db.connected());
         EXPECT_EQ(snapshot(dir.path()), before);
     }

@@ -2,8 +2,11 @@
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "support/CatalogueTestFiles.h"
+#include "ui/LanguageDispatcher.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -171,8 +174,9 @@ TEST_F(TvBdDezoTest, NumbersReadFromWholeAndRealColumns)
 TEST_F(TvBdDezoTest, EachResultReadsWholeWhateverTheSlotReadBefore)
 {
     const QString models = QStringLiteral("SELECT * FROM MODELOS ORDER BY CODIGO_MODELO");
-    const QString counted = QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1500) "
-                                           "SELECT I, 'linha ' || I AS T FROM N");
+    const QString counted =
+        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1500) "
+                       "SELECT I, 'linha ' || I AS T FROM N");
     // Long, wide, one cell and none in turn on one slot, each after the other.
     for (int round = 0; round < 2; ++round) {
         db.ExecutaSql(&db.ibqAux, counted);
@@ -192,8 +196,9 @@ TEST_F(TvBdDezoTest, EachResultReadsWholeWhateverTheSlotReadBefore)
 
 TEST_F(TvBdDezoTest, AFieldAppendedToATextReadsAsItsString)
 {
-    db.ExecutaSql(&db.ibqAux,
-                  QStringLiteral("SELECT 'P01.swf' AS A, 'ção.swf' AS B, 42 AS C, 0.5 AS D, NULL AS E, '' AS F"));
+    db.ExecutaSql(
+        &db.ibqAux,
+        QStringLiteral("SELECT 'P01.swf' AS A, 'ção.swf' AS B, 42 AS C, 0.5 AS D, NULL AS E, '' AS F"));
     for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
         const FieldValue field = db.ibqAux.FieldByName(QString::fromLatin1(name));
         QString text = QStringLiteral("swf/00003/00031/");
@@ -310,6 +315,79 @@ TEST_F(TvBdDezoTest, AfterAFailedReopenTheNextStatementOpensTheCatalogueAgain)
     EXPECT_THROW(db.ExecutaSql(&db.ibqAux, select), CatalogueError);
     EXPECT_FALSE(db.connected());
     db.setConnectionWatch({});
+}
+
+// Whatever a session cannot do, the user is told the file and the cause in the interface language; the
+// statement is for the log alone.
+TEST_F(TvBdDezoTest, WhatTheShopReadsOfAFailedAction)
+{
+    const QString select = QStringLiteral("SELECT NOME_MONTADORA FROM MONTADORAS");
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fail;
+        const char* shown[3]; // PT, EN, ES
+    };
+    const Case cases[] = {
+        {"a value that is no number",
+         [&] {
+             db.ExecutaSql(&db.qry, QStringLiteral("SELECT 'abc' AS B"));
+             db.qry.FieldByName(QStringLiteral("B")).AsInteger();
+         },
+         {"não pode ser lido: a coluna B tem um valor que não é um número",
+          "cannot be read: column B holds a value that is not a number",
+          "no se puede leer: la columna B tiene un valor que no es un número"}},
+        {"a column the result lacks",
+         [&] {
+             db.ExecutaSql(&db.ibqAux, select);
+             db.ibqAux.FieldByName(QStringLiteral("NO_SUCH_COLUMN"));
+         },
+         {"não pode ser lido: falta no arquivo NO_SUCH_COLUMN,",
+          "cannot be read: the file lacks NO_SUCH_COLUMN,",
+          "no se puede leer: al archivo le falta NO_SUCH_COLUMN,"}},
+        {"a slot with no result",
+         [&] { db.ibqAux.FieldByName(QStringLiteral("NOME_MONTADORA")); },
+         {"não pode ser lido: não há resultado de onde ler NOME_MONTADORA",
+          "cannot be read: there is no result to read NOME_MONTADORA from",
+          "no se puede leer: no hay ningún resultado del que leer NOME_MONTADORA"}},
+        {"closed on purpose",
+         [&] {
+             db.close();
+             db.ExecutaSql(&db.ibqAux, select);
+         },
+         {"não pode ser lido: ele não está aberto", "cannot be read: it is not open",
+          "no se puede leer: no está abierto"}},
+        {"held by another program",
+         [&] {
+             db.close();
+             SqliteDatabase holder = SqliteDatabase::openExisting(file);
+             holder.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
+             db.reopen();
+         },
+         {"não pode ser lido: outro programa está usando o arquivo",
+          "cannot be read: another program is using the file",
+          "no se puede leer: otro programa está usando el archivo"}},
+    };
+    const char* const languages[] = {"PT", "EN", "ES"};
+    for (const Case& c : cases) {
+        for (int l = 0; l < 3; ++l) {
+            SCOPED_TRACE(std::string(c.name) + " in " + languages[l]);
+            silDispatcher().setLanguage(languages[l]);
+            if (!db.connected())
+                db.connect(file);
+            db.ibqAux.Close();
+            try {
+                c.fail();
+                ADD_FAILURE() << "no error";
+            } catch (const CatalogueError& error) {
+                const QString shown = error.userMessage();
+                EXPECT_TRUE(shown.contains(QString::fromUtf8(c.shown[l]))) << shown.toStdString();
+                EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
+                EXPECT_FALSE(shown.contains(QLatin1String("SELECT"))) << shown.toStdString();
+            }
+        }
+    }
+    silDispatcher().setLanguage("PT");
 }
 
 // An endless view read by a screen ends at the rows a screen can show, long before the time bound, and

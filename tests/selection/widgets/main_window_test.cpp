@@ -217,7 +217,9 @@ TEST_F(MainWindowTest, ACatalogueLostAfterTheDiagnosisComesBackWithTheNextAction
 
     control("btnCaracteristicas")->click();
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().at(0).contains("in use by another program")) << messages().at(0).toStdString();
+    // In the interface language: another program is using the file.
+    EXPECT_TRUE(messages().at(0).contains(QString::fromUtf8("outro programa está usando o arquivo")))
+        << messages().at(0).toStdString();
     EXPECT_EQ(characteristics, 0);
     EXPECT_EQ(enabledOptions(), QStringList{"btnCaracteristicas"});
 
