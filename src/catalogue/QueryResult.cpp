@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <sqlite3.h>
 #include <utility>
+#include <sqlite3.h>
 
 namespace trevik {
 namespace {
@@ -38,8 +38,8 @@ int ColumnIndex::find(const QString& name) const
     if (m_names.size() <= kScannedColumns) {
         // Compared as plain code units: the general comparison of two texts costs more than the scan.
         const auto at = std::find_if(m_names.cbegin(), m_names.cend(), [&name](const QString& column) {
-            return column.size() == name.size() && std::memcmp(column.constData(), name.constData(),
-                                                               size_t(name.size()) * sizeof(QChar)) == 0;
+            return column.size() == name.size() &&
+                   std::memcmp(column.constData(), name.constData(), size_t(name.size()) * sizeof(QChar)) == 0;
         });
         if (at != m_names.cend())
             return int(at - m_names.cbegin());

@@ -144,8 +144,7 @@ CachedStatement& TvBdDezo::prepared(const QString& sql, const QVariantList& valu
         if (!slot) {
             SqliteStatement statement(m_db.handle(), sql, true);
             auto columns = columnsOf(statement);
-            slot =
-                std::make_shared<CachedStatement>(CachedStatement{std::move(statement), std::move(columns)});
+            slot = std::make_shared<CachedStatement>(CachedStatement{std::move(statement), std::move(columns)});
         }
         entry = slot;
         if (m_statements.size() > kMaxCachedStatements) {

@@ -174,9 +174,8 @@ TEST_F(TvBdDezoTest, NumbersReadFromWholeAndRealColumns)
 TEST_F(TvBdDezoTest, EachResultReadsWholeWhateverTheSlotReadBefore)
 {
     const QString models = QStringLiteral("SELECT * FROM MODELOS ORDER BY CODIGO_MODELO");
-    const QString counted =
-        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1500) "
-                       "SELECT I, 'linha ' || I AS T FROM N");
+    const QString counted = QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1500) "
+                                           "SELECT I, 'linha ' || I AS T FROM N");
     // Long, wide, one cell and none in turn on one slot, each after the other.
     for (int round = 0; round < 2; ++round) {
         db.ExecutaSql(&db.ibqAux, counted);
@@ -196,9 +195,8 @@ TEST_F(TvBdDezoTest, EachResultReadsWholeWhateverTheSlotReadBefore)
 
 TEST_F(TvBdDezoTest, AFieldAppendedToATextReadsAsItsString)
 {
-    db.ExecutaSql(
-        &db.ibqAux,
-        QStringLiteral("SELECT 'P01.swf' AS A, 'ção.swf' AS B, 42 AS C, 0.5 AS D, NULL AS E, '' AS F"));
+    db.ExecutaSql(&db.ibqAux,
+                  QStringLiteral("SELECT 'P01.swf' AS A, 'ção.swf' AS B, 42 AS C, 0.5 AS D, NULL AS E, '' AS F"));
     for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
         const FieldValue field = db.ibqAux.FieldByName(QString::fromLatin1(name));
         QString text = QStringLiteral("swf/00003/00031/");
