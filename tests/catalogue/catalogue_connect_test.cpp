@@ -81,6 +81,18 @@ TEST(CatalogueConnect, FailsNamingTheFileAndTheCauseAndChangesNothing)
          "lacks column INFO_FALHAS.ARQUIVO_FALHA",
          {"falta no arquivo INFO_FALHAS.ARQUIVO_FALHA,", "the file lacks INFO_FALHAS.ARQUIVO_FALHA,",
           "al archivo le falta INFO_FALHAS.ARQUIVO_FALHA,"}},
+        {"ten tables missing",
+         [](const QString& file) {
+             QStringList drops;
+             for (const char* table :
+                  {"TRADUCAO_AJUSTES", "TRADUCAO_ATUADORES", "TRADUCAO_FALHAS", "TRADUCAO_PARAMETRO",
+                   "TRADUCAO_UNIDADES", "UNIDADE_DOS_PARAMETROS", "VERIFICACOES", "VERIFICACOES_SINAIS",
+                   "TERMINAIS_SINAIS", "SISTEMA_POR_BLOCO"})
+                 drops << QStringLiteral("DROP TABLE %1").arg(QLatin1String(table));
+             test::writeCatalogue(file, drops.join(QLatin1Char(';')));
+         },
+         "and 2 more",
+         {"e mais 2, que esta versão", "and 2 more, which this version", "y 2 más, que esta versión"}},
     };
     for (const ConnectCase& c : cases) {
         SCOPED_TRACE(c.name);
