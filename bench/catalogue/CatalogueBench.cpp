@@ -3,6 +3,7 @@
 //   catalogue_bench [DB]   (DB is synthesized with 20000 models when it does not exist)
 
 #include "BenchRunners.h"
+#include "NameOrderBench.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 #include "lib/SyntheticCatalogue.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
             std::printf("%-34s %12.3f %12.3f %7.2f %s\n", qPrintable(views[v].name), session, raw,
                         raw > 0 ? session / raw : 0.0, sessionSums[v] == rawSums[v] ? "yes" : "NO");
         }
+        printNameOrderFigure(file);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
