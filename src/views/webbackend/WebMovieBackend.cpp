@@ -113,7 +113,12 @@ bool WebMovieBackend::start(const QString& viewerFolder, QString* error)
         m_refill.stop();
         delete std::exchange(m_spare, nullptr);
     });
-    makeSpare();
+    // The spare in a turn of the event loop of its own: the profile's set-up has held the interface already.
+    // An area made meanwhile gets a page of its own, and the refill it starts makes the spare later.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_refill.isActive())
+            makeSpare();
+    });
     return true;
 }
 
