@@ -12,14 +12,13 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
-#include <malloc.h>
 #include <unistd.h>
 
 namespace trevik::web {
 
 namespace {
 constexpr int kRefillDelayMs = 2000;
-// Blocks at least this large are given back to the system as soon as they are freed.
+// In the engine's processes, blocks at least this large are given back to the system as soon as freed.
 constexpr int kLargeBlockBytes = 1 << 20;
 
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
@@ -50,13 +49,12 @@ void WebMovieBackend::setEngineFlags()
         qputenv("QT_QUICK_BACKEND", "software");
     // Each movie's drawing context has large buffers, freed a load later. The C library's sliding
     // threshold serves such blocks from the heap once one was freed, and the heap keeps them: paging
-    // through a diagram grew the program and the engine by a megabyte a page. A fixed threshold, for
-    // this process and the engine's (which inherit the environment), gives them back.
+    // through a diagram grew the engine by a megabyte a page. A fixed threshold for the engine's processes
+    // (which inherit the environment) gives them back. This process keeps the sliding one: with the fixed
+    // threshold here every copy of the window image on a repaint was a fresh zero-filled mapping.
     // A threshold set by whoever started the program stands.
-    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_")) {
-        mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_"))
         qputenv("MALLOC_MMAP_THRESHOLD_", QByteArray::number(kLargeBlockBytes));
-    }
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // One renderer process for every picture area: several areas on a screen share the engine's own cost.
     for (const QByteArray& flag : {QByteArrayLiteral("--ignore-gpu-blocklist"), QByteArrayLiteral("--process-per-site")})
