@@ -1,8 +1,10 @@
 // Times every list and view statement of the program on a large synthetic catalogue, through the
-// catalogue session and straight on SQLite in the same run, and prints both with their ratio.
+// catalogue session and straight on SQLite on the session's own connection, alternately, and prints both
+// with their ratio.
 //   catalogue_bench [DB]   (DB is synthesized with 20000 models when it does not exist)
 
 #include "BenchRunners.h"
+#include "NameOrderBench.h"
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 #include "lib/SyntheticCatalogue.h"
@@ -50,17 +52,25 @@ double median(std::vector<double> samples)
     return samples.empty() ? 0.0 : samples[samples.size() / 2];
 }
 
-template <typename Runner>
-void timeViews(Runner& runner, const std::vector<View>& views, std::vector<std::vector<double>>& samples,
-               std::vector<qint64>& checksums)
+// Each view through the session and straight on SQLite, on the session's own locked connection, the two
+// sides alternately so that both meet the same machine.
+void timeViews(SessionRunner& session, RawRunner& raw, const std::vector<View>& views,
+               std::vector<std::vector<double>>& sessionSamples, std::vector<std::vector<double>>& rawSamples,
+               std::vector<qint64>& sessionSums, std::vector<qint64>& rawSums)
 {
+    const auto timed = [](auto& runner, const View& view) {
+        QElapsedTimer timer;
+        timer.start();
+        runner.run(view);
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
     for (size_t v = 0; v < views.size(); ++v) {
-        checksums[v] = runner.run(views[v]); // warms the page cache and the prepared statements
+        // Warms the page cache and the prepared statements.
+        sessionSums[v] = session.run(views[v]);
+        rawSums[v] = raw.run(views[v]);
         for (int r = 0; r < kRepeats; ++r) {
-            QElapsedTimer timer;
-            timer.start();
-            runner.run(views[v]);
-            samples[v].push_back(double(timer.nsecsElapsed()) / 1e6);
+            sessionSamples[v].push_back(timed(session, views[v]));
+            rawSamples[v].push_back(timed(raw, views[v]));
         }
     }
 }
@@ -80,15 +90,11 @@ int main(int argc, char** argv)
         std::vector<std::vector<double>> sessionSamples(views.size()), rawSamples(views.size());
         std::vector<qint64> sessionSums(views.size()), rawSums(views.size());
         for (int round = 0; round < kRounds; ++round) {
-            {
-                SqliteDatabase raw = SqliteDatabase::openExisting(file);
-                RawRunner runner(raw.handle());
-                timeViews(runner, views, rawSamples, rawSums);
-            }
             TvBdDezo db;
             db.connect(file);
-            SessionRunner runner(db);
-            timeViews(runner, views, sessionSamples, sessionSums);
+            SessionRunner session(db);
+            RawRunner raw(db.handle());
+            timeViews(session, raw, views, sessionSamples, rawSamples, sessionSums, rawSums);
         }
         std::printf("catalogue %s, model %lld, system %lld, group %lld; median of %d runs\n",
                     qPrintable(file), selection.model, selection.system, selection.group, kRounds * kRepeats);
@@ -100,6 +106,7 @@ int main(int argc, char** argv)
             std::printf("%-34s %12.3f %12.3f %7.2f %s\n", qPrintable(views[v].name), session, raw,
                         raw > 0 ? session / raw : 0.0, sessionSums[v] == rawSums[v] ? "yes" : "NO");
         }
+        printNameOrderFigure(file);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

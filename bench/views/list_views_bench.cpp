@@ -213,7 +213,6 @@ int main(int argc, char** argv)
             const char* button;
             std::function<qsizetype(RawLists&)> raw;
             std::function<void()> read; // the same statements through the catalogue session
-            double rawMs = 0;
             qsizetype count = 0;
         };
         Row rows[] = {
@@ -227,21 +226,11 @@ int main(int argc, char** argv)
             {"symptoms", "btnSintomas", [&](RawLists& r) { return r.sintomas(s).size(); },
              [&] { readSymptoms(*session, s.Sistema); }},
         };
-        {
-            // Raw first: the session then holds the file alone.
-            SqliteDatabase rawDb = SqliteDatabase::openExisting(file);
-            RawLists raw(rawDb.handle());
-            for (Row& row : rows) {
-                row.count = row.raw(raw);
-                std::vector<double> samples;
-                for (int r = 0; r < kRepeats; ++r)
-                    samples.push_back(timeMs([&] { row.raw(raw); }));
-                row.rawMs = median(samples);
-            }
-        }
         principal.window.show();
         test::RecordingPrompts prompts; // the wait message costs nothing here: the figures are the lists'
         db.connect(file);
+        // The raw side on the session's own locked connection, timed alternately with the session's reads.
+        RawLists raw(db.handle());
         std::map<QString, std::function<void()>> handlers;
         const ProgramPaths paths(home.path() + QLatin1Char('/'));
         registerListOptions(
@@ -251,17 +240,21 @@ int main(int argc, char** argv)
                     s.Modelo.Codigo, s.Sistema.Codigo, kRepeats);
         std::printf("%-28s %9s %9s %9s %7s %6s\n", "list", "press ms", "read ms", "raw ms", "ratio", "rows");
         std::printf("%-28s %9s %9s %9s %7s\n", "  target", "<= 50", "", "", "<= 1.5");
-        for (const Row& row : rows) {
+        for (Row& row : rows) {
             const double shown = median(timePresses(handlers.at(QLatin1String(row.button))));
-            std::vector<double> reads;
-            for (int r = 0; r < kRepeats; ++r)
+            std::vector<double> reads, raws;
+            row.count = row.raw(raw);
+            for (int r = 0; r < kRepeats; ++r) {
                 reads.push_back(timeMs(row.read));
+                raws.push_back(timeMs([&] { row.raw(raw); }));
+            }
             const double read = median(reads);
+            const double rawMs = median(raws);
             auto* lista = static_cast<TfrmListas*>(principal.host->view(view_names::kList));
             const qsizetype listed =
                 lista ? lista->findChild<QTableWidget*>(QStringLiteral("stgListas"))->rowCount() : -1;
-            std::printf("%-28s %9.2f %9.2f %9.2f %7.2f %6lld%s\n", row.name, shown, read, row.rawMs,
-                        row.rawMs > 0 ? read / row.rawMs : 0.0, static_cast<long long>(row.count),
+            std::printf("%-28s %9.2f %9.2f %9.2f %7.2f %6lld%s\n", row.name, shown, read, rawMs,
+                        rawMs > 0 ? read / rawMs : 0.0, static_cast<long long>(row.count),
                         listed == row.count ? "" : "  (the list shows a different count!)");
         }
         handlers.at(QStringLiteral("btnFalhas"))();

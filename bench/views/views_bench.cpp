@@ -357,9 +357,10 @@ int main(int argc, char* argv[])
         }
         pressFigures(file, mediaHome);
         std::fflush(stdout);
-        // A process of its own, where the viewer starts fresh as in the program.
+        // A process of its own, where the viewer starts fresh as in the program; it is given the catalogue
+        // (with none it would write the default one).
         if (!args.contains("--no-viewer"))
-            return QProcess::execute(QCoreApplication::applicationFilePath(), {"--viewer-part"});
+            return QProcess::execute(QCoreApplication::applicationFilePath(), {"--viewer-part", file});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

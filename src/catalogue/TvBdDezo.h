@@ -48,6 +48,8 @@ public:
     // and view works, a change fails.
     bool readOnly() const { return m_db.readOnly(); }
     const QString& catalogueFile() const { return m_file; }
+    // The session's connection, for the benches that time the same statements straight on SQLite on it.
+    sqlite3* handle() const { return m_db.handle(); }
 
     // Runs one statement on a slot: a text holding "SELECT" in any letter case is opened as a result,
     // anything else is executed and leaves the slot without one. Numbers go in values, one per "?".

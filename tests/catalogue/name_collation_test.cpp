@@ -1,7 +1,10 @@
 #include "catalogue/NameCollation.h"
 #include "catalogue/SqliteDatabase.h"
+#include "catalogue/SqliteStatement.h"
 #include "ui/LanguageDispatcher.h"
 
+#include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -64,6 +67,40 @@ TEST(NameCollationTest, ComparisonIsTotalAndFollowsTheLanguage)
             compareNames(QString::fromUtf8(c.b), QString::fromUtf8(c.a), QString::fromLatin1(c.language));
         EXPECT_EQ((reverse > 0) - (reverse < 0), -c.sign);
     }
+}
+
+// The catalogue compares most names without the collator; any text, plain or not, must still sort as
+// compareNames sorts it. Random texts over the characters where a shortcut could go wrong: case, digit runs
+// with leading zeros, punctuation, spaces, a control character and accented letters.
+TEST(NameCollationTest, CatalogueOrderIsTheOrderOfCompareNamesForAnyText)
+{
+    const QString alphabet = QString::fromUtf8("aAbBnNzZ0019 -._/(),&\x01\tçÉñ");
+    QRandomGenerator random(23);
+    QStringList texts;
+    for (int i = 0; i < 600; ++i) {
+        QString text;
+        const int length = random.bounded(1, 9);
+        for (int c = 0; c < length; ++c)
+            text += alphabet[random.bounded(int(alphabet.size()))];
+        texts << text;
+    }
+    SqliteDatabase db = SqliteDatabase::inMemory();
+    db.exec(QStringLiteral("CREATE TABLE N (NOME TEXT)"));
+    SqliteStatement insert(db.handle(), QStringLiteral("INSERT INTO N VALUES (?)"));
+    for (const QString& text : texts) {
+        insert.bind({text});
+        insert.step();
+    }
+    for (const char* language : {"PT", "EN", "ES"}) {
+        SCOPED_TRACE(language);
+        silDispatcher().setLanguage(QString::fromLatin1(language));
+        QStringList expected = texts;
+        std::sort(expected.begin(), expected.end(), [language](const QString& a, const QString& b) {
+            return compareNames(a, b, QString::fromLatin1(language)) < 0;
+        });
+        EXPECT_EQ(orderedNames(db, "COLLATE NAME_ORDER"), expected);
+    }
+    silDispatcher().setLanguage("PT");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "selection/widgets/ViewHost.h"
 
-#include "app/EventPump.h"
 #include "selection/widgets/ViewNames.h"
 
 namespace trevik {
@@ -57,7 +56,8 @@ void ViewHost::FechaTelas()
     for (const QString& name : names)
         release(name);
     m_mainView.clear();
-    pumpEvents();
+    // The released views' windows are gone now that they are hidden. No event pump here: it painted a frame
+    // with the main area empty, then the next view painted another, and each flush copies the whole window.
 }
 
 void ViewHost::VoltaPnlInfo1()

@@ -28,7 +28,8 @@ public:
     QWidget* layOver(const QString& name, const Factory& create, const QRect& rect);
     // The open view of that name, or nullptr.
     QWidget* view(const QString& name) const;
-    // Releases every open view, the overlays first, then lets the interface process pending events.
+    // Releases every open view, the overlays first: each is hidden at once and deleted once control is
+    // back in the event loop, so the next view is painted in the same frame as their going.
     void FechaTelas();
     // Releases the diagram-and-description view only.
     void VoltaPnlInfo1();

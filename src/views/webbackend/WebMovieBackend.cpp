@@ -13,14 +13,13 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 #include <cstdio>
-#include <malloc.h>
 #include <unistd.h>
 
 namespace trevik::web {
 
 namespace {
 constexpr int kRefillDelayMs = 2000;
-// Blocks at least this large are given back to the system as soon as they are freed.
+// In the engine's processes, blocks at least this large are given back to the system as soon as freed.
 constexpr int kLargeBlockBytes = 1 << 20;
 
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
@@ -54,13 +53,12 @@ void WebMovieBackend::setEngineFlags()
         qputenv("QT_QUICK_BACKEND", "software");
     // Each movie's drawing context has large buffers, freed a load later. The C library's sliding
     // threshold serves such blocks from the heap once one was freed, and the heap keeps them: paging
-    // through a diagram grew the program and the engine by a megabyte a page. A fixed threshold, for
-    // this process and the engine's (which inherit the environment), gives them back.
+    // through a diagram grew the engine by a megabyte a page. A fixed threshold for the engine's processes
+    // (which inherit the environment) gives them back. This process keeps the sliding one: with the fixed
+    // threshold here every copy of the window image on a repaint was a fresh zero-filled mapping.
     // A threshold set by whoever started the program stands.
-    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_")) {
-        mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_"))
         qputenv("MALLOC_MMAP_THRESHOLD_", QByteArray::number(kLargeBlockBytes));
-    }
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // One renderer process for every picture area: several areas on a screen share the engine's own cost.
     for (const QByteArray& flag : {QByteArrayLiteral("--ignore-gpu-blocklist"), QByteArrayLiteral("--process-per-site")})
@@ -117,7 +115,12 @@ bool WebMovieBackend::start(const QString& viewerFolder, QString* error)
         m_refill.stop();
         delete std::exchange(m_spare, nullptr);
     });
-    makeSpare();
+    // The spare in a turn of the event loop of its own: the profile's set-up has held the interface already.
+    // An area made meanwhile gets a page of its own, and the refill it starts makes the spare later.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_refill.isActive())
+            makeSpare();
+    });
     return true;
 }
 

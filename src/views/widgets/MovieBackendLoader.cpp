@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QOpenGLContext>
 #include <QPluginLoader>
+#include <QThread>
 #include <QTimer>
 #include <utility>
 
@@ -30,6 +32,9 @@ void shareOpenGLContexts()
     qt_gl_set_global_share_context(context);
 }
 
+// Long enough for the interface to paint between two steps of the viewer's start.
+constexpr int kStepDelayMs = 30;
+
 } // namespace
 
 MovieBackendLoader& MovieBackendLoader::instance()
@@ -49,7 +54,22 @@ void MovieBackendLoader::loadSoon()
     if (m_attempted || m_scheduled)
         return;
     m_scheduled = true;
-    QTimer::singleShot(0, this, [this] { load(); });
+    // In steps, each in a turn of the event loop of its own and after the interface has painted what asked
+    // for the viewer: together they held the interface for over 100 ms. The module's libraries are mapped
+    // on a thread of their own meanwhile; what the web engine needs on the interface thread stays there.
+    m_preload = QThread::create(
+        [path = QDir(viewerFolder()).filePath("trevik_webviewer")] { QLibrary(path).load(); });
+    m_preload->setParent(this);
+    m_preload->start();
+    QTimer::singleShot(kStepDelayMs, this, [this] {
+        if (m_attempted)
+            return;
+        shareOpenGLContexts();
+        connect(m_preload, &QThread::finished, this,
+                [this] { QTimer::singleShot(kStepDelayMs, this, [this] { load(); }); });
+        if (m_preload->isFinished())
+            QTimer::singleShot(kStepDelayMs, this, [this] { load(); });
+    });
 }
 
 MovieBackend* MovieBackendLoader::load()
@@ -57,6 +77,8 @@ MovieBackend* MovieBackendLoader::load()
     if (m_attempted)
         return m_backend;
     m_attempted = true;
+    if (m_preload)
+        m_preload->wait();
     shareOpenGLContexts();
     // The platform's prefix and suffix are added by the loader.
     QPluginLoader plugin(QDir(viewerFolder()).filePath("trevik_webviewer"));
@@ -75,6 +97,8 @@ MovieBackend* MovieBackendLoader::load()
 void MovieBackendLoader::release()
 {
     m_attempted = true;
+    if (m_preload)
+        m_preload->wait(); // a thread still running when the program ends would abort it
     m_backend = nullptr;
     delete std::exchange(m_instance, nullptr);
 }

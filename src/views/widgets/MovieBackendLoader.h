@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QThread;
+
 namespace trevik {
 
 class MovieBackend;
@@ -19,7 +21,7 @@ public:
     void setViewerFolder(const QString& folder) { m_viewerFolder = folder; }
     QString viewerFolder() const;
 
-    // Loads the module on the next event-loop turn.
+    // Loads the module over the next event-loop turns, in steps that each leave the interface free soon.
     void loadSoon();
     // Loads the module now unless that was tried already; the backend, or null with error().
     MovieBackend* load();
@@ -44,6 +46,7 @@ private:
     QString m_error;
     bool m_attempted = false;
     bool m_scheduled = false;
+    QThread* m_preload = nullptr; // maps the module's libraries while the interface goes on
 };
 
 } // namespace trevik
