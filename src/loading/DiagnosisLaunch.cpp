@@ -38,8 +38,6 @@ const QString DiagnosisLaunchSql::Adaptadores =
 
 namespace {
 
-constexpr int kYesNo = 4;
-constexpr int kYes = 6;
 const QString kSemMA = QString::fromLatin1(kNoMultiAdapter);
 
 // Ends the launch after the program's shutdown has been asked for.
@@ -145,7 +143,10 @@ bool DiagnosisLaunch::confirmAirbag(int system)
 {
     if (system != 324 && system != 325)
         return true;
-    return message("strMsgAirbag", "strConfirma", customMsgSettings().ImagemConfirma, kYesNo) == kYes;
+    // Continuing can ruin the control unit, so an unthinking Enter answers No.
+    const int yesNoFocusOnNo = dialogFlags(ButtonSet::YesNo, 2);
+    return answered(message("strMsgAirbag", "strConfirma", customMsgSettings().ImagemConfirma, yesNoFocusOnNo),
+                    ButtonKind::Yes);
 }
 
 bool DiagnosisLaunch::isAvailable(const TSelecao& selection)

@@ -17,6 +17,12 @@ constexpr int dialogFlags(ButtonSet set)
     return static_cast<int>(set);
 }
 
+// The flags of a dialog with that button set whose focus starts on button defaultButton (counted from 1, up to 4).
+constexpr int dialogFlags(ButtonSet set, int defaultButton)
+{
+    return (defaultButton - 1) * 0x100 + static_cast<int>(set);
+}
+
 // Whether a dialog's result is that button.
 constexpr bool answered(int result, ButtonKind button)
 {

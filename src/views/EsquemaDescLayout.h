@@ -15,6 +15,8 @@ struct EsquemaDescLayout
 
 inline constexpr int kEsquemaButtonBar = 64;
 inline constexpr int kEsquemaZoomBar = 64;
+// The fault's code and title across the top.
+inline constexpr int kEsquemaHeading = 36;
 
 EsquemaDescLayout esquemaDescLayout(const QSize& view);
 

@@ -75,6 +75,8 @@ protected:
                                 [this](bool busy) { busyStates << busy; }});
         launch.btnDiagnosticoClick(s);
         dialogs = test::shownDialogs(prompts);
+        const QList<test::PromptCall> messages = prompts.of(test::PromptCall::Message);
+        firstMessageFlags = messages.isEmpty() ? -1 : messages.first().flags;
         const QList<test::PromptCall> choices = prompts.of(test::PromptCall::Options);
         lastDefaultButton = choices.isEmpty() ? -1 : choices.last().flags;
     }
@@ -103,6 +105,7 @@ protected:
     QList<bool> busyStates;
     QStringList dialogs;
     int lastDefaultButton = -1;
+    int firstMessageFlags = -1;
     int shutdowns = 0;
     bool catalogueOpenAtDownload = false;
     bool catalogueOpenWhileRunning = true;
@@ -137,6 +140,8 @@ TEST_F(DiagnosisLaunchTest, TheAirbagQuestionAnsweredNoWritesNothing)
     for (const int airbag : {324, 325}) {
         click(selecao(101, airbag), {kNo});
         EXPECT_EQ(dialogs, QStringList{dialog("strConfirma", "strMsgAirbag")}) << airbag;
+        // Same Yes/No buttons, but the focus, and with it Enter, starts on No.
+        EXPECT_EQ(firstMessageFlags, 0x104) << airbag;
         EXPECT_FALSE(QFile::exists(paths.selectionIni())) << airbag;
         EXPECT_TRUE(downloads.isEmpty()) << airbag;
     }

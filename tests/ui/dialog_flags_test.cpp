@@ -48,6 +48,17 @@ TEST(DialogFlagsTest, ButtonSetsAndTheirResults)
     EXPECT_EQ(optionResult(1), 11);
 }
 
+TEST(DialogFlagsTest, FlagsWithADefaultButtonReadBack)
+{
+    for (const ButtonSet set : {ButtonSet::OK, ButtonSet::YesNo, ButtonSet::YesNoCancel})
+        for (int defaultButton = 1; defaultButton <= 4; ++defaultButton) {
+            const DialogFlags decoded = decodeDialogFlags(dialogFlags(set, defaultButton));
+            EXPECT_EQ(decoded.defaultButton, defaultButton);
+            EXPECT_EQ(decoded.buttonSet, static_cast<int>(set));
+            EXPECT_EQ(decoded.icon, DialogIcon::None);
+        }
+}
+
 TEST(DialogFlagsTest, UnknownButtonSetsShowNothing)
 {
     for (int flags : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1, 0x46, 0x10006}) {

@@ -5,6 +5,7 @@
 #include "selection/widgets/MainWindowServices.h"
 #include "selection/widgets/ViewHost.h"
 #include "selection/widgets/ViewNames.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TraduzChave.h"
 #include "ui/TranslationTable.h"
@@ -39,7 +40,7 @@ private:
     bool m_open = true;
 };
 
-struct ListOptionState
+struct ListOptionState : std::enable_shared_from_this<ListOptionState>
 {
     explicit ListOptionState(const ScreenContext& c) : context(c) {}
     ScreenContext context;
@@ -48,8 +49,23 @@ struct ListOptionState
 
     TfrmListas& showList()
     {
-        return *static_cast<TfrmListas*>(context.window.views().show(
-            view_names::kList, [this](QWidget* parent) { return new TfrmListas(context, parent); }));
+        return *static_cast<TfrmListas*>(context.window.views().show(view_names::kList, [this](QWidget* parent) {
+            auto* list = new TfrmListas(context, parent);
+            QObject::connect(&silDispatcher(), &LanguageDispatcher::languageChanged, list,
+                             [weak = weak_from_this(), list] {
+                                 if (const auto state = weak.lock())
+                                     guardedAction([&] { state->rereadFaults(*list); });
+                             });
+            return list;
+        }));
+    }
+    // Fault titles and texts are stored per language, so an open fault list follows a language switch.
+    void rereadFaults(TfrmListas& list)
+    {
+        if (list.isHidden() || list.TipoLista() != TTipoInfo::Falhas || selection().Sistema.Codigo <= 0)
+            return;
+        list.rewriteFaults(
+            readFaults(context.db, selection(), catalogueLanguageCode(silDispatcher().language())));
     }
     const TSelecao& selection() const { return context.window.selection(); }
     void closeViews() const { context.window.views().FechaTelas(); }

@@ -18,6 +18,7 @@
 #include "views/widgets/ViewControls.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -32,6 +33,15 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const ScreenContext& context, QWidget* parent)
     setStyleSheet(
         QStringLiteral("#frmEsquemaDesc, #pnlEsquema { background: white; }") +
         view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes, #pnlControles")));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(16);
+    QFont heading = tahoma;
+    heading.setBold(true);
+    lblFalha = new QLabel(this);
+    lblFalha->setObjectName(QStringLiteral("lblFalha"));
+    lblFalha->setFont(heading);
+    lblFalha->setContentsMargins(8, 0, 8, 0);
+    lblFalha->setTextFormat(Qt::PlainText);
     pnlEsquema = view_controls::styledPanel(this, QStringLiteral("pnlEsquema"));
     swfImagem = new MovieView(pnlEsquema);
     swfImagem->setObjectName(QStringLiteral("swfImagem"));
@@ -47,8 +57,6 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const ScreenContext& context, QWidget* parent)
 
     pnlDescricao = new QWidget(this);
     pnlDescricao->setObjectName(QStringLiteral("pnlDescricao"));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(16);
     redDetalhes = view_controls::readOnlyText(pnlDescricao, QStringLiteral("redDetalhes"), tahoma);
     pnlBotoes = view_controls::styledPanel(pnlDescricao, QStringLiteral("pnlBotoes"));
     smbSinais = view_controls::button(pnlBotoes, QStringLiteral("smbSinais"), 125, 52);
@@ -66,6 +74,8 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(const ScreenContext& context, QWidget* parent)
         m_context.window.toggleFullView();
         repaint();
     });
+    // Painted over the description panel, which reaches the top when there is no drawing beside it.
+    lblFalha->raise();
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     silTradutor.apply(this);
@@ -84,7 +94,9 @@ void TfrmEsquemaDesc::showEvent(QShowEvent* event)
         redDetalhes->setPlainText(catalogueText(vVerificacaoInfo.Texto));
         smbVideos->setEnabled(!vVerificacaoInfo.Video.isEmpty());
         smbSinais->setEnabled(!vVerificacaoInfo.Sinais.isEmpty());
+        lblFalha->hide();
     } else {
+        lblFalha->show();
         smbVideos->setEnabled(false);
         smbSinais->setEnabled(false);
         pnlEsquema->setVisible(!_Falha.Imagem.isEmpty());
@@ -112,15 +124,35 @@ void TfrmEsquemaDesc::resizeEvent(QResizeEvent* event)
     layOut();
 }
 
+void TfrmEsquemaDesc::writeHeading()
+{
+    const QString whole = _Falha.CodPC.isEmpty() ? _Falha.Titulo
+                                                 : _Falha.CodPC + QStringLiteral(" – ") + _Falha.Titulo;
+    const int room = lblFalha->contentsRect().width();
+    const QString shown = lblFalha->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+    lblFalha->setText(shown);
+    lblFalha->setToolTip(shown == whole ? QString() : whole);
+}
+
 void TfrmEsquemaDesc::layOut()
 {
     QRect rest = rect();
+    // The description panel keeps the whole height beside a drawing (or alone) and its text starts below
+    // the heading.
+    int textTop = 0;
+    if (!lblFalha->isHidden()) {
+        lblFalha->setGeometry(0, 0, width(), kEsquemaHeading);
+        writeHeading();
+        textTop = kEsquemaHeading;
+    }
     if (!pnlEsquema->isHidden()) {
-        const EsquemaDescLayout layout = esquemaDescLayout(size());
-        QRect drawing = rest;
+        const QRect below = rect().adjusted(0, textTop, 0, 0);
+        const EsquemaDescLayout layout = esquemaDescLayout(below.size());
+        QRect drawing = below;
         if (layout.dock == EsquemaDescLayout::Dock::Top) {
             drawing.setHeight(layout.extent);
             rest.setTop(drawing.bottom() + 1);
+            textTop = 0;
         } else {
             drawing.setWidth(layout.extent);
             rest.setLeft(drawing.right() + 1);
@@ -136,7 +168,7 @@ void TfrmEsquemaDesc::layOut()
         }
     }
     pnlDescricao->setGeometry(rest);
-    redDetalhes->setGeometry(0, 0, rest.width(), rest.height() - kEsquemaButtonBar);
+    redDetalhes->setGeometry(0, textTop, rest.width(), rest.height() - kEsquemaButtonBar - textTop);
     pnlBotoes->setGeometry(0, rest.height() - kEsquemaButtonBar, rest.width(), kEsquemaButtonBar);
     const int top = (kEsquemaButtonBar - 52) / 2;
     int x = rest.width() - 4 - 52;

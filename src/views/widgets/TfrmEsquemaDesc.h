@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -45,10 +46,13 @@ protected:
 private:
     void loadDrawing(const QString& path);
     void layOut();
+    // The fault's code and title, cut to the width with the whole of it as a tooltip.
+    void writeHeading();
 
     ScreenContext m_context;
     TVerificacao vVerificacaoInfo;
 
+    QLabel* lblFalha;
     QWidget* pnlEsquema;
     MovieView* swfImagem;
     QWidget* pnlControles;

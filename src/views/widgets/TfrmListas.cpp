@@ -10,6 +10,7 @@
 #include "views/CatalogueText.h"
 #include "views/ListViewLayout.h"
 #include "views/widgets/Detalhar.h"
+#include "views/widgets/TfrmEsquemaDesc.h"
 #include "views/widgets/TfrmSinais.h"
 #include "views/widgets/ViewButtonIcons.h"
 #include "views/widgets/ViewControls.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <algorithm>
+#include <optional>
 
 namespace trevik {
 
@@ -104,6 +107,27 @@ void TfrmListas::PreparaFalhas(const TListaFalhas& _Falhas)
     for (const TFalha& f : _Falhas)
         rows.append({f.CodPC, f.Titulo});
     showRows(TTipoInfo::Falhas, {"strCodigo", "strDescricao"}, rows, false, true);
+}
+
+void TfrmListas::rewriteFaults(const TListaFalhas& falhas)
+{
+    const int e = vLinhaSelecionada - 1;
+    const std::optional<TFalha> selected =
+        e >= 0 && e < FListaDeFalhas.size() ? std::optional(FListaDeFalhas.at(e)) : std::nullopt;
+    auto* detail = static_cast<TfrmEsquemaDesc*>(m_context.window.views().view(view_names::kDiagramDescription));
+    const bool detailOpen = detail && detail->isVisible() && detail->FTipoInfo == TTipoInfo::Falhas;
+    PreparaFalhas(falhas);
+    if (!selected)
+        return;
+    // Found by its codes: the new language may sort the titles differently.
+    const auto same = std::find_if(falhas.begin(), falhas.end(), [&](const TFalha& f) {
+        return f.Cod == selected->Cod && f.CodPC == selected->CodPC;
+    });
+    if (same == falhas.end())
+        return;
+    stgListas->setCurrentCell(int(same - falhas.begin()), 0);
+    if (detailOpen)
+        Detalhar(m_context, *same, geometry());
 }
 
 void TfrmListas::PreparaSintomas(const TListaSintomas& _Sintomas)

@@ -24,6 +24,9 @@ public:
     TfrmListas(const ScreenContext& context, QWidget* parent);
 
     void PreparaFalhas(const TListaFalhas& _Falhas);
+    // The same faults read again in another language: the fault that was selected stays selected and an
+    // open fault detail shows its new texts.
+    void rewriteFaults(const TListaFalhas& falhas);
     void PreparaSintomas(const TListaSintomas& _Sintomas);
     void PreparaVerificacoes(const TListaVerificacoes& _Verificacoes);
     void PreparaTerminais(const TListaTerminais& _Terminais);

@@ -115,7 +115,7 @@ TEST_F(CustomMsgDialogTest, EnterAndEscape)
         {0x24, "btnYes", Qt::Key_Return, 6}, {0x24, "btnYes", Qt::Key_Escape, 7},
         {0x124, "btnNo", Qt::Key_Enter, 7},  {0x23, "btnYes", Qt::Key_Escape, 2},
         {0, "btnOK", Qt::Key_Return, 1},     {0x201, "btnOK", Qt::Key_Escape, 2},
-        {0x201, "btnOK", Qt::Key_Return, 1},
+        {0x201, "btnOK", Qt::Key_Return, 1}, {0x104, "btnNo", Qt::Key_Return, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flags << " key " << c.key);

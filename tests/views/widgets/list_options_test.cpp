@@ -6,6 +6,7 @@
 #include "views/widgets/TfrmListas.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -97,6 +98,43 @@ TEST_F(ListOptionsTest, FaultTitlesFollowTheInterfaceLanguage)
               QString::fromUtf8("Código"))
         << "the headings follow a switch while the list is open";
     EXPECT_EQ(lista()->findChild<QPushButton*>("smbDetalhar")->text(), "Detallar");
+}
+
+// An open list and its fault detail read their titles again after a language switch, on the same fault.
+TEST_F(ListOptionsTest, ALanguageSwitchRereadsTheOpenFaultsAndTheirDetailOnTheSameRow)
+{
+    pickInjection();
+    control("btnFalhas")->click();
+    ASSERT_NE(lista(), nullptr);
+    auto* grid = lista()->findChild<QTableWidget*>("stgListas");
+    grid->setCurrentCell(7, 0);
+    lista()->findChild<QPushButton*>("smbDetalhar")->click();
+    QWidget* detail = window->views().view(view_names::kDiagramDescription);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->isVisible());
+    const struct
+    {
+        const char* language;
+        const char* selectedTitle;
+        const char* untranslatedTitle;
+    } cases[] = {
+        {"EN", "Random/multiple cylinder misfire detected", "Mistura pobre - banco 1"},
+        {"ES", "Fallo de combustión detectado en varios cilindros", "Mistura pobre - banco 1"},
+        {"PT", "Falha de combustão detectada em vários cilindros", "Mistura pobre - banco 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        silDispatcher().setLanguage(c.language);
+        EXPECT_EQ(column(1).at(7), QString::fromUtf8(c.selectedTitle));
+        EXPECT_EQ(column(1).at(6), QString::fromUtf8(c.untranslatedTitle)) << "the list's fallback";
+        EXPECT_EQ(grid->currentRow(), 7);
+        EXPECT_EQ(lista()->linhaSelecionada(), 8);
+        ASSERT_TRUE(detail->isVisible());
+        const auto* heading = detail->findChild<QLabel*>("lblFalha");
+        const QString whole = heading->toolTip().isEmpty() ? heading->text() : heading->toolTip();
+        EXPECT_EQ(whole, "P0300 – " + QString::fromUtf8(c.selectedTitle));
+    }
+    EXPECT_EQ(prompts.waitsOpen(), 0);
 }
 
 TEST_F(ListOptionsTest, SymptomsVerificationsAndTerminalsShowTheirLists)

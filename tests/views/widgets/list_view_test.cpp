@@ -252,6 +252,51 @@ TEST_F(ListViewTest, AFaultWithoutDrawingGivesTheTextTheWholeView)
         << "text, not markup";
 }
 
+// The detail names its fault above the drawing and the text, whole or cut with the whole as a tooltip.
+TEST_F(ListViewTest, TheFaultDetailShowsItsCodeAndTitleAboveTheDrawingAndTheText)
+{
+    movie("00004/00500/falha_p0300.swf");
+    const struct
+    {
+        int row;
+        QSize size;
+        const char* heading;
+        bool cut;
+    } cases[] = {
+        {0, {1000, 600}, "P0300 – Falha de combustão", false},
+        {0, {600, 900}, "P0300 – Falha de combustão", false},
+        {2, {1000, 600}, "P0105 – Pressão (MAP)", false},
+        {2, {160, 600}, "P0105 – Pressão (MAP)", true},
+    };
+    lista().PreparaFalhas(falhas);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.heading << " at " << c.size.width() << "x" << c.size.height());
+        grid()->setCurrentCell(c.row, 0);
+        detalhar()->click();
+        TfrmEsquemaDesc* view = esquema();
+        ASSERT_NE(view, nullptr);
+        view->resize(c.size);
+        auto* heading = control<QLabel>(*view, "lblFalha");
+        ASSERT_TRUE(heading->isVisible());
+        const QString whole = QString::fromUtf8(c.heading);
+        EXPECT_EQ(heading->toolTip(), c.cut ? whole : QString());
+        if (c.cut)
+            EXPECT_TRUE(heading->text().endsWith(QChar(0x2026))) << heading->text().toStdString();
+        else
+            EXPECT_EQ(heading->text(), whole);
+        const int below = heading->geometry().bottom();
+        auto* text = control<QTextEdit>(*view, "redDetalhes");
+        EXPECT_GT(text->mapTo(view, QPoint(0, 0)).y(), below);
+        auto* drawing = control<QWidget>(*view, "pnlEsquema");
+        if (drawing->isVisible())
+            EXPECT_GT(drawing->geometry().top(), below);
+        key(text, Qt::Key_Escape);
+    }
+    lista().PreparaVerificacoes(verificacoes);
+    detalhar()->click();
+    EXPECT_FALSE(control<QLabel>(*esquema(), "lblFalha")->isVisible()) << "a verification has its own drawing";
+}
+
 // One word of a megabyte, laid out as one line, held the window for minutes; it is shown whole, in lines a
 // text area lays out at once.
 TEST_F(ListViewTest, AWordOfAMegabyteIsShownWholeInShortLines)

@@ -1,11 +1,17 @@
 #include "MediaWidgetTestSupport.h"
 
+#include "ui/LanguageDispatcher.h"
 #include "views/widgets/CapturaTela.h"
 #include "views/widgets/TfrmRpt.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -83,6 +89,84 @@ TEST(ScreenPrintTest, ThePreviewOpensMaximisedOfferingPdfFirst)
     });
     report.Preview();
     EXPECT_TRUE(checked);
+}
+
+// Without a window manager the preview once opened as a strip at 7 %, in English in a Portuguese session.
+TEST(ScreenPrintTest, ThePreviewFillsTheScreenShowsTheWholePageInTheInterfaceLanguage)
+{
+    test::ensureMediaApplication();
+    const struct
+    {
+        const char* language;
+        bool english;
+    } cases[] = {{"PT", false}, {"ES", false}, {"EN", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        silDispatcher().setLanguage(c.language);
+        TfrmRpt report(nullptr);
+        report.setPicture(framedPicture());
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            test::waitUntil([] { return qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()); });
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(preview->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+            auto* pages = preview->findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(pages, nullptr);
+            EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+            QStringList texts;
+            for (const QAction* action : preview->findChildren<QAction*>())
+                texts << action->text();
+            EXPECT_EQ(texts.contains("Next page"), c.english) << texts.join(", ").toStdString();
+            EXPECT_EQ(texts.contains("Page setup"), c.english) << texts.join(", ").toStdString();
+            checked = true;
+            preview->reject();
+        });
+        report.Preview();
+        EXPECT_TRUE(checked);
+    }
+    silDispatcher().setLanguage("PT");
+}
+
+// The save dialog starts in the documents folder and keeps its own settings beside the program's.
+TEST(ScreenPrintTest, TheSaveDialogStartsInTheDocumentsAndWritesOnlyInTheSettingsFolder)
+{
+    test::ensureMediaApplication();
+    QTemporaryDir home;
+    const QString config = home.filePath("config");
+    const QString settings = home.filePath("settings");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME"); // null when unset
+    const QByteArray oldSettings = qgetenv("TREVIK_CONFIG_DIR");
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    qputenv("TREVIK_CONFIG_DIR", settings.toUtf8());
+    QDir().mkpath(config);
+
+    TfrmRpt report(nullptr);
+    report.setPicture(framedPicture());
+    QString startedIn;
+    QTimer::singleShot(0, [&] {
+        test::waitUntil([] { return qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()); });
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        QTimer::singleShot(0, [&] {
+            test::waitUntil([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); });
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        preview->findChild<QAction*>("actSalvarPdf")->trigger();
+        preview->reject();
+    });
+    report.Preview();
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(startedIn, QDir(QDir(documents).exists() ? documents : QDir::homePath()).absolutePath());
+    EXPECT_FALSE(QFileInfo::exists(config + "/QtProject.conf")) << "nothing outside the settings folder";
+    EXPECT_TRUE(QDir(config).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(QFileInfo::exists(settings + "/QtProject.conf"));
+    for (const auto& [name, old] : {std::pair{"XDG_CONFIG_HOME", oldConfig}, {"TREVIK_CONFIG_DIR", oldSettings}})
+        old.isNull() ? qunsetenv(name) : qputenv(name, old);
 }
 
 } // namespace
