@@ -1,5 +1,7 @@
 #include "ui/widgets/CaptionButton.h"
 
+#include "ui/widgets/EnterKey.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -58,8 +60,7 @@ QFont CaptionButton::captionFont() const
 
 void CaptionButton::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
+    if (isPlainEnter(*event) && isEnabled()) {
         click();
         event->accept();
         return;

@@ -18,6 +18,8 @@
 #include "views/widgets/ViewControls.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -34,6 +36,9 @@ TfrmComponentes::TfrmComponentes(const ScreenContext& context, QWidget* parent)
     pnlLista = colouredPanel(this, QStringLiteral("pnlLista"), Qt::white);
     stgLista = new QTableWidget(0, 2, pnlLista);
     stgLista->setObjectName(QStringLiteral("stgLista"));
+    keyboardGrid(stgLista);
+    setFocusProxy(stgLista);
+    stgLista->installEventFilter(this);
     stgLista->verticalHeader()->hide();
     stgLista->verticalHeader()->setDefaultSectionSize(30);
     stgLista->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -55,6 +60,8 @@ TfrmComponentes::TfrmComponentes(const ScreenContext& context, QWidget* parent)
         if (row >= 0 && row + 1 != vLinhaSelecionada)
             SelecionaLinha(row + 1);
     });
+    connect(stgLista, &QTableWidget::cellDoubleClicked, this, [this] { smbDetalhesClick(); });
+    lblFiltro = filterLine(pnlLista);
 
     pnlFD = colouredPanel(this, QStringLiteral("pnlFD"), Qt::white);
     m_tabs = new PageTabs(pnlFD);
@@ -76,6 +83,7 @@ TfrmComponentes::TfrmComponentes(const ScreenContext& context, QWidget* parent)
     silTradutor.apply(this);
     // The grid's texts are written by the code: a language switch writes them again.
     connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::translateGrid);
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmComponentes::writeFilterLine);
     smbVideos->setEnabled(false);
     smbDetalhes->setEnabled(false);
 }
@@ -103,6 +111,13 @@ void TfrmComponentes::Show(const TListaComponentes& _Componentes)
     for (int i = 0; i < FListaDeComponentes.size(); ++i)
         stgLista->setItem(i, 0, new QTableWidgetItem(catalogueCellText(FListaDeComponentes[i].Titulo)));
     translateGrid();
+    QList<QStringList> titles;
+    for (const TComponente& c : FListaDeComponentes)
+        titles.append({c.Titulo});
+    m_filter.clear();
+    m_filter.setRows(titles);
+    showFilteredRows(stgLista, m_filter);
+    lblFiltro->hide();
     vLinhaSelecionada = 0;
     if (!FListaDeComponentes.isEmpty())
         SelecionaLinha(1);
@@ -124,6 +139,50 @@ void TfrmComponentes::SelecionaLinha(int row)
     stgLista->setCurrentCell(row - 1, 0);
 }
 
+void TfrmComponentes::applyFilter()
+{
+    const int first = showFilteredRows(stgLista, m_filter);
+    lblFiltro->setVisible(m_filter.isActive());
+    writeFilterLine();
+    if (vLinhaSelecionada >= 1 && m_filter.accepts(vLinhaSelecionada - 1))
+        return;
+    if (first >= 0) {
+        SelecionaLinha(first + 1);
+        return;
+    }
+    // Every row filtered out: nothing is selected.
+    vLinhaSelecionada = 0;
+    const QSignalBlocker quiet(stgLista);
+    stgLista->setCurrentCell(-1, -1);
+    stgLista->clearSelection();
+    redDescricao->clear();
+    swfImagem->load(QString());
+    smbVideos->setEnabled(false);
+    smbDetalhes->setEnabled(false);
+}
+
+void TfrmComponentes::writeFilterLine()
+{
+    lblFiltro->setText(TraduzChave(silTradutor, QStringLiteral("strFiltro")) + QStringLiteral(": ") +
+                       m_filter.text());
+}
+
+bool TfrmComponentes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != stgLista || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        smbDetalhesClick();
+        return true;
+    }
+    if (m_filter.takeKey(key->key(), key->text())) {
+        applyFilter();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TfrmComponentes::smbVideosClick()
 {
     if (vLinhaSelecionada < 1)
@@ -135,7 +194,7 @@ void TfrmComponentes::smbVideosClick()
 
 void TfrmComponentes::smbDetalhesClick()
 {
-    if (vLinhaSelecionada >= 1)
+    if (vLinhaSelecionada >= 1 && smbDetalhes->isEnabled())
         TfrmDetalheComponente::Detalhar(m_context, FListaDeComponentes[vLinhaSelecionada - 1], geometry());
 }
 
@@ -158,6 +217,7 @@ void TfrmComponentes::layOut()
     pnlLista->setGeometry(g.docked);
     pnlFD->setGeometry(g.rest);
     stgLista->setGeometry(pnlLista->rect());
+    placeFilterLine(lblFiltro, pnlLista->rect());
     m_tabs->setGeometry(pnlFD->rect());
     const GridColumns columns = componentGridColumns(stgLista->width());
     stgLista->setColumnWidth(0, columns.description);

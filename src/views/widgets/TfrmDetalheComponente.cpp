@@ -48,6 +48,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(const ScreenContext& context, QWidg
             under->setFocus();
     });
     connect(smbZoom100, &QPushButton::clicked, this, [this] { m_context.window.toggleFullView(); });
+    closeOnEscape(this, smbVoltar);
     silTradutor.apply(this);
 }
 

@@ -23,9 +23,7 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(const ScreenContext& context, QWidget* 
     fillBackground(this, Qt::white);
     pnlBotoes = colouredPanel(this, QStringLiteral("pnlBotoes"), Qt::white);
     const auto iconButton = [this](const char* name) {
-        auto* b = new QPushButton(pnlBotoes);
-        b->setObjectName(QLatin1String(name));
-        b->setFocusPolicy(Qt::NoFocus);
+        QPushButton* b = keyButton(pnlBotoes, QLatin1String(name));
         QFont font = b->font();
         font.setPixelSize(24);
         b->setFont(font);

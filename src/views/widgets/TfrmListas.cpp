@@ -30,7 +30,6 @@ namespace trevik {
 namespace {
 constexpr int kBarHeight = 60;
 constexpr int kRowHeight = 30;
-constexpr int kFilterHeight = 24;
 } // namespace
 
 TfrmListas::TfrmListas(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context)
@@ -38,14 +37,13 @@ TfrmListas::TfrmListas(const ScreenContext& context, QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("frmListas"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
-        QStringLiteral("#frmListas { background: white; }") + view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")) +
-        QStringLiteral("#lblFiltro { background: #fff6c8; color: #202020; border-top: 1px solid #b0a060;"
-                       " padding-left: 6px; }"));
+        QStringLiteral("#frmListas { background: white; }") + view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")));
     pnlFundo = new QWidget(this);
     pnlFundo->setObjectName(QStringLiteral("pnlFundo"));
 
     stgListas = new QTableWidget(pnlFundo);
     stgListas->setObjectName(QStringLiteral("stgListas"));
+    view_controls::keyboardGrid(stgListas);
     stgListas->verticalHeader()->hide();
     stgListas->verticalHeader()->setDefaultSectionSize(kRowHeight);
     stgListas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -76,10 +74,7 @@ TfrmListas::TfrmListas(const ScreenContext& context, QWidget* parent) : QWidget(
 
     redDescricao = view_controls::readOnlyText(pnlFundo, QStringLiteral("redDescricao"), 13);
 
-    lblFiltro = new QLabel(pnlFundo);
-    lblFiltro->setObjectName(QStringLiteral("lblFiltro"));
-    lblFiltro->setTextFormat(Qt::PlainText);
-    lblFiltro->hide();
+    lblFiltro = view_controls::filterLine(pnlFundo);
 
     pnlBotoes = view_controls::styledPanel(this, QStringLiteral("pnlBotoes"));
     smbDetalhar = view_controls::button(pnlBotoes, QStringLiteral("smbDetalhar"), 125, 52);
@@ -87,9 +82,9 @@ TfrmListas::TfrmListas(const ScreenContext& context, QWidget* parent) : QWidget(
     connect(smbDetalhar, &QPushButton::clicked, this, &TfrmListas::smbDetalharClick);
     connect(smbZoom100, &QPushButton::clicked, this, &TfrmListas::smbZoom100Click);
 
-    for (QWidget* w : {static_cast<QWidget*>(stgListas), static_cast<QWidget*>(redDescricao),
-                       static_cast<QWidget*>(smbDetalhar), static_cast<QWidget*>(smbZoom100)})
-        w->installEventFilter(this);
+    // The buttons take their own Enter.
+    stgListas->installEventFilter(this);
+    redDescricao->installEventFilter(this);
     setFocusProxy(stgListas);
     connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmListas::writeHeadings);
     silTradutor.apply(this);
@@ -272,13 +267,7 @@ void TfrmListas::smbZoom100Click()
 
 void TfrmListas::applyFilter()
 {
-    int first = -1;
-    for (int r = 0; r < stgListas->rowCount(); ++r) {
-        const bool show = m_filter.accepts(r);
-        stgListas->setRowHidden(r, !show);
-        if (show && first < 0)
-            first = r;
-    }
+    const int first = view_controls::showFilteredRows(stgListas, m_filter);
     lblFiltro->setVisible(m_filter.isActive());
     writeHeadings();
     layOut();
@@ -354,8 +343,7 @@ void TfrmListas::layOut()
     stgListas->setGeometry(grid);
     for (int c = 0; c < layout.columnWidths.size() && c < stgListas->columnCount(); ++c)
         stgListas->setColumnWidth(c, layout.columnWidths.at(c));
-    lblFiltro->setGeometry(grid.left(), grid.bottom() + 1 - kFilterHeight, grid.width(), kFilterHeight);
-    lblFiltro->raise();
+    view_controls::placeFilterLine(lblFiltro, grid);
 }
 
 } // namespace trevik

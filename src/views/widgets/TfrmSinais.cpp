@@ -46,6 +46,7 @@ TfrmSinais::TfrmSinais(int signalGroup, const QString& programFolder, QWidget* o
         if (smbProximo->isVisibleTo(this))
             MostraSinal(vIndiceSinalSelecionado + 1);
     });
+    view_controls::closeOnEscape(this, smbClose);
     layOut(kSignalDesignWidth);
     silTradutor.apply(this);
 }
@@ -96,6 +97,8 @@ void TfrmSinais::showEvent(QShowEvent* event)
     MostraSinal(0);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Without a window manager nothing else gives the view the keyboard.
+    activateWindow();
 }
 
 void TfrmSinais::MostraSinal(int index)

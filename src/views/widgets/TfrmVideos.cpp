@@ -41,6 +41,7 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     m_close->setObjectName("smbClose");
     m_close->setGeometry(layout.sairButton);
     connect(m_close, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    view_controls::closeOnEscape(this, m_close);
     silTradutor.apply(this);
 }
 
@@ -65,6 +66,8 @@ void TfrmVideos::showEvent(QShowEvent* event)
     m_textArea->setPlainText(catalogueText(m_text));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Without a window manager nothing else gives the view the keyboard.
+    activateWindow();
 }
 
 } // namespace trevik

@@ -1,12 +1,60 @@
 #include "views/widgets/ViewControls.h"
 
+#include "ui/widgets/EnterKey.h"
+#include "views/ListFilter.h"
+
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextEdit>
 
 namespace trevik::view_controls {
+namespace {
+
+// Enter presses a focused view button as it does the main window's; a push button outside a dialog
+// only takes Space.
+class ViewButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isPlainEnter(*event)) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+// Sees the Esc presses that reach the view, from itself or from a control that left them.
+class EscapePress : public QObject
+{
+public:
+    EscapePress(QAbstractButton* button, QObject* parent) : QObject(parent), m_button(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            m_button->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton* m_button;
+};
+
+} // namespace
 
 QString buttonBarStyle(const QString& selectors)
 {
@@ -41,13 +89,59 @@ QTextEdit* readOnlyText(QWidget* parent, const QString& name, int pixelSize)
     return readOnlyText(parent, name, font);
 }
 
+QPushButton* keyButton(QWidget* parent, const QString& name)
+{
+    auto* b = new ViewButton(parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
 QPushButton* button(QWidget* parent, const QString& name, int width, int height)
 {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
+    QPushButton* b = keyButton(parent, name);
     b->setFixedSize(width, height);
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+void keyboardGrid(QTableWidget* grid)
+{
+    grid->setTabKeyNavigation(false);
+}
+
+QLabel* filterLine(QWidget* parent)
+{
+    auto* line = new QLabel(parent);
+    line->setObjectName(QStringLiteral("lblFiltro"));
+    line->setStyleSheet(QStringLiteral("QLabel { background: #fff6c8; color: #202020; border-top: 1px solid #b0a060;"
+                                       " padding-left: 6px; }"));
+    line->setTextFormat(Qt::PlainText);
+    line->hide();
+    return line;
+}
+
+void placeFilterLine(QLabel* line, const QRect& grid)
+{
+    constexpr int kHeight = 24;
+    line->setGeometry(grid.left(), grid.bottom() + 1 - kHeight, grid.width(), kHeight);
+    line->raise();
+}
+
+int showFilteredRows(QTableWidget* grid, const ListFilter& filter)
+{
+    int first = -1;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const bool show = filter.accepts(r);
+        grid->setRowHidden(r, !show);
+        if (show && first < 0)
+            first = r;
+    }
+    return first;
+}
+
+void closeOnEscape(QWidget* view, QAbstractButton* button)
+{
+    view->installEventFilter(new EscapePress(button, view));
 }
 
 QPushButton* zoom100Button(QWidget* parent)

@@ -2,13 +2,19 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QFont;
 class QIcon;
+class QLabel;
 class QPushButton;
+class QRect;
+class QTableWidget;
 class QTextEdit;
 class QWidget;
 
 namespace trevik {
+
+class ListFilter;
 
 // Controls the repair-information views share.
 namespace view_controls {
@@ -21,8 +27,21 @@ QWidget* styledPanel(QWidget* parent, const QString& name);
 QTextEdit* readOnlyText(QWidget* parent, const QString& name, const QFont& font);
 // The same in bold Arial of that pixel size, the font of most of them.
 QTextEdit* readOnlyText(QWidget* parent, const QString& name, int pixelSize);
-// A push button of that size; its caption comes from the screen's table.
+// A push button Tab reaches and Enter or Space presses; a click leaves the focus where it was.
+QPushButton* keyButton(QWidget* parent, const QString& name);
+// One of that size; its caption comes from the screen's table.
 QPushButton* button(QWidget* parent, const QString& name, int width, int height);
+// A grid that Tab leaves for the next control (the arrows move inside it).
+void keyboardGrid(QTableWidget* grid);
+// The line under a grid that shows what was typed to filter it (hidden while nothing is).
+QLabel* filterLine(QWidget* parent);
+// Lays the filter line over the foot of the grid's area.
+void placeFilterLine(QLabel* line, const QRect& grid);
+// Hides the grid's rows the filter leaves out; the first row still shown, -1 when none is.
+int showFilteredRows(QTableWidget* grid, const ListFilter& filter);
+// Esc in the view, where its control does not take it, presses that button (the one that goes back or
+// closes).
+void closeOnEscape(QWidget* view, QAbstractButton* button);
 // The full-view toggle's button (52 x 52, a frame symbol).
 QPushButton* zoom100Button(QWidget* parent);
 // A printer drawn for the print button (the fonts have no printer symbol).
