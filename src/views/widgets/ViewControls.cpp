@@ -1,10 +1,13 @@
 #include "views/widgets/ViewControls.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
+#include <limits>
 
 namespace trevik::view_controls {
 
@@ -57,6 +60,12 @@ QPushButton* zoom100Button(QWidget* parent)
     font.setPixelSize(26);
     b->setFont(font);
     return b;
+}
+
+int availableScreenHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : std::numeric_limits<int>::max();
 }
 
 QIcon printerIcon(int side)

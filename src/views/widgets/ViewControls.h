@@ -25,6 +25,9 @@ QTextEdit* readOnlyText(QWidget* parent, const QString& name, int pixelSize);
 QPushButton* button(QWidget* parent, const QString& name, int width, int height);
 // The full-view toggle's button (52 x 52, a frame symbol).
 QPushButton* zoom100Button(QWidget* parent);
+// The height of the primary screen's available area, what a window of its own may take (no limit without a
+// screen).
+int availableScreenHeight();
 // A printer drawn for the print button (the fonts have no printer symbol).
 QIcon printerIcon(int side);
 
