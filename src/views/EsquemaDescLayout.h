@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 
 namespace trevik {
@@ -19,5 +21,14 @@ inline constexpr int kEsquemaZoomBar = 64;
 inline constexpr int kEsquemaHeading = 36;
 
 EsquemaDescLayout esquemaDescLayout(const QSize& view);
+
+// The description's button bar: its buttons right-aligned in a row, in the order given (the first at the
+// right edge). Those that no longer fit the width wrap to another row above, so none is cut or lost.
+struct EsquemaButtonBar
+{
+    int height = 0;       // kEsquemaButtonBar per row
+    QList<QRect> buttons; // in the bar's coordinates, in the order given
+};
+EsquemaButtonBar esquemaButtonBar(int width, const QList<int>& buttonWidths);
 
 } // namespace trevik

@@ -1,10 +1,14 @@
 #include "views/SignalViewLayout.h"
 
+#include <algorithm>
+
 namespace trevik {
 
-SignalViewLayout signalViewLayout(int width)
+SignalViewLayout signalViewLayout(int width, int screenHeight)
 {
-    constexpr int height = 580, barHeight = 76, frame = 5, traceHeight = 300, buttonWidth = 125;
+    constexpr int barHeight = 76, frame = 5, buttonWidth = 125;
+    const int height = std::clamp(screenHeight, barHeight + 2 * frame, kSignalDesignHeight);
+    const int traceHeight = std::min(300, height - barHeight - 2 * frame);
     SignalViewLayout layout;
     layout.client = QSize(width, height);
     layout.buttonBar = QRect(0, height - barHeight, width, barHeight);

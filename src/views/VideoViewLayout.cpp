@@ -1,10 +1,14 @@
 #include "views/VideoViewLayout.h"
 
+#include <algorithm>
+
 namespace trevik {
 
-VideoViewLayout videoViewLayout()
+VideoViewLayout videoViewLayout(int screenHeight)
 {
-    constexpr int width = 332, height = 580, barHeight = 76, frame = 5, videoHeight = 275;
+    constexpr int width = 332, barHeight = 76, frame = 5;
+    const int height = std::clamp(screenHeight, barHeight + 2 * frame, kVideoDesignHeight);
+    const int videoHeight = std::min(275, height - barHeight - 2 * frame);
     VideoViewLayout layout;
     layout.client = QSize(width, height);
     layout.buttonBar = QRect(0, height - barHeight, width, barHeight);

@@ -7,6 +7,7 @@ namespace trevik {
 
 // The video view, in client pixels: a 76-pixel button bar at the bottom with "Sair" at its left, and
 // above it a 5-pixel grey frame around the white area holding the video area and the text below it.
+// Designed 580 high; on a lower screen the text (then the video) gives up height, so "Sair" stays on screen.
 struct VideoViewLayout
 {
     QSize client;
@@ -18,6 +19,8 @@ struct VideoViewLayout
     QRect textArea;   // redDescricao, inside whiteArea
 };
 
-VideoViewLayout videoViewLayout();
+inline constexpr int kVideoDesignHeight = 580;
+
+VideoViewLayout videoViewLayout(int screenHeight);
 
 } // namespace trevik

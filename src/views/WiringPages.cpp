@@ -4,6 +4,8 @@
 #include "views/MediaPaths.h"
 #include "views/MovieKeyCommands.h"
 
+#include <algorithm>
+
 namespace trevik {
 
 const QString WiringSql::EsquemaEletrico = QStringLiteral(
@@ -57,19 +59,38 @@ WiringButtonLayout wiringButtonLayout(const QSize& view)
     constexpr int kButtons = 6;
     constexpr int kHeight = 52;
     if (view.width() < view.height()) {
+        constexpr int kWidth = 70, kGap = 5, kRowHeight = 60;
         layout.bottomBar = true;
-        layout.barExtent = 60;
         const int step = (view.width() - 40) / 7;
-        int left = 5;
-        for (int i = 0; i < kButtons; ++i, left += step + 5)
-            layout.buttons.append(QRect(left, 0, 70, kHeight));
+        if (step + kGap >= kWidth) {
+            layout.barExtent = kRowHeight;
+            int left = kGap;
+            for (int i = 0; i < kButtons; ++i, left += step + kGap)
+                layout.buttons.append(QRect(left, 0, kWidth, kHeight));
+            return layout;
+        }
+        // Too narrow for one row without overlapping: as many rows as it takes.
+        const int perRow = std::max(1, (view.width() - kGap) / (kWidth + kGap));
+        layout.barExtent = (kButtons + perRow - 1) / perRow * kRowHeight;
+        for (int i = 0; i < kButtons; ++i)
+            layout.buttons.append(
+                QRect(kGap + i % perRow * (kWidth + kGap), i / perRow * kRowHeight, kWidth, kHeight));
     } else {
-        constexpr int kWidth = 60;
-        layout.barExtent = kWidth + 2;
+        constexpr int kWidth = 60, kGap = 4, kColumnWidth = kWidth + 2;
         const int step = (view.height() - 32) / 7;
-        int top = 0;
-        for (int i = 0; i < kButtons; ++i, top += step + 4)
-            layout.buttons.append(QRect(0, top, kWidth, kHeight));
+        if (step + kGap >= kHeight) {
+            layout.barExtent = kColumnWidth;
+            int top = 0;
+            for (int i = 0; i < kButtons; ++i, top += step + kGap)
+                layout.buttons.append(QRect(0, top, kWidth, kHeight));
+            return layout;
+        }
+        // Too low for one column without overlapping: as many columns as it takes.
+        const int perColumn = std::max(1, (view.height() + kGap) / (kHeight + kGap));
+        layout.barExtent = (kButtons + perColumn - 1) / perColumn * kColumnWidth;
+        for (int i = 0; i < kButtons; ++i)
+            layout.buttons.append(
+                QRect(i / perColumn * kColumnWidth, i % perColumn * (kHeight + kGap), kWidth, kHeight));
     }
     return layout;
 }

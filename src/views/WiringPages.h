@@ -46,7 +46,8 @@ PagingButtons pagingButtons(int index, int count);
 
 // The wiring view's button bar and its six buttons (smbAnterior, smbProximo, smbZoomMais,
 // smbZoomMenos, smbZoom100, smbImprime) for a view of that size: at the bottom, 60 high, in a row
-// when portrait (W < H); otherwise at the left, as wide as a button plus 2, in a column.
+// when portrait (W < H); otherwise at the left, as wide as a button plus 2, in a column. A view too small
+// for them to stand apart gets more rows (or columns) and a bar as high (or wide) as they need.
 struct WiringButtonLayout
 {
     bool bottomBar = false;

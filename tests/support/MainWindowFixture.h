@@ -8,6 +8,7 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/SelectionList.h"
 #include "selection/widgets/TfrmPrincipal.h"
+#include "support/CatalogueTestFiles.h"
 #include "support/RecordingPrompts.h"
 #include "support/SelectionCatalogue.h"
 #include "support/WidgetTestSupport.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -59,6 +61,17 @@ protected:
     {
         settings.SalvaIdioma("PT");
         settings.SalvaTipoEquip(TTipoEquip::MIRBEL);
+    }
+
+    // Replaces the catalogue with the demo one and starts on it.
+    bool startOnTheDemoCatalogue()
+    {
+        QFile demo(":/catalogue/demo.sql");
+        if (!demo.open(QIODevice::ReadOnly))
+            return false;
+        QFile::remove(paths.catalogueFile());
+        writeCatalogue(paths.catalogueFile(), QString::fromUtf8(demo.readAll()));
+        return start();
     }
 
     // Shows the window at 1024 x 768 and waits for its start-up.
@@ -118,6 +131,20 @@ protected:
         ASSERT_LT(index, entries->count());
         Q_EMIT entries->itemClicked(entries->item(index));
         EXPECT_FALSE(list->isVisible());
+    }
+
+    // Opens a navigator list and picks the entry that starts with text.
+    void pick(const char* button, const QString& text)
+    {
+        control(button)->click();
+        QListWidget* entries = window->selectionList()->lista();
+        for (int i = 0; i < entries->count(); ++i) {
+            if (entries->item(i)->text().startsWith(text)) {
+                Q_EMIT entries->itemClicked(entries->item(i));
+                return;
+            }
+        }
+        FAIL() << "no entry " << text.toStdString();
     }
 
     // The messages shown, as "caption|text|flags".

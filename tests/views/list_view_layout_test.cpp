@@ -46,5 +46,40 @@ TEST(EsquemaDescLayout, DrawingGetsTheTopInPortraitAndTheLeftHalfOtherwise)
     EXPECT_EQ(esquemaDescLayout({600, 600}).dock, EsquemaDescLayout::Dock::Left);
 }
 
+TEST(EsquemaDescLayout, ButtonsKeepTheirRowUntilTheyNoLongerFitThenWrapAbove)
+{
+    const QList<int> widths = {52, 125, 125, 125}; // full view, back, videos, signals
+    struct Case
+    {
+        const char* name;
+        int width;
+        int height;
+        QList<QRect> buttons;
+    };
+    const Case cases[] = {
+        {"the design's half",
+         512,
+         64,
+         {{456, 6, 52, 52}, {327, 6, 125, 52}, {198, 6, 125, 52}, {69, 6, 125, 52}}},
+        {"exactly wide enough",
+         447,
+         64,
+         {{391, 6, 52, 52}, {262, 6, 125, 52}, {133, 6, 125, 52}, {4, 6, 125, 52}}},
+        {"signals wrap",
+         400,
+         128,
+         {{344, 70, 52, 52}, {215, 70, 125, 52}, {86, 70, 125, 52}, {271, 6, 125, 52}}},
+        {"the rest one per row above",
+         200,
+         192,
+         {{144, 134, 52, 52}, {15, 134, 125, 52}, {71, 70, 125, 52}, {71, 6, 125, 52}}},
+    };
+    for (const Case& c : cases) {
+        const EsquemaButtonBar bar = esquemaButtonBar(c.width, widths);
+        EXPECT_EQ(bar.height, c.height) << c.name;
+        EXPECT_EQ(bar.buttons, c.buttons) << c.name;
+    }
+}
+
 } // namespace
 } // namespace trevik

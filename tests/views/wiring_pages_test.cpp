@@ -62,6 +62,27 @@ TEST(WiringPagesTest, ButtonLayoutOnEveryShape)
         EXPECT_EQ(landscape.buttons[i], QRect(0, tops[i], 60, 52)) << i;
 
     EXPECT_FALSE(wiringButtonLayout({800, 800}).bottomBar); // square is not portrait
+
+    // Too low (the 640 x 480 window's view) or too narrow for one line: more lines, none overlapping.
+    struct Crowded
+    {
+        QSize view;
+        int barExtent;
+        QSize button;
+        QList<QPoint> at;
+    };
+    const Crowded crowded[] = {
+        {{640, 251}, 124, {60, 52}, {{0, 0}, {0, 56}, {0, 112}, {0, 168}, {62, 0}, {62, 56}}},
+        {{300, 700}, 120, {70, 52}, {{5, 0}, {80, 0}, {155, 0}, {5, 60}, {80, 60}, {155, 60}}},
+    };
+    for (const Crowded& c : crowded) {
+        const WiringButtonLayout layout = wiringButtonLayout(c.view);
+        EXPECT_EQ(layout.barExtent, c.barExtent) << c.view.width();
+        QList<QRect> expected;
+        for (const QPoint& p : c.at)
+            expected.append(QRect(p, c.button));
+        EXPECT_EQ(layout.buttons, expected) << c.view.width();
+    }
 }
 
 } // namespace

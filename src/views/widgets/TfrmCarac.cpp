@@ -18,6 +18,9 @@ TfrmCarac::TfrmCarac(const ScreenContext& context, QWidget* parent)
     m_text->setObjectName(QStringLiteral("redCarac"));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setAcceptRichText(false);
+    // A page to read and copy from, never to write in; the keyboard still selects.
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     silTradutor.apply(this);
 }
 

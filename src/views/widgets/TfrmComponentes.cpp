@@ -10,6 +10,7 @@
 #include "ui/widgets/ColouredPanel.h"
 #include "views/CatalogueText.h"
 #include "views/ComponentViewRules.h"
+#include "views/widgets/CutCellTooltips.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/MovieView.h"
 #include "views/widgets/PageTabs.h"
@@ -55,6 +56,8 @@ TfrmComponentes::TfrmComponentes(const ScreenContext& context, QWidget* parent)
     heading.setBold(true);
     stgLista->horizontalHeader()->setFont(heading);
     stgLista->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stgLista->horizontalHeader()->setStretchLastSection(true);
+    CutCellTooltips::install(stgLista);
     stgLista->horizontalHeader()->setFixedHeight(30);
     connect(stgLista, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0 && row + 1 != vLinhaSelecionada)

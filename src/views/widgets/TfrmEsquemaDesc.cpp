@@ -168,15 +168,15 @@ void TfrmEsquemaDesc::layOut()
         }
     }
     pnlDescricao->setGeometry(rest);
-    redDetalhes->setGeometry(0, textTop, rest.width(), rest.height() - kEsquemaButtonBar - textTop);
-    pnlBotoes->setGeometry(0, rest.height() - kEsquemaButtonBar, rest.width(), kEsquemaButtonBar);
-    const int top = (kEsquemaButtonBar - 52) / 2;
-    int x = rest.width() - 4 - 52;
-    smbZoom100->move(x, top);
-    for (QPushButton* b : {smbVoltar, smbVideos, smbSinais}) {
-        x -= 125 + 4;
-        b->move(x, top);
-    }
+    QPushButton* const buttons[] = {smbZoom100, smbVoltar, smbVideos, smbSinais};
+    QList<int> widths;
+    for (const QPushButton* b : buttons)
+        widths.append(b->width());
+    const EsquemaButtonBar bar = esquemaButtonBar(rest.width(), widths);
+    redDetalhes->setGeometry(0, textTop, rest.width(), rest.height() - bar.height - textTop);
+    pnlBotoes->setGeometry(0, rest.height() - bar.height, rest.width(), bar.height);
+    for (int i = 0; i < bar.buttons.size(); ++i)
+        buttons[i]->move(bar.buttons.at(i).topLeft());
 }
 
 void TfrmEsquemaDesc::smbZoomMaisClick()

@@ -9,6 +9,7 @@
 #include "ui/TraduzChave.h"
 #include "views/CatalogueText.h"
 #include "views/ListViewLayout.h"
+#include "views/widgets/CutCellTooltips.h"
 #include "views/widgets/Detalhar.h"
 #include "views/widgets/TfrmEsquemaDesc.h"
 #include "views/widgets/TfrmSinais.h"
@@ -50,6 +51,8 @@ TfrmListas::TfrmListas(const ScreenContext& context, QWidget* parent) : QWidget(
     stgListas->horizontalHeader()->setFixedHeight(kRowHeight);
     stgListas->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     stgListas->horizontalHeader()->setSectionsClickable(false);
+    stgListas->horizontalHeader()->setStretchLastSection(true);
+    CutCellTooltips::install(stgListas);
     stgListas->setSelectionBehavior(QAbstractItemView::SelectRows);
     stgListas->setSelectionMode(QAbstractItemView::SingleSelection);
     stgListas->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -53,7 +53,7 @@ TfrmSinais::TfrmSinais(int signalGroup, const QString& programFolder, QWidget* o
 
 void TfrmSinais::layOut(int width)
 {
-    const SignalViewLayout layout = signalViewLayout(width);
+    const SignalViewLayout layout = signalViewLayout(width, view_controls::availableScreenHeight());
     setFixedSize(layout.client);
     pnlFundo->setGeometry(layout.whiteArea);
     pnlEsquema->setGeometry(layout.traceArea);

@@ -17,7 +17,7 @@ TfrmVideos::TfrmVideos(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("frmVideos");
-    const VideoViewLayout layout = videoViewLayout();
+    const VideoViewLayout layout = videoViewLayout(view_controls::availableScreenHeight());
     setFixedSize(layout.client);
     setStyleSheet(QStringLiteral("#frmVideos { background: #808080; }") +
                   view_controls::buttonBarStyle(QStringLiteral("#pnlBotoes")));
@@ -60,7 +60,7 @@ int TfrmVideos::ShowModal(const QString& _Video, const QString& _Texto)
 void TfrmVideos::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    const VideoViewLayout layout = videoViewLayout();
+    const VideoViewLayout layout = videoViewLayout(view_controls::availableScreenHeight());
     m_videoArea->setGeometry(layout.videoArea);
     m_video->setGeometry(layout.videoControl);
     m_textArea->setPlainText(catalogueText(m_text));

@@ -3,14 +3,17 @@
 #include "ui/widgets/EnterKey.h"
 #include "views/ListFilter.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <limits>
 
 namespace trevik::view_controls {
 namespace {
@@ -151,6 +154,12 @@ QPushButton* zoom100Button(QWidget* parent)
     font.setPixelSize(26);
     b->setFont(font);
     return b;
+}
+
+int availableScreenHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : std::numeric_limits<int>::max();
 }
 
 QIcon printerIcon(int side)

@@ -44,6 +44,9 @@ int showFilteredRows(QTableWidget* grid, const ListFilter& filter);
 void closeOnEscape(QWidget* view, QAbstractButton* button);
 // The full-view toggle's button (52 x 52, a frame symbol).
 QPushButton* zoom100Button(QWidget* parent);
+// The height of the primary screen's available area, what a window of its own may take (no limit without a
+// screen).
+int availableScreenHeight();
 // A printer drawn for the print button (the fonts have no printer symbol).
 QIcon printerIcon(int side);
 

@@ -1,11 +1,11 @@
 #include "InformationViewsFixture.h"
 #include "MovieRecorder.h"
-
 #include "app/TrevikError.h"
 #include "views/widgets/TfrmCarac.h"
 #include "views/widgets/TfrmEsquemaEletrico.h"
 #include "views/widgets/TfrmRpt.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -39,6 +39,26 @@ TEST_F(InformationViewsTest, CharacteristicsPageWithTheRpmLineInItsSizes)
     const QTextCharFormat heading = carac->redCarac()->document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(heading.foreground().color(), QColor(0, 0, 128));
     EXPECT_EQ(heading.fontWeight(), QFont::Bold);
+}
+
+TEST_F(InformationViewsTest, CharacteristicsPageCanBeSelectedButNotTypedInto)
+{
+    choose(101, 1001);
+    main.press("btnCaracteristicas");
+    QTextEdit* page = view<TfrmCarac>("TfrmCarac")->redCarac();
+    const QString before = page->toPlainText();
+    const auto key = [&](int code, const QString& text = {},
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+        QApplication::sendEvent(page, &press);
+    };
+    page->setFocus();
+    key(Qt::Key_X, "x");
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(page->toPlainText(), before);
+    key(Qt::Key_End, {}, Qt::ShiftModifier);
+    EXPECT_FALSE(page->textCursor().selectedText().isEmpty());
 }
 
 TEST_F(InformationViewsTest, CharacteristicsErrorKeepsTheViewHidden)

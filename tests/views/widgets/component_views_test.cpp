@@ -1,14 +1,15 @@
 #include "InformationViewsFixture.h"
-
 #include "support/WidgetTestSupport.h"
 #include "views/widgets/LazyMovieArea.h"
 #include "views/widgets/PageTabs.h"
 #include "views/widgets/TfrmComponentes.h"
 #include "views/widgets/TfrmDetalheComponente.h"
 
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace trevik::test {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(ComponentViewTest, GridHeadingsAndTypeTexts)
                                  "RELÉ PRINCIPAL|Outro"}));
     EXPECT_EQ(componentes->linhaSelecionada(), 1);
     EXPECT_EQ(grid->columnWidth(0), grid->width() - 190);
-    EXPECT_EQ(grid->columnWidth(1), 160);
+    EXPECT_EQ(grid->columnWidth(1), grid->viewport()->width() - grid->columnWidth(0))
+        << "the width that is left";
 
     silDispatcher().setLanguage("ES"); // a switch while the view is open
     EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Descripción");
@@ -150,6 +152,28 @@ TEST_F(ComponentViewTest, TheDetailFollowsTheMainAreaWhenItChangesSize)
         EXPECT_TRUE(detail->rect().contains(voltar->geometry().translated(voltar->parentWidget()->pos())))
             << "the way back stays on screen";
     }
+}
+
+TEST_F(ComponentViewTest, ACutNameShowsItsWholeTextAsATooltip)
+{
+    const auto tooltipAt = [&](int row, int column) {
+        QToolTip::hideText();
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        const QPoint at(cell.left() + 20, cell.center().y());
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return shown;
+    };
+    const int temperature = rowOf("SENSOR DE TEMPERATURA DO MOTOR") - 1;
+    EXPECT_EQ(tooltipAt(temperature, 0), QString()) << "the name fits at the designed size";
+    EXPECT_EQ(tooltipAt(temperature, 1), QString()) << "so does its type";
+
+    // A narrow main area: the grid shows only part of the name's column.
+    main.pnlMain->resize(320, 400);
+    main.host->fitMainView();
+    EXPECT_EQ(tooltipAt(temperature, 0), QString::fromUtf8("SENSOR DE TEMPERATURA DO MOTOR"));
 }
 
 TEST_F(ComponentViewTest, VideoOpensModallyWithItsText)

@@ -1,6 +1,6 @@
-#include "support/MainWindowFixture.h"
 #include "MediaWidgetTestSupport.h"
 #include "selection/widgets/ViewNames.h"
+#include "support/MainWindowFixture.h"
 #include "ui/ScreenText.h"
 #include "views/widgets/ListOptions.h"
 #include "views/widgets/TfrmListas.h"
@@ -21,29 +21,12 @@ protected:
     {
         ensureMediaApplication(); // the application of this program knows where the viewer is
         MainWindowTest::SetUp();
-        QFile demo(":/catalogue/demo.sql");
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        QFile::remove(paths.catalogueFile());
-        writeCatalogue(paths.catalogueFile(), QString::fromUtf8(demo.readAll()));
-        ASSERT_TRUE(start());
+        ASSERT_TRUE(startOnTheDemoCatalogue());
         registerListOptions(
             {{paths, settings, db, port, prompts}, *window},
             [this](const QString& b, std::function<void()> h) { window->setOptionHandler(b, h); });
     }
 
-    // Opens a navigator list and picks the entry that starts with text.
-    void pick(const char* button, const QString& text)
-    {
-        control(button)->click();
-        QListWidget* entries = window->selectionList()->lista();
-        for (int i = 0; i < entries->count(); ++i) {
-            if (entries->item(i)->text().startsWith(text)) {
-                Q_EMIT entries->itemClicked(entries->item(i));
-                return;
-            }
-        }
-        FAIL() << "no entry " << text.toStdString();
-    }
     void pickInjection()
     {
         pick("smbMontadora", "VOLTARA");

@@ -97,7 +97,7 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         bool descricao;
         bool botoes;
         bool detalhar;
-        QList<int> widths;
+        QList<int> widths; // all but the last column, which takes the width that is left
     };
     const Case cases[] = {
         {"faults",
@@ -110,7 +110,7 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
          false,
          true,
          true,
-         {150, 844}},
+         {150}},
         {"symptoms",
          [&](TfrmListas& l) { l.PreparaSintomas(sintomas); },
          TTipoInfo::Sintomas,
@@ -121,7 +121,7 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
          true,
          false,
          false,
-         {482}},
+         {}},
         {"verifications",
          [&](TfrmListas& l) { l.PreparaVerificacoes(verificacoes); },
          TTipoInfo::Verificacoes,
@@ -132,7 +132,7 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
          false,
          true,
          true,
-         {994}},
+         {}},
         {"terminals",
          [&](TfrmListas& l) { l.PreparaTerminais(terminais); },
          TTipoInfo::Sinais,
@@ -143,7 +143,7 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
          false,
          true,
          true,
-         {180, 814}},
+         {180}},
     };
     for (const Case& c : cases) {
         c.prepara(lista());
@@ -151,10 +151,14 @@ TEST_F(ListViewTest, EachKindShowsItsColumnsAreasAndFirstRow)
         EXPECT_EQ(c.kept(lista()), c.size) << c.name;
         EXPECT_EQ(headings(), c.headings) << c.name;
         QStringList first;
-        for (int col = 0; col < grid()->columnCount(); ++col) {
-            first << grid()->item(0, col)->text();
+        int left = grid()->viewport()->width();
+        for (int col = 0; col + 1 < grid()->columnCount(); ++col) {
             EXPECT_EQ(grid()->columnWidth(col), c.widths.at(col)) << c.name;
+            left -= grid()->columnWidth(col);
         }
+        EXPECT_EQ(grid()->columnWidth(grid()->columnCount() - 1), left) << c.name;
+        for (int col = 0; col < grid()->columnCount(); ++col)
+            first << grid()->item(0, col)->text();
         EXPECT_EQ(first, c.firstRow) << c.name;
         EXPECT_EQ(lista().linhaSelecionada(), 1) << c.name;
         EXPECT_EQ(descricao()->isVisible(), c.descricao) << c.name;
