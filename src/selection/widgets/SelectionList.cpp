@@ -54,6 +54,12 @@ bool SelectionList::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
+void SelectionList::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    Q_EMIT closed();
+}
+
 void SelectionList::choose(int index)
 {
     hide();

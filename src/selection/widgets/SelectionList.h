@@ -25,9 +25,12 @@ public:
 
 Q_SIGNALS:
     void escolhido(int index);
+    // Hidden, chosen from or not.
+    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void choose(int index);

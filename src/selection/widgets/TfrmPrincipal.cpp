@@ -44,6 +44,7 @@ TfrmPrincipal::TfrmPrincipal(const ProgramServices& services, QWidget* parent)
     setMinimumSize(minimumWindowSize(availableArea().size()));
     for (QToolButton* b : {m_c.smbModelo, m_c.smbSistema})
         b->setEnabled(false);
+    m_views->setTabPredecessor(m_c.smbSistema);
     connectControls();
     m_services.db.setConnectionWatch([this](bool open) { catalogueConnection(open); });
     showOptionStates();
@@ -57,10 +58,14 @@ TfrmPrincipal::~TfrmPrincipal()
 
 void TfrmPrincipal::connectControls()
 {
-    connect(m_c.smbMontadora, &QToolButton::clicked, this, [this] { openList(TTipoLista::Montadora); });
-    connect(m_c.smbModelo, &QToolButton::clicked, this, [this] { openList(TTipoLista::Modelo); });
-    connect(m_c.smbSistema, &QToolButton::clicked, this, [this] { openList(TTipoLista::Sistema); });
+    connect(m_c.smbMontadora, &QToolButton::clicked, this,
+            [this] { openList(TTipoLista::Montadora, m_c.smbMontadora); });
+    connect(m_c.smbModelo, &QToolButton::clicked, this,
+            [this] { openList(TTipoLista::Modelo, m_c.smbModelo); });
+    connect(m_c.smbSistema, &QToolButton::clicked, this,
+            [this] { openList(TTipoLista::Sistema, m_c.smbSistema); });
     connect(m_selectionList, &SelectionList::escolhido, this, &TfrmPrincipal::entryChosen);
+    connect(m_selectionList, &SelectionList::closed, this, &TfrmPrincipal::listClosed);
     for (const QString& name : OptionButtons::names())
         connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this,
                 [this, name] { optionPressed(name); });
@@ -335,12 +340,13 @@ void TfrmPrincipal::ajustaLayout()
 
 // ---- navigator
 
-void TfrmPrincipal::openList(TTipoLista kind)
+void TfrmPrincipal::openList(TTipoLista kind, QToolButton* button)
 {
     FechaTelas();
     DesabilitaBotoesOpcoes();
     if (!m_nav)
         return;
+    m_listButton = button;
     guardedAction([&] {
         const NavigatorList& list = m_nav->openList(kind);
         m_selectionList->openAt(list.entries, list.selected,
@@ -348,6 +354,15 @@ void TfrmPrincipal::openList(TTipoLista kind)
                                 m_c.pnlMenuTop->width());
         Q_EMIT listOpened(kind);
     });
+}
+
+void TfrmPrincipal::listClosed()
+{
+    // Without a window manager nobody gives the input focus back once the pop-up has gone: keys would go
+    // nowhere. The button that opened the list takes it, as in a menu.
+    activateWindow();
+    if (m_listButton)
+        m_listButton->setFocus();
 }
 
 void TfrmPrincipal::setNavigatorCaptions(const QList<QPair<QString, QString>>& captions)

@@ -17,6 +17,7 @@
 #include <optional>
 
 class QLabel;
+class QToolButton;
 
 namespace trevik {
 
@@ -102,7 +103,8 @@ private:
 
     void runStartup();
     void connectControls();
-    void openList(TTipoLista kind);
+    void openList(TTipoLista kind, QToolButton* button);
+    void listClosed();
     void entryChosen(int index);
     void setNavigatorCaptions(const QList<QPair<QString, QString>>& captions);
     void optionPressed(const QString& button);
@@ -118,6 +120,7 @@ private:
     TranslationTable silTradutor{QStringLiteral("TfrmPrincipal")};
     MainWindowControls m_c;
     SelectionList* m_selectionList;
+    QToolButton* m_listButton = nullptr; // the navigator button of the open list
     std::unique_ptr<ViewHost> m_views;
     std::unique_ptr<TSelecao> m_selection;
     std::unique_ptr<SelectionNavigator> m_nav;

@@ -3,6 +3,19 @@
 #include "selection/widgets/ViewNames.h"
 
 namespace trevik {
+namespace {
+
+// The view's controls that Tab reaches, in the view's own order (Qt chains only those, not the view).
+QWidgetList tabStops(QWidget* view)
+{
+    QWidgetList stops;
+    for (QWidget* w = view->nextInFocusChain(); w != view; w = w->nextInFocusChain())
+        if (view->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            stops << w;
+    return stops;
+}
+
+} // namespace
 
 ViewHost::ViewHost(QWidget* pnlMain) : m_pnlMain(pnlMain) {}
 
@@ -29,6 +42,16 @@ QWidget* ViewHost::create(const QString& name, const Factory& factory, const QRe
     widget->setGeometry(rect);
     widget->show();
     widget->raise();
+    // A new view joins the end of the window's focus chain; Tab goes in reading order instead, with an
+    // overlay after the view under it.
+    QWidget* before = m_tabPredecessor;
+    if (QWidget* main = view(m_mainView); main && !tabStops(main).isEmpty())
+        before = tabStops(main).last();
+    for (QWidget* stop : tabStops(widget)) {
+        if (before)
+            QWidget::setTabOrder(before, stop);
+        before = stop;
+    }
     m_views.insert(name, widget);
     return widget;
 }

@@ -22,6 +22,9 @@ public:
 
     explicit ViewHost(QWidget* pnlMain);
 
+    // The control the views follow when Tab moves through the window (the last of the navigator).
+    void setTabPredecessor(QWidget* control) { m_tabPredecessor = control; }
+
     // FechaTelas, then the view of that name filling pnlMain (created by create(pnlMain) when absent), shown.
     QWidget* show(const QString& name, const Factory& create);
     // A view laid over the main area at rect (in pnlMain's coordinates), leaving the view under it open.
@@ -42,6 +45,7 @@ private:
     void release(const QString& name);
 
     QWidget* m_pnlMain;
+    QWidget* m_tabPredecessor = nullptr;
     QHash<QString, QPointer<QWidget>> m_views;
     QString m_mainView;
 };

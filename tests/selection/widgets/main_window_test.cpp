@@ -2,6 +2,7 @@
 #include "app/ProgramVersion.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/SqliteDatabase.h"
+#include "selection/widgets/ViewNames.h"
 #include "support/FileHelpers.h"
 #include "support/MainWindowFixture.h"
 
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 
 namespace trevik::test {
@@ -271,6 +273,72 @@ TEST_F(MainWindowTest, KeyboardEnterPressesButtonsAndCtrlQWorksWithAListOpen)
     QKeyEvent onDisabled(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(control("btnDiagnostico"), &onDisabled);
     EXPECT_EQ(tools, 0) << "a disabled button stays unpressed";
+}
+
+// The names of the controls Tab (or Shift+Tab) reaches from `from` until one of the bottom bar has the focus.
+QStringList tabWalk(QWidget* window, QWidget* from, bool forward)
+{
+    QStringList reached;
+    from->setFocus();
+    const QWidget* bottom = window->findChild<QWidget*>("pnlMenuBottom");
+    const QWidget* top = window->findChild<QWidget*>("pnlMenuTop");
+    for (int step = 0; step < 40; ++step) {
+        QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+        QApplication::sendEvent(window->focusWidget(), &tab);
+        QWidget* focus = window->focusWidget();
+        reached << focus->objectName();
+        if ((forward ? bottom : top)->isAncestorOf(focus))
+            break;
+    }
+    return reached;
+}
+
+TEST_F(MainWindowTest, TabGoesFromTheNavigatorThroughTheViewsToTheOptionBar)
+{
+    ASSERT_TRUE(start());
+    window->activateWindow();
+    const auto button = [](QWidget* parent, const char* name) {
+        auto* b = new QPushButton(QLatin1String(name), parent);
+        b->setObjectName(QLatin1String(name));
+    };
+    window->views().show(view_names::kConnectors, [&](QWidget* parent) {
+        auto* view = new QWidget(parent);
+        button(view, "viewFirst");
+        auto* bar = new QWidget(view);
+        button(bar, "viewSecond");
+        button(bar, "viewThird");
+        return view;
+    });
+    window->views().layOver(
+        view_names::kDiagramDescription,
+        [&](QWidget* parent) {
+            auto* overlay = new QWidget(parent);
+            button(overlay, "overlayButton");
+            return overlay;
+        },
+        QRect(0, 0, 200, 100));
+
+    const QStringList viewOrder{"viewFirst", "viewSecond", "viewThird", "overlayButton"};
+    const QStringList forward = tabWalk(window.get(), control("smbMontadora"), true);
+    ASSERT_GE(forward.size(), viewOrder.size() + 1) << forward.join(' ').toStdString();
+    EXPECT_EQ(forward.mid(0, viewOrder.size()), viewOrder) << forward.join(' ').toStdString();
+
+    const QStringList backward = tabWalk(window.get(), window->focusWidget(), false);
+    QStringList reversed(viewOrder.rbegin(), viewOrder.rend());
+    reversed << "smbMontadora";
+    EXPECT_EQ(backward.mid(backward.size() - reversed.size()), reversed) << backward.join(' ').toStdString();
+}
+
+TEST_F(MainWindowTest, TheNavigatorButtonHasTheFocusBackWhenItsListCloses)
+{
+    ASSERT_TRUE(start());
+    window->activateWindow();
+    choose("smbMontadora", 2);
+    EXPECT_EQ(window->focusWidget(), control("smbMontadora")) << "after a choice";
+    control("smbModelo")->click();
+    ASSERT_TRUE(window->selectionList()->isVisible());
+    window->selectionList()->hide(); // dismissed without a choice
+    EXPECT_EQ(window->focusWidget(), control("smbModelo"));
 }
 
 TEST_F(MainWindowTest, YesClosesTheWindowAndWritesThePortBack)
