@@ -70,7 +70,7 @@
 
   const viewer = {
     element: null, player: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
-    loadId: 0, loadAt: 0, playerStartedAt: 0, metadataFor: 0, keysReady: false, pendingKeys: [],
+    loadId: 0, loadAt: 0, period: 0, playerStartedAt: 0, metadataFor: 0, keysReady: false, pendingKeys: [],
 
     stage: function () { return document.getElementById("stage"); },
 
@@ -114,6 +114,7 @@
       const metadata = player.metadata || {};
       this.still = !(metadata.numFrames > 1);
       const period = 1000 / (metadata.frameRate || 12);
+      this.period = period;
       const metadataAt = performance.now();
       let shown = false, keysDue = false;
       const current = () => this.loadId === load && this.element === player;
@@ -230,15 +231,22 @@
     },
 
     zoom: function (factor) {
-      if (!(factor > 0)) return;
-      this.scale = Math.max(1 / 64, this.scale * 100 / factor);
-      this.layout();
+      const load = this.loadId;
+      if (factor > 0) {
+        this.scale = Math.max(1 / 64, this.scale * 100 / factor);
+        this.layout();
+      }
+      afterFrames(2, () => report("drawn", load));
     },
 
     // Keys sent before the movie's first frame ran wait for it.
     key: function (vk) {
       const player = this.element;
-      if (!player || this.kind !== "swf") return;
+      const load = this.loadId;
+      if (!player || this.kind !== "swf") {
+        report("drawn", load); // nothing takes keys, so nothing changes
+        return;
+      }
       if (!this.keysReady) {
         this.pendingKeys.push(vk);
         return;
@@ -252,6 +260,8 @@
           player.dispatchEvent(new KeyboardEvent(type, { key: k.key, code: k.code, keyCode: vk, which: vk, location: k.location,
                                                           bubbles: true, cancelable: true }));
         }
+        // The movie's script sees the key on its next tick and draws on the frame after.
+        setTimeout(() => afterFrames(1, () => report("drawn", load)), this.period);
       }, 0);
     },
 

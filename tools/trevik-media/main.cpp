@@ -64,18 +64,29 @@ int main(int argc, char* argv[])
     view.resize(options->size);
     view.show();
     int result = 1;
+    qsizetype drawnSteps = 0;
+    const auto grabLater = [&] {
+        QTimer::singleShot(options->waitMs, &app, [&] {
+            result =
+                view.grab().save(options->output, "PNG") ? 0 : fail("cannot write " + options->output, 1);
+            app.quit();
+        });
+    };
     QObject::connect(&view, &MovieView::loadFinished, &app, [&](bool shown) {
         if (!shown) {
             result = fail("cannot play " + options->movie, 1);
             app.quit();
             return;
         }
-        applySteps(view, *options);
-        QTimer::singleShot(options->waitMs, &app, [&] {
-            result =
-                view.grab().save(options->output, "PNG") ? 0 : fail("cannot write " + options->output, 1);
-            app.quit();
-        });
+        // The viewer reports each step once it is on screen; --wait-ms counts from the last report.
+        if (options->steps.isEmpty())
+            grabLater();
+        else
+            applySteps(view, *options);
+    });
+    QObject::connect(&view, &MovieView::stepDrawn, &app, [&] {
+        if (++drawnSteps == options->steps.size())
+            grabLater();
     });
     view.LoadMovie(movie.absoluteFilePath());
     for (const auto& [name, text] : options->variables)

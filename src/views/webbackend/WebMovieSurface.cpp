@@ -258,6 +258,9 @@ void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString
         m_awaitingKeys = false;
         if (m_events.readyForKeys)
             m_events.readyForKeys();
+    } else if (kind == "drawn") {
+        if (m_events.drawn)
+            m_events.drawn();
     } else if (kind == "error") {
         m_loadBound.stop();
         m_awaitingFirstFrame = false;

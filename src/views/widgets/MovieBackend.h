@@ -21,6 +21,7 @@ struct MovieSurfaceEvents
     std::function<void()> shown;        // the file's first frame is on screen
     std::function<void()> readyForKeys; // keys sent now reach the movie's script (Flash only)
     std::function<void()> failed;       // the file could not be played; the surface is blank again
+    std::function<void()> drawn;        // one zoom or key is on screen, in the order they were sent
 };
 
 // One picture area drawn by the viewer module.
@@ -53,5 +54,5 @@ public:
 
 } // namespace trevik
 
-#define TrevikMovieBackend_iid "org.trevik.MovieBackend/2"
+#define TrevikMovieBackend_iid "org.trevik.MovieBackend/3"
 Q_DECLARE_INTERFACE(trevik::MovieBackend, TrevikMovieBackend_iid)

@@ -71,6 +71,7 @@ void MovieView::attachSurface()
     MovieSurfaceEvents events;
     events.shown = [this] { finishLoad(true); };
     events.readyForKeys = [this] { Q_EMIT readyForKeys(); };
+    events.drawn = [this] { Q_EMIT stepDrawn(); };
     events.failed = [this] {
         m_file.clear();
         // A page lost after its movie was shown leaves the area blank; that load was reported already.

@@ -47,6 +47,8 @@ Q_SIGNALS:
     void loadFinished(bool shown);
     // After loadFinished(true) of a Flash movie, once its first frame's script has run: keys now reach it.
     void readyForKeys();
+    // Once per Zoom or SendKey of the current movie, when its effect is on screen.
+    void stepDrawn();
     // Each operation as the page asked for it, before any check: for whoever records what the area is told.
     void loadRequested(const QString& path);
     void variableRequested(const QString& name, const QString& text);
