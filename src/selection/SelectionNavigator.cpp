@@ -2,6 +2,8 @@
 
 #include "ui/TraduzChave.h"
 
+#include <algorithm>
+
 namespace trevik {
 namespace {
 
@@ -55,6 +57,65 @@ SelectionNavigator::Choice SelectionNavigator::choose(int index)
         break;
     }
     return {};
+}
+
+std::optional<SelectionNavigator::Choice> SelectionNavigator::chooseVehicle(const VehicleCodes& codes)
+{
+    const TSelecao selectionBefore = m_selection;
+    const NavigatorList listBefore = m_list;
+    const bool modelsBefore = m_modelsEnabled;
+    const bool systemsBefore = m_systemsEnabled;
+    const auto restore = [&] {
+        m_selection = selectionBefore;
+        m_list = listBefore;
+        m_modelsEnabled = modelsBefore;
+        m_systemsEnabled = systemsBefore;
+    };
+    Choice merged;
+    const auto take = [&merged](const Choice& step) {
+        for (const auto& caption : step.captions) {
+            auto same = std::find_if(merged.captions.begin(), merged.captions.end(),
+                                     [&](const auto& c) { return c.first == caption.first; });
+            if (same == merged.captions.end())
+                merged.captions.append(caption);
+            else
+                same->second = caption.second;
+        }
+        merged.systemChosen = step.systemChosen;
+    };
+    try {
+        const auto pick = [&](TTipoLista kind, const auto& matches) {
+            const NavigatorList& list = openList(kind);
+            for (int i = NavigatorList::kFirstCatalogueEntry; i < list.count(); ++i) {
+                if (matches(list, i)) {
+                    take(choose(i));
+                    return true;
+                }
+            }
+            return false;
+        };
+        const bool chosen =
+            pick(TTipoLista::Montadora,
+                 [&](const NavigatorList& l, int i) { return l.codes.at(i) == codes.make; }) &&
+            pick(TTipoLista::Modelo,
+                 [&](const NavigatorList& l, int i) { return l.codes.at(i) == codes.model; }) &&
+            pick(TTipoLista::Sistema, [&](const NavigatorList& l, int i) {
+                return l.systems.at(size_t(i)).id_sistema == codes.system;
+            });
+        if (!chosen) {
+            restore();
+            return std::nullopt;
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    return merged;
+}
+
+VehicleCodes SelectionNavigator::chosenCodes() const
+{
+    return {m_selection.Montadora.Codigo, m_selection.Modelo.Codigo, m_selection.Sistema.Codigo};
 }
 
 QList<QPair<QString, QString>> SelectionNavigator::chosenCaptions() const

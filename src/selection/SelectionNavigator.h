@@ -2,10 +2,12 @@
 
 #include "selection/NavigatorList.h"
 #include "selection/TSelecao.h"
+#include "selection/VehicleCodes.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 namespace trevik {
 
@@ -43,6 +45,14 @@ public:
 
     // Applies the choice of entry index (-1: no entry) in the list on display.
     Choice choose(int index);
+
+    // Chooses the make, model and system of codes through the same lists and choices a user's picks go
+    // through, so nothing the lists hide (another company's makes, the other homologation state) can be
+    // chosen. The captions are those of the three choices merged. When a code is not in its list, or the
+    // catalogue fails, the navigator and the selection stay as they were: nullopt, or the error propagates.
+    std::optional<Choice> chooseVehicle(const VehicleCodes& codes);
+    // The codes of the current selection (make -1 while none is chosen).
+    VehicleCodes chosenCodes() const;
 
     // The captions of the navigator buttons whose level is chosen: the chosen names. A language switch
     // rewrites the buttons with their fixed captions; these go back over them.

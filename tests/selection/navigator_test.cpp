@@ -358,6 +358,51 @@ TEST_F(NavigatorTest, ACatalogueErrorLeavesListAndSelectionAsTheyWere)
     EXPECT_EQ(selection.Montadora.Codigo, 1);
 }
 
+// A vehicle chosen by its codes goes through the lists a user sees: what they hide cannot be chosen, and
+// a refusal leaves the earlier choice standing.
+TEST_F(NavigatorTest, ChoosingByCodesTakesOnlyWhatTheListsShow)
+{
+    const struct
+    {
+        const char* name;
+        VehicleCodes codes;
+        bool chosen;
+    } cases[] = {{"released make, model and system", {1, 10, 101}, true},
+                 {"another company's make", {4, 10, 101}, false},
+                 {"a make in development", {5, 50, 100}, false},
+                 {"a model in development", {1, 12, 100}, false},
+                 {"a model of another make", {2, 10, 101}, false},
+                 {"a system the model has not", {1, 11, 100}, false},
+                 {"a system in development", {1, 10, 102}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseFullSelection(); // FIAT / PALIO / INJEÇÃO MPFI
+        const std::optional<SelectionNavigator::Choice> choice = nav.chooseVehicle(c.codes);
+        ASSERT_EQ(choice.has_value(), c.chosen);
+        if (c.chosen) {
+            EXPECT_TRUE(choice->systemChosen);
+            EXPECT_EQ(choice->captions,
+                      (QList<QPair<QString, QString>>{{"smbMontadora", "FIAT"},
+                                                     {"smbModelo", "PALIO"},
+                                                     {"smbSistema", "ABS (2005 - 2010)"}}));
+            EXPECT_EQ(selection.Sistema.id_grupo_componentes, 21);
+        }
+        EXPECT_EQ(nav.chosenCodes(), (c.chosen ? c.codes : VehicleCodes{1, 10, 100}));
+        EXPECT_TRUE(nav.systemsEnabled());
+    }
+}
+
+TEST_F(NavigatorTest, ACatalogueErrorWhileChoosingByCodesLeavesTheChoiceAsItWas)
+{
+    chooseFullSelection();
+    db.ExecutaSql(&db.ibqAux, "DROP TABLE ASSOCIACAO_MODELO_GRUPOS");
+    EXPECT_THROW(nav.chooseVehicle({1, 10, 101}), CatalogueError);
+    EXPECT_EQ(nav.chosenCodes(), (VehicleCodes{1, 10, 100}));
+    EXPECT_EQ(selection.Sistema.Nome, QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"));
+    EXPECT_EQ(nav.listOnDisplay(), TTipoLista::Sistema);
+    EXPECT_EQ(nav.list().count(), 4);
+}
+
 // One row with a code the program cannot hold hides only itself: the list opens with the other rows,
 // and the log says why once, however often the list opens.
 TEST_F(NavigatorTest, ARowWithACodeOutOfRangeIsLeftOutAndLoggedOnce)

@@ -379,16 +379,37 @@ void TfrmPrincipal::entryChosen(int index)
 {
     if (!m_nav)
         return;
+    guardedAction([&] { applyChoice(m_nav->choose(index)); });
+}
+
+bool TfrmPrincipal::chooseVehicle(const VehicleCodes& codes)
+{
+    if (!m_nav)
+        return false;
+    bool chosen = false;
     guardedAction([&] {
-        const SelectionNavigator::Choice choice = m_nav->choose(index);
-        setNavigatorCaptions(choice.captions);
-        m_c.smbModelo->setEnabled(m_nav->modelsEnabled());
-        m_c.smbSistema->setEnabled(m_nav->systemsEnabled());
-        if (choice.systemChosen) {
-            ListarOpcoes();
-            optionPressed(kConnectorsButton);
-        }
+        const std::optional<SelectionNavigator::Choice> choice = m_nav->chooseVehicle(codes);
+        if (!choice)
+            return;
+        chosen = true;
+        // As opening a navigator list does before the user's pick.
+        FechaTelas();
+        DesabilitaBotoesOpcoes();
+        applyChoice(*choice);
     });
+    return chosen;
+}
+
+void TfrmPrincipal::applyChoice(const SelectionNavigator::Choice& choice)
+{
+    setNavigatorCaptions(choice.captions);
+    m_c.smbModelo->setEnabled(m_nav->modelsEnabled());
+    m_c.smbSistema->setEnabled(m_nav->systemsEnabled());
+    if (choice.systemChosen) {
+        ListarOpcoes();
+        optionPressed(kConnectorsButton);
+        Q_EMIT vehicleChosen(m_nav->chosenCodes());
+    }
 }
 
 // ---- option buttons

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "selection/OptionButtons.h"
+#include "selection/SelectionNavigator.h"
 #include "selection/StartupScreen.h"
 #include "selection/TTipoLista.h"
+#include "selection/VehicleCodes.h"
 #include "selection/widgets/HeaderLogo.h"
 #include "selection/widgets/MainWindowControls.h"
 #include "selection/widgets/MainWindowServices.h"
@@ -72,11 +74,17 @@ public:
     // The close sequence of the Close button; true when the user confirmed and the window closes.
     bool closeApplication();
 
+    // Chooses a vehicle by its codes as the navigator's lists would (the same checks, the same screens
+    // opened); false, with the window as it was, when the lists on display now do not hold those codes.
+    bool chooseVehicle(const VehicleCodes& codes);
+
 Q_SIGNALS:
     void startupFinished(bool catalogueOpen);
     // A list of makes, models or systems has just opened (the program starts the movie viewer on the first
     // systems list, a second or more before the user's choice needs it).
     void listOpened(TTipoLista kind);
+    // A system has just been chosen, from the navigator's list or by chooseVehicle.
+    void vehicleChosen(const trevik::VehicleCodes& codes);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +114,7 @@ private:
     void openList(TTipoLista kind, QToolButton* button);
     void listClosed();
     void entryChosen(int index);
+    void applyChoice(const SelectionNavigator::Choice& choice);
     void setNavigatorCaptions(const QList<QPair<QString, QString>>& captions);
     void optionPressed(const QString& button);
     void btnToolsClick();

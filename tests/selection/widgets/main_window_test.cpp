@@ -120,6 +120,30 @@ TEST_F(MainWindowTest, PickingMakeModelAndSystemSetsTheButtons)
     EXPECT_EQ(window->selectionIfAny()->Sistema.Codigo, 100);
 }
 
+TEST_F(MainWindowTest, AVehicleChosenByItsCodesOpensWhatAPickOpens)
+{
+    ASSERT_TRUE(start());
+    int connectorViews = 0;
+    window->setOptionHandler("btnConectores", [&] { ++connectorViews; });
+    QList<VehicleCodes> chosen;
+    QObject::connect(window.get(), &TfrmPrincipal::vehicleChosen,
+                     [&](const VehicleCodes& codes) { chosen.append(codes); });
+
+    choose("smbMontadora", 2);
+    choose("smbModelo", 2);
+    choose("smbSistema", 3);
+    ASSERT_TRUE(window->chooseVehicle({1, 10, 101}));
+    EXPECT_EQ(control("smbSistema")->text(), "ABS (2005 - 2010)");
+    EXPECT_TRUE(control("btnFalhas")->isEnabled());
+    EXPECT_EQ(connectorViews, 2);
+    EXPECT_EQ(chosen, QList<VehicleCodes>({{1, 10, 100}, {1, 10, 101}}));
+
+    EXPECT_FALSE(window->chooseVehicle({4, 10, 101})) << "another company's make";
+    EXPECT_EQ(control("smbSistema")->text(), "ABS (2005 - 2010)");
+    EXPECT_EQ(connectorViews, 2);
+    EXPECT_EQ(chosen.size(), 2);
+}
+
 TEST_F(MainWindowTest, OpeningTheMakesListAfterASystemDisablesAllButCharacteristics)
 {
     ASSERT_TRUE(start());
