@@ -68,8 +68,7 @@
   // A movie whose page passes this is stopped: the emulator's memory never shrinks, so the host renews the page.
   const hardLimitMiB = 512;
 
-  // Keys that pan a zoomed page by an eighth of the view, and how far one wheel line moves it.
-  const panKeys = { ArrowLeft: [1, 0], ArrowRight: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+  // How far one wheel line moves a zoomed page.
   const wheelLinePx = 40;
   const dragThresholdPx = 4; // a press that moves less is a click for the movie
 
@@ -334,9 +333,8 @@
   };
 
 
-  // A zoomed page is dragged with the mouse, moved by the wheel and the arrow keys; an unzoomed one leaves
-  // them all to the movie. Listened to before the movie sees them; the host's own key events are not the
-  // user's and always reach the movie.
+  // A zoomed page is dragged with the mouse and moved by the wheel (the host's window takes the arrow keys);
+  // an unzoomed one leaves both to the movie. Listened to before the movie sees them.
   window.addEventListener("pointerdown", (e) => {
     viewer.drag = e.button === 0 && viewer.pannable() ? { x: e.clientX, y: e.clientY, moved: false } : null;
   }, true);
@@ -367,20 +365,6 @@
     e.preventDefault();
     e.stopPropagation();
   }, { capture: true, passive: false });
-  let panKeyHeld = "";
-  window.addEventListener("keydown", (e) => {
-    const step = panKeys[e.key];
-    if (!e.isTrusted || !step || !viewer.pannable()) return;
-    viewer.moveBy(step[0] * window.innerWidth / 8, step[1] * window.innerHeight / 8);
-    panKeyHeld = e.key;
-    e.preventDefault();
-    e.stopPropagation();
-  }, true);
-  window.addEventListener("keyup", (e) => {
-    if (!e.isTrusted || e.key !== panKeyHeld) return;
-    panKeyHeld = ""; // the movie saw no key-down of it, so it sees no key-up either
-    e.stopPropagation();
-  }, true);
 
   watchMemory(true);
   window.addEventListener("resize", () => viewer.layout());

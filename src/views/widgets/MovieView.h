@@ -36,7 +36,7 @@ public:
     void SendKey(int virtualKey);
     void setFullScreenAllowed(bool allowed);
     // A zoomed movie's view moves by dx, dy pixels (positive: the drawing goes right and down), no further
-    // than its edges; the mouse, its wheel and the arrow keys in the area do the same.
+    // than its edges; dragging with the mouse and turning its wheel in the area do the same.
     void Pan(int dx, int dy);
     // The whole movie again, as loaded: the view's zoom and pan and the movie's own zoom are undone (the
     // movie is loaded again with its variables).
