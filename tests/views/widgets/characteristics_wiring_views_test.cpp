@@ -1,6 +1,7 @@
 #include "InformationViewsFixture.h"
 #include "MovieRecorder.h"
 #include "app/TrevikError.h"
+#include "ui/LanguageDispatcher.h"
 #include "views/widgets/TfrmCarac.h"
 #include "views/widgets/TfrmEsquemaEletrico.h"
 #include "views/widgets/TfrmRpt.h"
@@ -153,6 +154,8 @@ TEST_F(WiringViewTest, ThePageNumberFollowsThePages)
     EXPECT_EQ(label->text(), QString::fromUtf8("Página 1 de 3"));
     button("smbProximo")->click();
     EXPECT_EQ(label->text(), QString::fromUtf8("Página 2 de 3")) << "the missing page counts too";
+    silDispatcher().setLanguage("EN"); // a switch while the view is open
+    EXPECT_EQ(label->text(), "Page 2 of 3");
     // Over the movie's top right corner, clear of the buttons.
     const QRect movie = esquema->swfEsqEletrico()->geometry();
     EXPECT_EQ(label->geometry().topRight(), movie.topRight());
