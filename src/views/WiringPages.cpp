@@ -73,7 +73,8 @@ WiringButtonLayout wiringButtonLayout(const QSize& view)
             const int perRow = std::max(1, (view.width() - kGap) / (kWidth + kGap));
             layout.barExtent = (kSlots + perRow - 1) / perRow * kRowHeight;
             for (int i = 0; i < kSlots; ++i)
-                slots.append(QRect(kGap + i % perRow * (kWidth + kGap), i / perRow * kRowHeight, kWidth, kHeight));
+                slots.append(
+                    QRect(kGap + i % perRow * (kWidth + kGap), i / perRow * kRowHeight, kWidth, kHeight));
         }
     } else {
         constexpr int kWidth = 60, kGap = 4, kColumnWidth = kWidth + 2;

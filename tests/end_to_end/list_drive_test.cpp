@@ -278,9 +278,9 @@ TEST_F(ListDriveTest, AZoomedWiringPageIsPannedAndShownWholeAgain)
 {
     chooseVehicle();
     chooseInjection();
-    clickAndSettle(199, 718); // Esquema Elétrico
+    clickAndSettle(199, 718);            // Esquema Elétrico
     const QRect area(65, 131, 956, 534); // the movie
-    const QRect below(0, 30, 700, 504); // a part of it clear of the page number
+    const QRect below(0, 30, 700, 504);  // a part of it clear of the page number
     QThread::msleep(1500);
     settle();
     const QImage whole = screen().copy(area);
@@ -292,7 +292,7 @@ TEST_F(ListDriveTest, AZoomedWiringPageIsPannedAndShownWholeAgain)
     const QImage zoomed = waitForScreen(changedFrom(whole)).copy(area);
     key("Right");
     const QImage right = waitForScreen(changedFrom(zoomed)).copy(area);
-    // The drawing moves left, the way of a scrolled page: what was at x is now an eighth of the area left of it.
+    // The drawing moves left, as a scrolled page does: by an eighth of the area.
     EXPECT_EQ(right.copy(below), zoomed.copy(below.translated(956 / 8, 0)));
 
     xdo({"mousemove", "300", "400", "mousedown", "1"});

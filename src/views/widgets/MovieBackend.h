@@ -22,7 +22,7 @@ struct MovieSurfaceEvents
     std::function<void()> readyForKeys; // keys sent now reach the movie's script (Flash only)
     std::function<void()> failed;       // the file could not be played; the surface is blank again
     std::function<void()> drawn;        // one zoom, pan or key is on screen, in the order they were sent
-    std::function<void(bool)> zoomed;   // the area stopped (true) or started again (false) showing the whole movie
+    std::function<void(bool)> zoomed;   // the area stopped (true) or started (false) showing the whole movie
 };
 
 // One picture area drawn by the viewer module.

@@ -57,6 +57,7 @@ Q_SIGNALS:
     void readyForKeys();
     // Once per Zoom, Pan or SendKey of the current movie, when its effect is on screen.
     void stepDrawn();
+    // The area stopped (true) or started again (false) showing the whole movie; see zoomed().
     void zoomedChanged(bool zoomed);
     // Each operation as the page asked for it, before any check: for whoever records what the area is told.
     void loadRequested(const QString& path);

@@ -49,7 +49,8 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(const ScreenContext& context, QWidget* 
     // Over the drawing's corner, where the pan can uncover what it hides.
     lblPage = new QLabel(this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
-    lblPage->setStyleSheet(QStringLiteral("color: #1c3557; background: rgba(255, 255, 255, 210); padding: 2px 6px;"));
+    lblPage->setStyleSheet(
+        QStringLiteral("color: #1c3557; background: rgba(255, 255, 255, 210); padding: 2px 6px;"));
     lblPage->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     connect(smbAnterior, &QPushButton::clicked, this, [this] { LerSwf(vIndAtual - 1); });
@@ -83,7 +84,8 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(const ScreenContext& context, QWidget* 
         for (QShortcut* shortcut : m_zoomedKeys)
             shortcut->setEnabled(zoomed);
     });
-    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmEsquemaEletrico::showPageNumber);
+    connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this,
+            &TfrmEsquemaEletrico::showPageNumber);
     silTradutor.apply(this);
     LerSwf(0);
 }

@@ -27,7 +27,8 @@ public:
         QObject::connect(&view, &MovieView::panRequested, &m_receiver, [this](int dx, int dy) {
             m_told << "pan " + QString::number(dx) + "," + QString::number(dy);
         });
-        QObject::connect(&view, &MovieView::wholePageRequested, &m_receiver, [this] { m_told << "whole page"; });
+        QObject::connect(&view, &MovieView::wholePageRequested, &m_receiver,
+                         [this] { m_told << "whole page"; });
     }
 
     // What was told since the last call.

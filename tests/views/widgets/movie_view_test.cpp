@@ -6,9 +6,9 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
