@@ -68,8 +68,14 @@
   // A movie whose page passes this is stopped: the emulator's memory never shrinks, so the host renews the page.
   const hardLimitMiB = 512;
 
+  // How far one wheel line moves a zoomed page.
+  const wheelLinePx = 40;
+  const dragThresholdPx = 4; // a press that moves less is a click for the movie
+
   const viewer = {
     element: null, player: null, kind: "blank", scale: 1, settleTimer: 0, still: false,
+    // The drawing's shift from the centre (pixels) and the movie's own zoom steps from its keys.
+    panX: 0, panY: 0, movieZoomSteps: 0, zoomed: false, drag: null,
     loadId: 0, loadAt: 0, period: 0, playerStartedAt: 0, metadataFor: 0, keysReady: false, pendingKeys: [],
 
     stage: function () { return document.getElementById("stage"); },
@@ -89,6 +95,9 @@
       this.element = null;
       this.kind = "blank";
       this.scale = 1;
+      this.panX = this.panY = 0;
+      this.movieZoomSteps = 0;
+      this.drag = null;
     },
 
     // One emulator element per page, handed each movie in turn: making a player costs a drawing context.
@@ -145,6 +154,7 @@
       this.clear(kind === "swf");
       this.loadId = load;
       this.loadAt = performance.now();
+      this.showZoomState();
       if (kind === "blank") return;
       let element;
       if (kind === "swf") {
@@ -199,6 +209,7 @@
       const load = this.loadId;
       // A player that panicked or ran out of bounds is not handed another movie.
       this.clear();
+      this.showZoomState();
       report("error", load, detail);
     },
 
@@ -218,16 +229,52 @@
       this.playerLoad(() => player.load({ data: emptyMovie }).catch(warm));
     },
 
-    // The element is scale times the view, centred; the stage clips it.
+    // The element is scale times the view, centred and then shifted by the pan; the stage clips it. The
+    // pan never takes an edge of a larger drawing inside the view, and a smaller one stays centred.
     layout: function () {
       if (!this.element) return;
       const w = window.innerWidth, h = window.innerHeight;
       const s = Math.min(this.scale, maxSide / Math.max(w, h, 1));
       this.scale = s;
+      const reachX = Math.max(0, (w * s - w) / 2), reachY = Math.max(0, (h * s - h) / 2);
+      this.panX = Math.max(-reachX, Math.min(reachX, this.panX));
+      this.panY = Math.max(-reachY, Math.min(reachY, this.panY));
       Object.assign(this.element.style, {
-        width: w * s + "px", height: h * s + "px", left: (w - w * s) / 2 + "px", top: (h - h * s) / 2 + "px",
+        width: w * s + "px", height: h * s + "px",
+        left: (w - w * s) / 2 + this.panX + "px", top: (h - h * s) / 2 + this.panY + "px",
       });
+      this.showZoomState();
       this.wake();
+    },
+
+    // Larger than the view on a side: there is something to pan to.
+    pannable: function () {
+      return !!this.element && this.scale > 1;
+    },
+
+    // The host hears when the page stops or starts showing the whole drawing as loaded.
+    showZoomState: function () {
+      const zoomed = !!this.element && (this.scale !== 1 || this.movieZoomSteps !== 0);
+      const stage = this.stage();
+      if (stage) stage.style.cursor = this.drag && this.drag.moved ? "grabbing" : this.pannable() ? "grab" : "";
+      if (zoomed === this.zoomed) return;
+      this.zoomed = zoomed;
+      report("zoomed", this.loadId, zoomed ? "1" : "0");
+    },
+
+    // Moves the drawing by dx, dy pixels, as far as it reaches.
+    moveBy: function (dx, dy) {
+      if (!this.pannable()) return false;
+      this.panX += dx;
+      this.panY += dy;
+      this.layout();
+      return true;
+    },
+
+    pan: function (dx, dy) {
+      const load = this.loadId;
+      this.moveBy(dx, dy);
+      afterFrames(2, () => report("drawn", load));
     },
 
     zoom: function (factor) {
@@ -252,6 +299,10 @@
         return;
       }
       this.wake();
+      if (vk === 107 || vk === 109) {
+        this.movieZoomSteps += vk === 107 ? 1 : -1;
+        this.showZoomState();
+      }
       const k = keyOf(vk);
       // Sent from a timer: the movie only listens once it believes it has the focus.
       setTimeout(() => {
@@ -281,6 +332,39 @@
     },
   };
 
+
+  // A zoomed page is dragged with the mouse and moved by the wheel (the host's window takes the arrow keys);
+  // an unzoomed one leaves both to the movie. Listened to before the movie sees them.
+  window.addEventListener("pointerdown", (e) => {
+    viewer.drag = e.button === 0 && viewer.pannable() ? { x: e.clientX, y: e.clientY, moved: false } : null;
+  }, true);
+  window.addEventListener("pointermove", (e) => {
+    const drag = viewer.drag;
+    if (!drag || !(e.buttons & 1)) return;
+    if (!drag.moved && Math.hypot(e.clientX - drag.x, e.clientY - drag.y) < dragThresholdPx) return;
+    drag.moved = true;
+    viewer.moveBy(e.clientX - drag.x, e.clientY - drag.y);
+    drag.x = e.clientX;
+    drag.y = e.clientY;
+    e.stopPropagation();
+  }, true);
+  const endDrag = () => {
+    if (!viewer.drag) return;
+    viewer.drag = null;
+    viewer.showZoomState();
+  };
+  window.addEventListener("pointerup", endDrag, true);
+  window.addEventListener("pointercancel", endDrag, true);
+  window.addEventListener("wheel", (e) => {
+    if (!viewer.pannable()) return;
+    const unit = e.deltaMode === WheelEvent.DOM_DELTA_LINE ? wheelLinePx
+               : e.deltaMode === WheelEvent.DOM_DELTA_PAGE ? window.innerHeight : 1;
+    // Shift turns the wheel sideways, as in every scrolled page.
+    const dx = e.shiftKey ? e.deltaY || e.deltaX : e.deltaX, dy = e.shiftKey ? 0 : e.deltaY;
+    viewer.moveBy(-dx * unit, -dy * unit);
+    e.preventDefault();
+    e.stopPropagation();
+  }, { capture: true, passive: false });
 
   watchMemory(true);
   window.addEventListener("resize", () => viewer.layout());

@@ -56,8 +56,9 @@ PagingButtons pagingButtons(int index, int count)
 WiringButtonLayout wiringButtonLayout(const QSize& view)
 {
     WiringButtonLayout layout;
-    constexpr int kButtons = 6;
+    constexpr int kSlots = 7;
     constexpr int kHeight = 52;
+    QList<QRect>& slots = layout.buttons;
     if (view.width() < view.height()) {
         constexpr int kWidth = 70, kGap = 5, kRowHeight = 60;
         layout.bottomBar = true;
@@ -65,33 +66,34 @@ WiringButtonLayout wiringButtonLayout(const QSize& view)
         if (step + kGap >= kWidth) {
             layout.barExtent = kRowHeight;
             int left = kGap;
-            for (int i = 0; i < kButtons; ++i, left += step + kGap)
-                layout.buttons.append(QRect(left, 0, kWidth, kHeight));
-            return layout;
+            for (int i = 0; i < kSlots; ++i, left += step + kGap)
+                slots.append(QRect(left, 0, kWidth, kHeight));
+        } else {
+            // Too narrow for one row without overlapping: as many rows as it takes.
+            const int perRow = std::max(1, (view.width() - kGap) / (kWidth + kGap));
+            layout.barExtent = (kSlots + perRow - 1) / perRow * kRowHeight;
+            for (int i = 0; i < kSlots; ++i)
+                slots.append(
+                    QRect(kGap + i % perRow * (kWidth + kGap), i / perRow * kRowHeight, kWidth, kHeight));
         }
-        // Too narrow for one row without overlapping: as many rows as it takes.
-        const int perRow = std::max(1, (view.width() - kGap) / (kWidth + kGap));
-        layout.barExtent = (kButtons + perRow - 1) / perRow * kRowHeight;
-        for (int i = 0; i < kButtons; ++i)
-            layout.buttons.append(
-                QRect(kGap + i % perRow * (kWidth + kGap), i / perRow * kRowHeight, kWidth, kHeight));
     } else {
         constexpr int kWidth = 60, kGap = 4, kColumnWidth = kWidth + 2;
         const int step = (view.height() - 32) / 7;
         if (step + kGap >= kHeight) {
             layout.barExtent = kColumnWidth;
             int top = 0;
-            for (int i = 0; i < kButtons; ++i, top += step + kGap)
-                layout.buttons.append(QRect(0, top, kWidth, kHeight));
-            return layout;
+            for (int i = 0; i < kSlots; ++i, top += step + kGap)
+                slots.append(QRect(0, top, kWidth, kHeight));
+        } else {
+            // Too low for one column without overlapping: as many columns as it takes.
+            const int perColumn = std::max(1, (view.height() + kGap) / (kHeight + kGap));
+            layout.barExtent = (kSlots + perColumn - 1) / perColumn * kColumnWidth;
+            for (int i = 0; i < kSlots; ++i)
+                slots.append(
+                    QRect(i / perColumn * kColumnWidth, i % perColumn * (kHeight + kGap), kWidth, kHeight));
         }
-        // Too low for one column without overlapping: as many columns as it takes.
-        const int perColumn = std::max(1, (view.height() + kGap) / (kHeight + kGap));
-        layout.barExtent = (kButtons + perColumn - 1) / perColumn * kColumnWidth;
-        for (int i = 0; i < kButtons; ++i)
-            layout.buttons.append(
-                QRect(i / perColumn * kColumnWidth, i % perColumn * (kHeight + kGap), kWidth, kHeight));
     }
+    layout.wholePage = slots.takeLast();
     return layout;
 }
 

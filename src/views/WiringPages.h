@@ -45,14 +45,16 @@ struct PagingButtons
 PagingButtons pagingButtons(int index, int count);
 
 // The wiring view's button bar and its six buttons (smbAnterior, smbProximo, smbZoomMais,
-// smbZoomMenos, smbZoom100, smbImprime) for a view of that size: at the bottom, 60 high, in a row
-// when portrait (W < H); otherwise at the left, as wide as a button plus 2, in a column. A view too small
-// for them to stand apart gets more rows (or columns) and a bar as high (or wide) as they need.
+// smbZoomMenos, smbZoom100, smbImprime), then the whole-page button in the seventh place the steps
+// leave, for a view of that size: at the bottom, 60 high, in a row when portrait (W < H); otherwise at the
+// left, as wide as a button plus 2, in a column. A view too small for them to stand apart gets more rows
+// (or columns) and a bar as high (or wide) as they need.
 struct WiringButtonLayout
 {
     bool bottomBar = false;
     int barExtent = 0; // bar height at the bottom, width at the left
-    QList<QRect> buttons; // in the bar's coordinates
+    QList<QRect> buttons; // the six, in the bar's coordinates
+    QRect wholePage;      // the seventh
 };
 WiringButtonLayout wiringButtonLayout(const QSize& view);
 

@@ -175,28 +175,37 @@ protected:
         return false;
     }
 
+    void chooseVehicle();
+    void chooseInjection();
+
     QTemporaryDir dir;
     std::unique_ptr<test::XvfbDisplay> x;
     QProcess program;
     QString display;
 };
 
+// Positions on the 1024 x 768 screen: the navigator buttons, then the list entries under them.
+void ListDriveTest::chooseVehicle()
+{
+    const QPoint vehicle[] = {{173, 96}, {60, 281},  // Montadoras, VOLTARA (after MARCON, ROVENZA)
+                              {511, 96}, {60, 214}}; // Modelos, ARVO 1.6 8V
+    for (const QPoint& at : vehicle)
+        clickAndSettle(at.x(), at.y());
+}
+
+void ListDriveTest::chooseInjection()
+{
+    const QPoint injection[] = {{849, 96}, {60, 281}}; // Sistemas, INJEÇÃO MPFI (after ABS, AIRBAG)
+    for (const QPoint& at : injection)
+        clickAndSettle(at.x(), at.y());
+}
+
 TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
 {
-    // Positions on the 1024 x 768 screen: the navigator buttons, then the list entries under them.
-    struct Spot
-    {
-        int x, y;
-    };
-    const Spot vehicle[] = {{173, 96}, {60, 281},  // Montadoras, VOLTARA (after MARCON, ROVENZA)
-                            {511, 96}, {60, 214}}; // Modelos, ARVO 1.6 8V
-    const Spot injection[] = {{849, 96}, {60, 281}}; // Sistemas, INJEÇÃO MPFI (after ABS, AIRBAG)
-    for (const auto& [x, y] : vehicle)
-        clickAndSettle(x, y);
+    chooseVehicle();
     // What a user sees once the vehicle is chosen: choosing a system opens the connectors view.
     saveForGallery(screen(), "main-window.png");
-    for (const auto& [x, y] : injection)
-        clickAndSettle(x, y);
+    chooseInjection();
     click(331, 718); // Falhas
     const QImage list = waitForScreen(listShown);
     saveForGallery(list, "list-faults.png");
@@ -261,6 +270,41 @@ TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
         settle();
         saveForGallery(screen(), picture);
     }
+}
+
+// The wiring page zoomed with its button, panned with the arrow keys and the mouse, then whole again with
+// Home: the keys typed while the page or a button has the focus, as the window gets them.
+TEST_F(ListDriveTest, AZoomedWiringPageIsPannedAndShownWholeAgain)
+{
+    chooseVehicle();
+    chooseInjection();
+    clickAndSettle(199, 718);            // Esquema Elétrico
+    const QRect area(65, 131, 956, 534); // the movie
+    const QRect below(0, 30, 700, 504);  // a part of it clear of the page number
+    QThread::msleep(1500);
+    settle();
+    const QImage whole = screen().copy(area);
+    const auto changedFrom = [&](const QImage& before) {
+        return [&before, area](const QImage& s) { return s.copy(area) != before; };
+    };
+
+    click(30, 307); // smbZoomMais
+    const QImage zoomed = waitForScreen(changedFrom(whole)).copy(area);
+    key("Right");
+    const QImage right = waitForScreen(changedFrom(zoomed)).copy(area);
+    // The drawing moves left, as a scrolled page does: by an eighth of the area.
+    EXPECT_EQ(right.copy(below), zoomed.copy(below.translated(956 / 8, 0)));
+
+    xdo({"mousemove", "300", "400", "mousedown", "1"});
+    for (int step = 1; step <= 5; ++step)
+        xdo({"mousemove", QString::number(300 + 40 * step), "400"});
+    xdo({"mouseup", "1"});
+    settle();
+    const QImage dragged = screen().copy(area);
+    EXPECT_EQ(dragged.copy(below.translated(200, 0)), right.copy(below)) << "the drawing follows the mouse";
+
+    key("Home");
+    waitForScreen([&](const QImage& s) { return s.copy(area) == whole; }, 30000);
 }
 
 } // namespace

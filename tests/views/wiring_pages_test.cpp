@@ -52,6 +52,7 @@ TEST(WiringPagesTest, ButtonLayoutOnEveryShape)
     ASSERT_EQ(portrait.buttons.size(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(portrait.buttons[i], QRect(lefts[i], 0, 70, 52)) << i;
+    EXPECT_EQ(portrait.wholePage, QRect(515, 0, 70, 52)) << "the seventh place of the same steps";
 
     const WiringButtonLayout landscape = wiringButtonLayout({1024, 534});
     EXPECT_FALSE(landscape.bottomBar);
@@ -60,6 +61,7 @@ TEST(WiringPagesTest, ButtonLayoutOnEveryShape)
     ASSERT_EQ(landscape.buttons.size(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(landscape.buttons[i], QRect(0, tops[i], 60, 52)) << i;
+    EXPECT_EQ(landscape.wholePage, QRect(0, 450, 60, 52));
 
     EXPECT_FALSE(wiringButtonLayout({800, 800}).bottomBar); // square is not portrait
 
@@ -70,10 +72,11 @@ TEST(WiringPagesTest, ButtonLayoutOnEveryShape)
         int barExtent;
         QSize button;
         QList<QPoint> at;
+        QPoint wholePage;
     };
     const Crowded crowded[] = {
-        {{640, 251}, 124, {60, 52}, {{0, 0}, {0, 56}, {0, 112}, {0, 168}, {62, 0}, {62, 56}}},
-        {{300, 700}, 120, {70, 52}, {{5, 0}, {80, 0}, {155, 0}, {5, 60}, {80, 60}, {155, 60}}},
+        {{640, 251}, 124, {60, 52}, {{0, 0}, {0, 56}, {0, 112}, {0, 168}, {62, 0}, {62, 56}}, {62, 112}},
+        {{300, 700}, 180, {70, 52}, {{5, 0}, {80, 0}, {155, 0}, {5, 60}, {80, 60}, {155, 60}}, {5, 120}},
     };
     for (const Crowded& c : crowded) {
         const WiringButtonLayout layout = wiringButtonLayout(c.view);
@@ -82,6 +85,7 @@ TEST(WiringPagesTest, ButtonLayoutOnEveryShape)
         for (const QPoint& p : c.at)
             expected.append(QRect(p, c.button));
         EXPECT_EQ(layout.buttons, expected) << c.view.width();
+        EXPECT_EQ(layout.wholePage, QRect(c.wholePage, c.button)) << c.view.width();
     }
 }
 

@@ -202,6 +202,11 @@ void WebMovieSurface::zoom(int factor)
     m_page->run(QStringLiteral("trevik.zoom(%1)").arg(factor));
 }
 
+void WebMovieSurface::pan(int dx, int dy)
+{
+    m_page->run(QStringLiteral("trevik.pan(%1, %2)").arg(dx).arg(dy));
+}
+
 void WebMovieSurface::sendKey(int virtualKey)
 {
     m_page->run(QStringLiteral("trevik.key(%1)").arg(virtualKey));
@@ -261,6 +266,9 @@ void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString
     } else if (kind == "drawn") {
         if (m_events.drawn)
             m_events.drawn();
+    } else if (kind == "zoomed") {
+        if (m_events.zoomed)
+            m_events.zoomed(detail == "1");
     } else if (kind == "error") {
         m_loadBound.stop();
         m_awaitingFirstFrame = false;

@@ -36,6 +36,7 @@ public:
     QWidget* widget() override;
     void load(const QString& file, const MediaSniff& type, const MovieVariables& variables) override;
     void zoom(int factor) override;
+    void pan(int dx, int dy) override;
     void sendKey(int virtualKey) override;
     void setFullScreenAllowed(bool allowed) override;
 

@@ -21,7 +21,8 @@ struct MovieSurfaceEvents
     std::function<void()> shown;        // the file's first frame is on screen
     std::function<void()> readyForKeys; // keys sent now reach the movie's script (Flash only)
     std::function<void()> failed;       // the file could not be played; the surface is blank again
-    std::function<void()> drawn;        // one zoom or key is on screen, in the order they were sent
+    std::function<void()> drawn;        // one zoom, pan or key is on screen, in the order they were sent
+    std::function<void(bool)> zoomed;   // the area stopped (true) or started (false) showing the whole movie
 };
 
 // One picture area drawn by the viewer module.
@@ -34,6 +35,8 @@ public:
     virtual void load(const QString& file, const MediaSniff& type, const MovieVariables& variables) = 0;
     // The movie's view is scaled by 100 / factor around the centre.
     virtual void zoom(int factor) = 0;
+    // A zoomed movie's view is moved by dx, dy pixels, no further than its edges.
+    virtual void pan(int dx, int dy) = 0;
     // A key-down (and key-up) of the virtual key, delivered later so the caller returns at once; a key sent
     // before the movie is ready for keys waits for it.
     virtual void sendKey(int virtualKey) = 0;
@@ -54,5 +57,5 @@ public:
 
 } // namespace trevik
 
-#define TrevikMovieBackend_iid "org.trevik.MovieBackend/3"
+#define TrevikMovieBackend_iid "org.trevik.MovieBackend/4"
 Q_DECLARE_INTERFACE(trevik::MovieBackend, TrevikMovieBackend_iid)

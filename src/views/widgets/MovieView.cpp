@@ -72,8 +72,10 @@ void MovieView::attachSurface()
     events.shown = [this] { finishLoad(true); };
     events.readyForKeys = [this] { Q_EMIT readyForKeys(); };
     events.drawn = [this] { Q_EMIT stepDrawn(); };
+    events.zoomed = [this](bool zoomed) { setZoomed(zoomed); };
     events.failed = [this] {
         m_file.clear();
+        setZoomed(false);
         // A page lost after its movie was shown leaves the area blank; that load was reported already.
         if (!m_loadReported)
             finishLoad(false);
@@ -95,6 +97,8 @@ void MovieView::LoadMovie(const QString& path)
     m_variables.clear();
     m_operations.clear();
     m_loadPending = true;
+    // A new load starts on the whole page; the page confirms it when it was zoomed.
+    setZoomed(false);
     schedule({});
 }
 
@@ -123,6 +127,30 @@ void MovieView::SendKey(int virtualKey)
 {
     Q_EMIT keyRequested(virtualKey);
     schedule([virtualKey](MovieSurface& surface) { surface.sendKey(virtualKey); });
+}
+
+void MovieView::Pan(int dx, int dy)
+{
+    Q_EMIT panRequested(dx, dy);
+    schedule([dx, dy](MovieSurface& surface) { surface.pan(dx, dy); });
+}
+
+void MovieView::ShowWholePage()
+{
+    Q_EMIT wholePageRequested();
+    // Only a new load undoes what the movie's own script did with its zoom keys.
+    if (!m_file.isEmpty()) {
+        m_operations.clear();
+        m_loadPending = true;
+        setZoomed(false);
+        schedule({});
+    }
+}
+
+void MovieView::setZoomed(bool zoomed)
+{
+    if (std::exchange(m_zoomed, zoomed) != zoomed)
+        Q_EMIT zoomedChanged(zoomed);
 }
 
 void MovieView::setFullScreenAllowed(bool allowed)

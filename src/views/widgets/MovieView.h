@@ -35,6 +35,14 @@ public:
     // ready for keys (see readyForKeys) is held until it is, so a key right after a load is not lost.
     void SendKey(int virtualKey);
     void setFullScreenAllowed(bool allowed);
+    // A zoomed movie's view moves by dx, dy pixels (positive: the drawing goes right and down), no further
+    // than its edges; dragging with the mouse and turning its wheel in the area do the same.
+    void Pan(int dx, int dy);
+    // The whole movie again, as loaded: the view's zoom and pan and the movie's own zoom are undone (the
+    // movie is loaded again with its variables).
+    void ShowWholePage();
+    // The area shows less (or more) than the whole movie: zoomed by Zoom or by the movie's zoom keys.
+    bool zoomed() const { return m_zoomed; }
 
     // The file shown (resolved inside the media folder); empty while blank.
     QString currentFile() const { return m_file; }
@@ -47,13 +55,17 @@ Q_SIGNALS:
     void loadFinished(bool shown);
     // After loadFinished(true) of a Flash movie, once its first frame's script has run: keys now reach it.
     void readyForKeys();
-    // Once per Zoom or SendKey of the current movie, when its effect is on screen.
+    // Once per Zoom, Pan or SendKey of the current movie, when its effect is on screen.
     void stepDrawn();
+    // The area stopped (true) or started again (false) showing the whole movie; see zoomed().
+    void zoomedChanged(bool zoomed);
     // Each operation as the page asked for it, before any check: for whoever records what the area is told.
     void loadRequested(const QString& path);
     void variableRequested(const QString& name, const QString& text);
     void zoomRequested(int factor);
     void keyRequested(int virtualKey);
+    void panRequested(int dx, int dy);
+    void wholePageRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +75,7 @@ private:
     void schedule(std::function<void(MovieSurface&)> operation);
     void flush();
     void finishLoad(bool shown);
+    void setZoomed(bool zoomed);
 
     std::unique_ptr<MovieSurface> m_surface;
     QLabel* m_notice = nullptr;
@@ -73,6 +86,7 @@ private:
     bool m_loadReported = false; // the current load's loadFinished was sent
     bool m_flushScheduled = false;
     bool m_fullScreenAllowed = false;
+    bool m_zoomed = false;
     std::vector<std::function<void(MovieSurface&)>> m_operations;
 };
 

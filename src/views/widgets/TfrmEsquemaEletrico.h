@@ -8,14 +8,17 @@
 #include <QWidget>
 #include <memory>
 
+class QLabel;
 class QPushButton;
+class QShortcut;
 
 namespace trevik {
 
 class MovieView;
 class TfrmRpt;
 
-// The wiring diagram view: one movie page at a time, paging, zoom, the full view and the screen print.
+// The wiring diagram view: one movie page at a time, paging, zoom, the full view and the screen print. A
+// zoomed page is panned (mouse, wheel, arrow keys) and brought back whole by its button or the Home key.
 class TfrmEsquemaEletrico : public QWidget
 {
     Q_OBJECT
@@ -39,6 +42,7 @@ protected:
 private:
     void layOutButtons();
     void run(const QList<MovieCommand>& commands);
+    void showPageNumber();
 
     ScreenContext m_context;
     TranslationTable silTradutor{QStringLiteral("TfrmEsquemaEletrico")};
@@ -51,7 +55,10 @@ private:
     QPushButton* smbZoomMenos;
     QPushButton* smbZoom100;
     QPushButton* smbImprime;
+    QPushButton* smbWholePage;
+    QLabel* lblPage;
     MovieView* m_movie;
+    QList<QShortcut*> m_zoomedKeys; // on only while the page is zoomed: otherwise the keys do what they did
 };
 
 } // namespace trevik

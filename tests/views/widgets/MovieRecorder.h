@@ -9,7 +9,7 @@
 namespace trevik::test {
 
 // What a movie area is told, one line per operation in the order of the calls: "load <path>",
-// "variable <name>=<text>", "zoom <factor>", "key <virtual key>".
+// "variable <name>=<text>", "zoom <factor>", "key <virtual key>", "pan <dx>,<dy>", "whole page".
 class MovieRecorder
 {
 public:
@@ -24,6 +24,11 @@ public:
                          [this](int factor) { m_told << "zoom " + QString::number(factor); });
         QObject::connect(&view, &MovieView::keyRequested, &m_receiver,
                          [this](int key) { m_told << "key " + QString::number(key); });
+        QObject::connect(&view, &MovieView::panRequested, &m_receiver, [this](int dx, int dy) {
+            m_told << "pan " + QString::number(dx) + "," + QString::number(dy);
+        });
+        QObject::connect(&view, &MovieView::wholePageRequested, &m_receiver,
+                         [this] { m_told << "whole page"; });
     }
 
     // What was told since the last call.

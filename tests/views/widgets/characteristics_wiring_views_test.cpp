@@ -1,11 +1,13 @@
 #include "InformationViewsFixture.h"
 #include "MovieRecorder.h"
 #include "app/TrevikError.h"
+#include "ui/LanguageDispatcher.h"
 #include "views/widgets/TfrmCarac.h"
 #include "views/widgets/TfrmEsquemaEletrico.h"
 #include "views/widgets/TfrmRpt.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -135,12 +137,59 @@ TEST_F(WiringViewTest, EachButtonTellsTheMovieItsCommandsInOrder)
         {"smbAnterior", {blank}},
         {"smbAnterior", {p01}},
         {"smbZoom100", {}},
+        {"smbWholePage", {"whole page"}},
     };
     for (const auto& press : presses) {
         SCOPED_TRACE(press.button);
         button(press.button)->click();
         EXPECT_EQ(recorder.take(), press.told);
     }
+}
+
+TEST_F(WiringViewTest, ThePageNumberFollowsThePages)
+{
+    auto* label = esquema->findChild<QLabel*>("lblPage");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QString::fromUtf8("Página 1 de 3"));
+    button("smbProximo")->click();
+    EXPECT_EQ(label->text(), QString::fromUtf8("Página 2 de 3")) << "the missing page counts too";
+    silDispatcher().setLanguage("EN"); // a switch while the view is open
+    EXPECT_EQ(label->text(), "Page 2 of 3");
+    // Over the movie's top right corner, clear of the buttons.
+    const QRect movie = esquema->swfEsqEletrico()->geometry();
+    EXPECT_EQ(label->geometry().topRight(), movie.topRight());
+    EXPECT_TRUE(movie.contains(label->geometry()));
+    esquema->CarregaEsquemas({});
+    esquema->LerSwf(0);
+    EXPECT_FALSE(label->isVisible());
+}
+
+// Keys typed in the window (a key press sent goes through the window's shortcuts first).
+TEST_F(WiringViewTest, ArrowKeysPanOnlyAZoomedPageAndHomeShowsItWhole)
+{
+    QApplication::setActiveWindow(&main.window);
+    MovieView* movie = esquema->swfEsqEletrico();
+    MovieRecorder recorder(*movie);
+    const auto type = [&](int key) {
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &main.window;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(focused, &press);
+        return recorder.take();
+    };
+    for (const int key : {Qt::Key_Right, Qt::Key_Home})
+        EXPECT_EQ(type(key), QStringList()) << "the whole page leaves the keys to the window: " << key;
+
+    Q_EMIT movie->zoomedChanged(true); // as the page reports after a zoom
+    const int x = movie->width() / 8, y = movie->height() / 8;
+    const auto pan = [](int dx, int dy) { return QStringList{QString("pan %1,%2").arg(dx).arg(dy)}; };
+    EXPECT_EQ(type(Qt::Key_Right), pan(-x, 0)) << "more of the right: the drawing goes left";
+    EXPECT_EQ(type(Qt::Key_Left), pan(x, 0));
+    EXPECT_EQ(type(Qt::Key_Down), pan(0, -y));
+    EXPECT_EQ(type(Qt::Key_Up), pan(0, y));
+    EXPECT_EQ(type(Qt::Key_Home), QStringList{"whole page"});
+    Q_EMIT movie->zoomedChanged(false);
+    EXPECT_EQ(type(Qt::Key_Left), QStringList());
 }
 
 TEST_F(InformationViewsTest, DemoWiringPageWithoutAFileIsBlankInItsPlace)

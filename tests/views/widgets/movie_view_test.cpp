@@ -5,8 +5,10 @@
 #include "support/ProcessHelpers.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -158,6 +160,57 @@ TEST_F(MovieViewTest, AKeySentRightAfterTheLoadReachesTheMovie)
     view().SendKey(107); // keypad "+" enlarges the centre square
     EXPECT_TRUE(test::showsColour(view(), {410, 240}, qRgb(0, 0, 0)));
     EXPECT_TRUE(ready);
+}
+
+// What the user does in a zoomed area: the page is dragged, wheeled and panned up to its edges, and shown
+// whole again with the movie's own zoom undone.
+TEST_F(MovieViewTest, AZoomedMovieIsPannedToItsEdgesAndShownWholeAgain)
+{
+    bool zoomed = false;
+    QObject::connect(&view(), &MovieView::zoomedChanged, [&](bool on) { zoomed = on; });
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    view().Pan(200, 0); // the whole page has nothing to pan to
+    view().SendKey(107); // the movie's own zoom enlarges its centre square
+    EXPECT_TRUE(test::showsColour(view(), {410, 240}, qRgb(0, 0, 0)));
+    EXPECT_TRUE(test::waitUntil([&] { return zoomed; }, 30000)) << "zoomed by the movie";
+    EXPECT_TRUE(view().zoomed());
+
+    // Twice the area: the element is 1280 x 960 and the view shows the card's stage point (x + 320) / 2.
+    view().Zoom(50);
+    view().Pan(10000, 10000); // as far as the card's top left corner, and no further
+    EXPECT_TRUE(test::showsColour(view(), {100, 100}, qRgb(255, 0, 0)));
+    EXPECT_TRUE(test::showsColour(view(), {2, 2}, qRgb(255, 255, 255)));
+
+    QWidget* page = view().findChild<QWidget*>()->focusProxy();
+    ASSERT_NE(page, nullptr);
+    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, page->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(page, &event);
+        test::waitUntil([] { return false; }, 50);
+    };
+    mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        mouse(QEvent::MouseMove, QPoint(300, 300) - QPoint(50, 50) * step, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {100, 100}, Qt::NoButton);
+    // Dragged up and left by 200: the centre square's corner comes into view.
+    EXPECT_TRUE(test::showsColour(view(), {400, 300}, qRgb(0, 0, 0)));
+    EXPECT_TRUE(test::showsColour(view(), {100, 100}, qRgb(255, 255, 255)));
+
+    for (int notch = 0; notch < 20; ++notch) {
+        QWheelEvent wheel({320, 240}, page->mapToGlobal(QPoint(320, 240)), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &wheel);
+    }
+    // Wheeled down to the bottom edge: the square's lower part is at the top of the area.
+    EXPECT_TRUE(test::showsColour(view(), {400, 100}, qRgb(0, 0, 0)));
+    EXPECT_TRUE(test::showsColour(view(), {400, 470}, qRgb(255, 255, 255)));
+
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().ShowWholePage(); }), true);
+    EXPECT_FALSE(view().zoomed());
+    EXPECT_TRUE(test::showsColour(view(), {60, 60}, qRgb(255, 0, 0)));
+    EXPECT_TRUE(test::showsColour(view(), {410, 240}, qRgb(255, 255, 255))) << "the movie's own zoom undone";
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+    EXPECT_FALSE(zoomed);
 }
 
 // Bad movies of our own: each leaves the area blank and the next load in it works.

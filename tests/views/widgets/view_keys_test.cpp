@@ -156,7 +156,8 @@ TEST_F(ViewKeysTest, TabReachesEveryButtonAndTheKeysPressIt)
         {[](ViewKeysTest& t) -> QWidget* {
              return t.wiring();
          },
-         {"smbAnterior", "smbProximo", "smbZoomMais", "smbZoomMenos", "smbZoom100", "smbImprime"}},
+         {"smbAnterior", "smbProximo", "smbZoomMais", "smbZoomMenos", "smbZoom100", "smbImprime",
+          "smbWholePage"}},
     };
     for (const ReachCase& c : cases) {
         QWidget* view = c.open(*this);
