@@ -196,7 +196,8 @@ MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input)
     b.place(kLogo, QRect(QPoint(logoLeft, 0), kLogoSize));
     b.place(kTitleLabel, QRect(10, 0, std::max(0, logoLeft - 10), kTitleBarHeight));
     out.titlePointSize = 18;
-    const int stripTop = kTitleBarHeight + (kHeaderHeight - kTitleBarHeight - kRecentVehiclesSize.height()) / 2;
+    const int stripTop =
+        kTitleBarHeight + (kHeaderHeight - kTitleBarHeight - kRecentVehiclesSize.height()) / 2;
     b.place(kRecentVehiclesButton,
             QRect(QPoint(std::max(kHeaderGap, logoLeft - kHeaderGap - kRecentVehiclesSize.width()), stripTop),
                   kRecentVehiclesSize));

@@ -52,8 +52,8 @@ QString RecentVehicles::toText(const QList<VehicleCodes>& list)
 {
     QStringList vehicles;
     for (const VehicleCodes& v : list)
-        vehicles << QStringList{QString::number(v.make), QString::number(v.model), QString::number(v.system)}.join(
-            kCodeMark);
+        vehicles << QStringList{QString::number(v.make), QString::number(v.model), QString::number(v.system)}
+                        .join(kCodeMark);
     return vehicles.join(kVehicleMark);
 }
 

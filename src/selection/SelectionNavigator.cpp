@@ -91,8 +91,8 @@ std::optional<SelectionNavigator::Choice> SelectionNavigator::chooseVehicle(cons
             take(choose(index));
             return true;
         };
-        const bool chosen = pick(TTipoLista::Montadora, codes.make) && pick(TTipoLista::Modelo, codes.model) &&
-                            pick(TTipoLista::Sistema, codes.system);
+        const bool chosen = pick(TTipoLista::Montadora, codes.make) &&
+                            pick(TTipoLista::Modelo, codes.model) && pick(TTipoLista::Sistema, codes.system);
         if (!chosen) {
             restore();
             return std::nullopt;

@@ -20,7 +20,8 @@ std::optional<QString> entryOf(QHash<int, NavigatorList>& lists, int key, int co
 
 } // namespace
 
-QList<std::optional<QString>> vehicleNames(TvBdDezo& db, bool homologation, const QList<VehicleCodes>& vehicles)
+QList<std::optional<QString>> vehicleNames(TvBdDezo& db, bool homologation,
+                                           const QList<VehicleCodes>& vehicles)
 {
     // The fixed entries need no text.
     const QString noText;
@@ -32,7 +33,8 @@ QList<std::optional<QString>> vehicleNames(TvBdDezo& db, bool homologation, cons
         const std::optional<QString> make =
             entryOf(makes, 0, v.make, [&] { return readMakes(db, homologation, noText); });
         const std::optional<QString> model =
-            make ? entryOf(models, v.make, v.model, [&] { return readModels(db, v.make, homologation, noText); })
+            make ? entryOf(models, v.make, v.model,
+                           [&] { return readModels(db, v.make, homologation, noText); })
                  : std::nullopt;
         const std::optional<QString> system =
             model ? entryOf(systems, v.model, v.system,

@@ -62,18 +62,19 @@ TEST_F(RecentVehiclesTest, TheStoredFormRoundTripsAndADamagedOneReadsAsEmpty)
     {
         const char* name;
         const char* text;
-    } damaged[] = {{"not codes", "Fiat Palio"},
-                   {"two codes", "1/10"},
-                   {"four codes", "1/10/100/7"},
-                   {"a letter", "1/10/1x0"},
-                   {"an empty code", "1//100"},
-                   {"a plus sign", "1/+10/100"},
-                   {"beyond int", "1/10/2147483648"},
-                   {"two blanks between", "1/10/100  1/10/101"},
-                   {"a comma between", "1/10/100,1/10/101"},
-                   {"one bad among good ones", "1/10/100 1/10/x 1/11/101"},
-                   {"a repeat", "1/10/100 1/10/100"},
-                   {"eleven vehicles", "1/1/1 1/1/2 1/1/3 1/1/4 1/1/5 1/1/6 1/1/7 1/1/8 1/1/9 1/1/10 1/1/11"}};
+    } damaged[] = {
+        {"not codes", "Fiat Palio"},
+        {"two codes", "1/10"},
+        {"four codes", "1/10/100/7"},
+        {"a letter", "1/10/1x0"},
+        {"an empty code", "1//100"},
+        {"a plus sign", "1/+10/100"},
+        {"beyond int", "1/10/2147483648"},
+        {"two blanks between", "1/10/100  1/10/101"},
+        {"a comma between", "1/10/100,1/10/101"},
+        {"one bad among good ones", "1/10/100 1/10/x 1/11/101"},
+        {"a repeat", "1/10/100 1/10/100"},
+        {"eleven vehicles", "1/1/1 1/1/2 1/1/3 1/1/4 1/1/5 1/1/6 1/1/7 1/1/8 1/1/9 1/1/10 1/1/11"}};
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.name);
         test::writeFile(file(), QStringLiteral("[Settings]\r\nRecentVehicles=%1\r\n").arg(c.text).toUtf8());
@@ -117,9 +118,9 @@ TEST_F(VehicleNamesTest, NamesAreTheListsEntriesAndWhatTheListsLackHasNone)
     const QList<std::optional<QString>> expected{QStringLiteral("FIAT / PALIO / ABS (2005 - 2010)"),
                                                  QString::fromUtf8("FIAT / PALIO / INJEÇÃO MPFI (1997 ->)"),
                                                  QStringLiteral("FIAT / UNO / ABS ( - 2001)"),
-                                                 std::nullopt, // another company's make
-                                                 std::nullopt, // a model in development
-                                                 std::nullopt, // a system in development
+                                                 std::nullopt,  // another company's make
+                                                 std::nullopt,  // a model in development
+                                                 std::nullopt,  // a system in development
                                                  std::nullopt}; // no such make
     EXPECT_EQ(names, expected);
 

@@ -14,14 +14,15 @@
 
 namespace trevik {
 
-RecentVehiclesPicker::RecentVehiclesPicker(QWidget* window, QToolButton* button, const ProgramServices& services,
-                                           const TranslationTable& table,
+RecentVehiclesPicker::RecentVehiclesPicker(QWidget* window, QToolButton* button,
+                                           const ProgramServices& services, const TranslationTable& table,
                                            std::function<bool(const VehicleCodes&)> chooseVehicle)
-    : QObject(window), m_button(button), m_list(new SelectionList(window)), m_services(services), m_table(table),
-      m_chooseVehicle(std::move(chooseVehicle)), m_recent(services.settings)
+    : QObject(window), m_button(button), m_list(new SelectionList(window)), m_services(services),
+      m_table(table), m_chooseVehicle(std::move(chooseVehicle)), m_recent(services.settings)
 {
     m_list->setObjectName(QStringLiteral("lstRecentVehicles"));
-    connect(m_list, &SelectionList::escolhido, this, [this](int index) { guardedAction([&] { choose(index); }); });
+    connect(m_list, &SelectionList::escolhido, this,
+            [this](int index) { guardedAction([&] { choose(index); }); });
     showButtonState();
 }
 
@@ -31,18 +32,17 @@ void RecentVehiclesPicker::open(bool homologation, const QPoint& globalTopLeft, 
     const QList<VehicleCodes> stored = m_recent.codes();
     const QList<std::optional<QString>> names = vehicleNames(m_services.db, homologation, stored);
     QStringList entries;
-    QList<VehicleCodes> gone;
+    QList<VehicleCodes> missing;
     m_shown.clear();
     for (qsizetype i = 0; i < stored.size(); ++i) {
         if (names.at(i)) {
             entries << *names.at(i);
             m_shown << stored.at(i);
         } else {
-            gone << stored.at(i);
+            missing << stored.at(i);
         }
     }
-    if (!gone.isEmpty())
-        dropGone(gone);
+    dropGone(missing);
     if (!entries.isEmpty())
         m_list->openAt(entries, 0, globalTopLeft, width);
 }
@@ -67,15 +67,25 @@ void RecentVehiclesPicker::record(const VehicleCodes& codes)
     showButtonState();
 }
 
-void RecentVehiclesPicker::dropGone(const QList<VehicleCodes>& gone)
+void RecentVehiclesPicker::dropGone(const QList<VehicleCodes>& missing)
 {
-    for (const VehicleCodes& codes : gone)
-        m_recent.drop(codes);
+    if (missing.isEmpty())
+        return;
+    // What the other homologation state lists is still in the catalogue: kept, for when it is switched back.
+    const QList<std::optional<QString>> elsewhere = vehicleNames(m_services.db, !m_homologation, missing);
+    int gone = 0;
+    for (qsizetype i = 0; i < missing.size(); ++i) {
+        if (!elsewhere.at(i)) {
+            m_recent.drop(missing.at(i));
+            ++gone;
+        }
+    }
+    if (gone == 0)
+        return;
     showButtonState();
-    m_services.prompts.MostraMensagem(
-        TraduzChave(m_table, QStringLiteral("strRecentVehiclesGone")).arg(gone.size()),
-        TraduzChave(m_table, QStringLiteral("strInfo")), true, customMsgSettings().ImagemInforma,
-        dialogFlags(ButtonSet::OK));
+    m_services.prompts.MostraMensagem(TraduzChave(m_table, QStringLiteral("strRecentVehiclesGone")).arg(gone),
+                                      TraduzChave(m_table, QStringLiteral("strInfo")), true,
+                                      customMsgSettings().ImagemInforma, dialogFlags(ButtonSet::OK));
     reportUnsaved();
 }
 

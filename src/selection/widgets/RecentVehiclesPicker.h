@@ -19,7 +19,8 @@ class TranslationTable;
 
 // The recent vehicles' button and its list: the vehicles named as the navigator's lists name them when
 // the list opens, the newest current, one choice choosing the whole vehicle. A vehicle the catalogue no
-// longer holds leaves the store with a notice; the button is off while the store holds none.
+// longer holds leaves the store with a notice; one that only the other homologation state lists stays
+// unshown. The button is off while the store holds none.
 class RecentVehiclesPicker : public QObject
 {
     Q_OBJECT
@@ -27,7 +28,8 @@ class RecentVehiclesPicker : public QObject
 public:
     // chooseVehicle: the window's, true when the vehicle was chosen.
     RecentVehiclesPicker(QWidget* window, QToolButton* button, const ProgramServices& services,
-                         const TranslationTable& table, std::function<bool(const VehicleCodes&)> chooseVehicle);
+                         const TranslationTable& table,
+                         std::function<bool(const VehicleCodes&)> chooseVehicle);
 
     SelectionList* list() const { return m_list; }
 
@@ -39,7 +41,8 @@ public:
 
 private:
     void choose(int index);
-    void dropGone(const QList<VehicleCodes>& gone);
+    // Drops those of missing that neither homologation state's lists hold, with a notice.
+    void dropGone(const QList<VehicleCodes>& missing);
     void reportUnsaved();
     void showButtonState();
 

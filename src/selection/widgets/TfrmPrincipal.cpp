@@ -39,8 +39,9 @@ const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
 TfrmPrincipal::TfrmPrincipal(const ProgramServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_c(MainWindowControls::build(this)),
       m_selectionList(new SelectionList(this)),
-      m_recentVehicles(new RecentVehiclesPicker(this, m_c.btnRecentVehicles, services, silTradutor,
-                                                [this](const VehicleCodes& codes) { return chooseVehicle(codes); })),
+      m_recentVehicles(
+          new RecentVehiclesPicker(this, m_c.btnRecentVehicles, services, silTradutor,
+                                   [this](const VehicleCodes& codes) { return chooseVehicle(codes); })),
       m_views(std::make_unique<ViewHost>(m_c.pnlMain))
 {
     setObjectName(QStringLiteral("frmPrincipal"));
@@ -385,7 +386,8 @@ void TfrmPrincipal::openRecentVehicles()
     m_listButton = m_c.btnRecentVehicles;
     // Under the header, where a navigator list opens under the navigator bar.
     guardedAction([&] {
-        m_recentVehicles->open(m_nav->homologation(), m_c.pnlTopo->mapToGlobal(QPoint(0, m_c.pnlTopo->height())),
+        m_recentVehicles->open(m_nav->homologation(),
+                               m_c.pnlTopo->mapToGlobal(QPoint(0, m_c.pnlTopo->height())),
                                m_c.pnlTopo->width());
     });
 }

@@ -2,6 +2,7 @@
 #include "support/FileHelpers.h"
 #include "support/MainWindowFixture.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 
 namespace trevik::test {
@@ -21,7 +22,10 @@ protected:
     {
         settings.saveRecentVehicles(RecentVehicles::toText(vehicles));
     }
-    QList<VehicleCodes> stored() const { return RecentVehicles::fromText(TDezoFlx(settings.settingsFile()).recentVehicles()); }
+    QList<VehicleCodes> stored() const
+    {
+        return RecentVehicles::fromText(TDezoFlx(settings.settingsFile()).recentVehicles());
+    }
 
     // The entries of the list the button opens.
     QStringList opened()
@@ -67,7 +71,8 @@ TEST_F(RecentVehiclesWindowTest, ChosenVehiclesComeBackNewestFirstAndOneChoiceRe
     EXPECT_EQ(control("smbSistema")->text(), "ABS (2005 - 2010)");
     EXPECT_TRUE(control("btnFalhas")->isEnabled());
     EXPECT_EQ(connectorViews, 4) << "it opens what choosing the system opens";
-    EXPECT_EQ(stored(), QList<VehicleCodes>({{1, 10, 101}, {1, 10, 100}, {1, 11, 101}})) << "a repeat moves first";
+    EXPECT_EQ(stored(), QList<VehicleCodes>({{1, 10, 101}, {1, 10, 100}, {1, 11, 101}}))
+        << "a repeat moves first";
     EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -121,6 +126,22 @@ TEST_F(RecentVehiclesWindowTest, VehiclesTheCatalogueNoLongerHasAreDroppedWithAN
     EXPECT_FALSE(button()->isEnabled()) << "none left";
 }
 
+TEST_F(RecentVehiclesWindowTest, AVehicleOnlyTheOtherHomologationStateListsIsKeptUnshown)
+{
+    // Released; then a make and model in development whose lists lack the system.
+    store({{1, 10, 101}, {5, 50, 100}});
+    ASSERT_TRUE(start());
+    control<QCheckBox>("chkHomologacao")->setChecked(true);
+    EXPECT_TRUE(opened().isEmpty());
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().at(0).endsWith("lista: 1.|0"));
+    EXPECT_EQ(stored(), (QList<VehicleCodes>{{1, 10, 101}}));
+
+    control<QCheckBox>("chkHomologacao")->setChecked(false);
+    EXPECT_EQ(opened(), QStringList{kAbs});
+    EXPECT_EQ(messages().size(), 1);
+}
+
 TEST_F(RecentVehiclesWindowTest, ADamagedListStartsEmptyAndACatalogueErrorDropsNothing)
 {
     writeFile(settings.settingsFile(), "[Settings]\r\nRecentVehicles=1/10/abc 1/10/101\r\n");
@@ -144,8 +165,9 @@ TEST_F(RecentVehiclesWindowTest, TheButtonAndTheNoticeFollowTheLanguage)
     silDispatcher().setLanguage("EN");
     EXPECT_EQ(button()->text(), "Recent");
     EXPECT_EQ(opened(), QStringList{kAbs});
-    EXPECT_EQ(messages(), QStringList{"Information|Recent vehicles no longer in the catalogue were taken off the "
-                                      "list: 1.|0"});
+    EXPECT_EQ(messages(),
+              QStringList{"Information|Recent vehicles no longer in the catalogue were taken off the "
+                          "list: 1.|0"});
     list()->hide();
     silDispatcher().setLanguage("ES");
     EXPECT_EQ(button()->text(), "Recientes");
