@@ -10,6 +10,8 @@ constexpr int kHeaderHeight = 64;
 constexpr int kTitleBarHeight = 40;
 constexpr int kTopBarHeight = 65;
 constexpr QSize kLogoSize(200, 64);
+constexpr QSize kRecentVehiclesSize(132, 22);
+constexpr int kHeaderGap = 8;
 constexpr int kNavigatorTop = 2;
 constexpr int kNavigatorHeight = 60;
 
@@ -194,6 +196,11 @@ MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input)
     b.place(kLogo, QRect(QPoint(logoLeft, 0), kLogoSize));
     b.place(kTitleLabel, QRect(10, 0, std::max(0, logoLeft - 10), kTitleBarHeight));
     out.titlePointSize = 18;
+    const int stripTop =
+        kTitleBarHeight + (kHeaderHeight - kTitleBarHeight - kRecentVehiclesSize.height()) / 2;
+    b.place(kRecentVehiclesButton,
+            QRect(QPoint(std::max(kHeaderGap, logoLeft - kHeaderGap - kRecentVehiclesSize.width()), stripTop),
+                  kRecentVehiclesSize));
 
     const int barHeight = (w <= 1024 && w < h) ? 200 : 100;
     b.place("pnlMenuTop", QRect(0, kHeaderHeight, w, kTopBarHeight));

@@ -41,6 +41,9 @@ struct MainWindowLayout
 inline constexpr const char* kTitleBarPicture = "imgBarraTitulo";
 inline constexpr const char* kTitleLabel = "lblTitulo";
 inline constexpr const char* kLogo = "imgLogo";
+// The recent vehicles' button: in the header's strip under the title bar, beside the logo, so that it
+// takes no room from the navigator.
+inline constexpr const char* kRecentVehiclesButton = "btnRecentVehicles";
 
 MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input);
 

@@ -123,6 +123,16 @@ void sortSystems(NavigatorList& list, const std::vector<SystemListPlace>& places
 
 } // namespace
 
+int NavigatorList::indexOfCode(int code) const
+{
+    for (int i = kFirstCatalogueEntry; i < count(); ++i) {
+        const int entryCode = kind == TTipoLista::Sistema ? systems.at(size_t(i)).id_sistema : codes.at(i);
+        if (entryCode == code)
+            return i;
+    }
+    return -1;
+}
+
 NavigatorList readMakes(TvBdDezo& db, bool homologation, const QString& voltar)
 {
     NavigatorList list = startList(TTipoLista::Montadora, voltar);

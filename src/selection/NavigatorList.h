@@ -37,6 +37,9 @@ struct NavigatorList
     int selected = -1; // the entry selected when the list opens; -1 for none
 
     int count() const { return int(entries.size()); }
+    // The index of the catalogue entry with that make or model code, or that system code in a systems
+    // list; -1 when the list does not hold it.
+    int indexOfCode(int code) const;
 };
 
 // Fill the lists from the catalogue. With homologation on, only entries in development are listed,

@@ -84,24 +84,15 @@ std::optional<SelectionNavigator::Choice> SelectionNavigator::chooseVehicle(cons
         merged.systemChosen = step.systemChosen;
     };
     try {
-        const auto pick = [&](TTipoLista kind, const auto& matches) {
-            const NavigatorList& list = openList(kind);
-            for (int i = NavigatorList::kFirstCatalogueEntry; i < list.count(); ++i) {
-                if (matches(list, i)) {
-                    take(choose(i));
-                    return true;
-                }
-            }
-            return false;
+        const auto pick = [&](TTipoLista kind, int code) {
+            const int index = openList(kind).indexOfCode(code);
+            if (index < 0)
+                return false;
+            take(choose(index));
+            return true;
         };
-        const bool chosen =
-            pick(TTipoLista::Montadora,
-                 [&](const NavigatorList& l, int i) { return l.codes.at(i) == codes.make; }) &&
-            pick(TTipoLista::Modelo,
-                 [&](const NavigatorList& l, int i) { return l.codes.at(i) == codes.model; }) &&
-            pick(TTipoLista::Sistema, [&](const NavigatorList& l, int i) {
-                return l.systems.at(size_t(i)).id_sistema == codes.system;
-            });
+        const bool chosen = pick(TTipoLista::Montadora, codes.make) &&
+                            pick(TTipoLista::Modelo, codes.model) && pick(TTipoLista::Sistema, codes.system);
         if (!chosen) {
             restore();
             return std::nullopt;

@@ -12,6 +12,7 @@ const QString kSection = QStringLiteral("Settings");
 const QString kLanguage = QStringLiteral("Idioma");
 const QString kEquipment = QStringLiteral("TipoEquip");
 const QString kLastPort = QStringLiteral("UltPortaComunicacao");
+const QString kRecentVehicles = QStringLiteral("RecentVehicles");
 
 constexpr int kMaxPortNumber = 255;
 
@@ -42,7 +43,7 @@ void TDezoFlx::SalvaIdioma(const QString& code)
         number = 2;
     else if (code == QStringLiteral("ES"))
         number = 3;
-    save(kLanguage, number);
+    save(kLanguage, QString::number(number));
 }
 
 QString TDezoFlx::GetIdiomaFlx() const
@@ -61,7 +62,7 @@ QString TDezoFlx::GetIdiomaFlx() const
 
 void TDezoFlx::SalvaTipoEquip(TTipoEquip type)
 {
-    save(kEquipment, static_cast<int>(type));
+    save(kEquipment, QString::number(static_cast<int>(type)));
 }
 
 TTipoEquip TDezoFlx::GetTipoEquipFlx() const
@@ -72,13 +73,23 @@ TTipoEquip TDezoFlx::GetTipoEquipFlx() const
 void TDezoFlx::SalvaUltPortaComunicacao(int number)
 {
     const int stored = number >= 1 && number <= kMaxPortNumber ? number : 0;
-    save(kLastPort, stored);
+    save(kLastPort, QString::number(stored));
 }
 
 int TDezoFlx::GetUltPortaComunicacao() const
 {
     const int number = load(kLastPort);
     return number >= 1 && number <= kMaxPortNumber ? number : 0;
+}
+
+void TDezoFlx::saveRecentVehicles(const QString& text)
+{
+    save(kRecentVehicles, text);
+}
+
+QString TDezoFlx::recentVehicles() const
+{
+    return loadText(kRecentVehicles);
 }
 
 QString TDezoFlx::takeWriteFailure()
@@ -89,13 +100,13 @@ QString TDezoFlx::takeWriteFailure()
     return m_writeFailure;
 }
 
-void TDezoFlx::save(const QString& key, int number)
+void TDezoFlx::save(const QString& key, const QString& value)
 {
     try {
-        TNewIniFile(m_file).WriteInteger(kSection, key, number);
+        TNewIniFile(m_file).WriteString(kSection, key, value);
         m_unsaved.remove(key);
     } catch (const IniWriteError& error) {
-        m_unsaved.insert(key, number);
+        m_unsaved.insert(key, value);
         if (m_writeFailure.isEmpty())
             m_writeFailure = error.message();
     }
@@ -104,7 +115,13 @@ void TDezoFlx::save(const QString& key, int number)
 int TDezoFlx::load(const QString& key) const
 {
     const auto kept = m_unsaved.constFind(key);
-    return kept != m_unsaved.cend() ? *kept : TNewIniFile(m_file).ReadInteger(kSection, key, 0);
+    return kept != m_unsaved.cend() ? kept->toInt() : TNewIniFile(m_file).ReadInteger(kSection, key, 0);
+}
+
+QString TDezoFlx::loadText(const QString& key) const
+{
+    const auto kept = m_unsaved.constFind(key);
+    return kept != m_unsaved.cend() ? *kept : TNewIniFile(m_file).ReadString(kSection, key, QString());
 }
 
 } // namespace trevik

@@ -7,7 +7,8 @@
 
 namespace trevik {
 
-// The three settings kept from one run to the next: language, equipment type and last serial port.
+// The settings kept from one run to the next: language, equipment type, last serial port and the recent
+// vehicles.
 // They live in settings.ini in the user's configuration folder (TREVIK_CONFIG_DIR overrides it);
 // every save is written at once. A save the system refuses keeps the value for this run only: the
 // program goes on with the user's choice, and the first such failure waits in takeWriteFailure().
@@ -34,16 +35,21 @@ public:
     void SalvaUltPortaComunicacao(int number);
     int GetUltPortaComunicacao() const;
 
+    // The recent vehicles as RecentVehicles writes them; empty when none are stored.
+    void saveRecentVehicles(const QString& text);
+    QString recentVehicles() const;
+
     // The message of the first refused save ("Unable to write to …"), once; empty afterwards and when
     // every save reached the file.
     QString takeWriteFailure();
 
 private:
-    void save(const QString& key, int number);
+    void save(const QString& key, const QString& value);
     int load(const QString& key) const;
+    QString loadText(const QString& key) const;
 
     QString m_file;
-    QHash<QString, int> m_unsaved; // values kept for this run because the file refused them
+    QHash<QString, QString> m_unsaved; // values kept for this run because the file refused them
     QString m_writeFailure;
     bool m_failureTaken = false;
 };

@@ -270,6 +270,15 @@ TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
         settle();
         saveForGallery(screen(), picture);
     }
+
+    // Two more vehicles chosen, then the recent ones offered by the button under the title bar.
+    const Spot others[] = {
+        {173, 96}, {60, 247}, {511, 96}, {60, 214}, {849, 96}, {60, 214},  // ROVENZA VESPRA 1.0
+        {173, 96}, {60, 281}, {511, 96}, {60, 247}, {849, 96}, {60, 214}}; // VOLTARA ARVO 2.0
+    for (const auto& [x, y] : others)
+        clickAndSettle(x, y);
+    clickAndSettle(749, 52); // Recentes
+    saveForGallery(screen(), "recent-vehicles.png");
 }
 
 // The wiring page zoomed with its button, panned with the arrow keys and the mouse, then whole again with

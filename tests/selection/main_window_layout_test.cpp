@@ -35,8 +35,13 @@ TEST(MainWindowLayoutTest, Header)
         expectPlaces(layout, {{"pnlTopo", QRect(0, 0, w, 64)},
                               {kTitleBarPicture, QRect(0, 0, w, 40)},
                               {kLogo, QRect(w - 201, 0, 200, 64)},
-                              {kTitleLabel, QRect(10, 0, w - 211, 40)}});
+                              {kTitleLabel, QRect(10, 0, w - 211, 40)},
+                              {kRecentVehiclesButton, QRect(w - 201 - 8 - 132, 41, 132, 22)}});
         EXPECT_EQ(layout.titlePointSize, 18);
+        const QRect recents = layout.rect(kRecentVehiclesButton);
+        for (const char* other : {kTitleBarPicture, kTitleLabel, kLogo})
+            EXPECT_FALSE(recents.intersects(layout.rect(other))) << other;
+        EXPECT_TRUE(layout.rect("pnlTopo").contains(recents));
     }
 }
 

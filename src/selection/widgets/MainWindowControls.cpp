@@ -43,6 +43,8 @@ MainWindowControls MainWindowControls::build(QWidget* window)
     c.lblTitulo = whiteLabel(c.pnlTopo, "lblTitulo", title);
     c.lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     c.imgLogo = named<QLabel>(c.pnlTopo, "imgLogo");
+    c.btnRecentVehicles = pictureButton(c.pnlTopo, QStringLiteral("btnRecentVehicles"), 0);
+    c.btnRecentVehicles->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     c.pnlMenuTop = colouredPanel(window, QStringLiteral("pnlMenuTop"), QColor(0xe8, 0xea, 0xee));
     c.smbMontadora = pictureButton(c.pnlMenuTop, QStringLiteral("smbMontadora"), 28);

@@ -20,6 +20,7 @@ struct MainWindowControls
     QLabel* imgBarraTitulo = nullptr;
     QLabel* lblTitulo = nullptr;
     QLabel* imgLogo = nullptr;
+    QToolButton* btnRecentVehicles = nullptr; // before the navigator in the Tab order
 
     QFrame* pnlMenuTop = nullptr;
     QToolButton* smbMontadora = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/GeneralErrorReport.h"
 #include "selection/MainWindowLayout.h"
 #include "selection/SelectionNavigator.h"
+#include "selection/widgets/RecentVehiclesPicker.h"
 #include "selection/widgets/SelectionList.h"
 #include "ui/CustomMsgSettings.h"
 #include "ui/DialogFlags.h"
@@ -37,7 +38,11 @@ const char* const kRegions[] = {"pnlMenuTop", "pnlMain", "pnlMenuBottom"};
 
 TfrmPrincipal::TfrmPrincipal(const ProgramServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_c(MainWindowControls::build(this)),
-      m_selectionList(new SelectionList(this)), m_views(std::make_unique<ViewHost>(m_c.pnlMain))
+      m_selectionList(new SelectionList(this)),
+      m_recentVehicles(
+          new RecentVehiclesPicker(this, m_c.btnRecentVehicles, services, silTradutor,
+                                   [this](const VehicleCodes& codes) { return chooseVehicle(codes); })),
+      m_views(std::make_unique<ViewHost>(m_c.pnlMain))
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     resize(1024, 768);
@@ -66,6 +71,9 @@ void TfrmPrincipal::connectControls()
             [this] { openList(TTipoLista::Sistema, m_c.smbSistema); });
     connect(m_selectionList, &SelectionList::escolhido, this, &TfrmPrincipal::entryChosen);
     connect(m_selectionList, &SelectionList::closed, this, &TfrmPrincipal::listClosed);
+    connect(m_c.btnRecentVehicles, &QToolButton::clicked, this, &TfrmPrincipal::openRecentVehicles);
+    connect(m_recentVehicles->list(), &SelectionList::closed, this, &TfrmPrincipal::listClosed);
+    connect(this, &TfrmPrincipal::vehicleChosen, m_recentVehicles, &RecentVehiclesPicker::record);
     for (const QString& name : OptionButtons::names())
         connect(m_c.bottomButtons.value(name), &QToolButton::clicked, this,
                 [this, name] { optionPressed(name); });
@@ -102,16 +110,25 @@ TTipoLista TfrmPrincipal::listOnDisplay() const
 
 bool TfrmPrincipal::eventFilter(QObject* watched, QEvent* event)
 {
-    // The open navigator list is a window of its own, but still this window's.
+    // The open navigator or recent vehicles list is a window of its own, but still this window's.
     const auto ours = [this](QObject* object) {
         const QWidget* window = static_cast<QWidget*>(object)->window();
-        return window == this || window == m_selectionList;
+        return window == this || window == m_selectionList || window == recentVehiclesList();
     };
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && ours(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Q && key->modifiers() == Qt::ControlModifier) {
-            m_selectionList->hide(); // dismissed without a choice, as a click elsewhere would
+            // Dismissed without a choice, as a click elsewhere would.
+            m_selectionList->hide();
+            recentVehiclesList()->hide();
             m_c.bottomButtons.value("btnClose")->click();
+            return true;
+        }
+        QToolButton* recents = m_c.btnRecentVehicles;
+        if (key->key() == Qt::Key_R && key->modifiers() == Qt::ControlModifier && recents->isVisible() &&
+            recents->isEnabled()) {
+            m_selectionList->hide();
+            recents->click();
             return true;
         }
     }
@@ -286,6 +303,7 @@ void TfrmPrincipal::ajustaLayout()
     QHash<QString, QWidget*> controls;
     for (QWidget* w : {static_cast<QWidget*>(m_c.pnlTopo), static_cast<QWidget*>(m_c.imgBarraTitulo),
                        static_cast<QWidget*>(m_c.lblTitulo), static_cast<QWidget*>(m_c.imgLogo),
+                       static_cast<QWidget*>(m_c.btnRecentVehicles),
                        static_cast<QWidget*>(m_c.pnlMenuTop), static_cast<QWidget*>(m_c.smbMontadora),
                        static_cast<QWidget*>(m_c.smbModelo), static_cast<QWidget*>(m_c.smbSistema),
                        static_cast<QWidget*>(m_c.pnlMain), static_cast<QWidget*>(m_c.pnlMenuBottom)})
@@ -353,6 +371,24 @@ void TfrmPrincipal::openList(TTipoLista kind, QToolButton* button)
                                 m_c.pnlMenuTop->mapToGlobal(QPoint(0, m_c.pnlMenuTop->height())),
                                 m_c.pnlMenuTop->width());
         Q_EMIT listOpened(kind);
+    });
+}
+
+SelectionList* TfrmPrincipal::recentVehiclesList() const
+{
+    return m_recentVehicles->list();
+}
+
+void TfrmPrincipal::openRecentVehicles()
+{
+    if (!m_nav)
+        return;
+    m_listButton = m_c.btnRecentVehicles;
+    // Under the header, where a navigator list opens under the navigator bar.
+    guardedAction([&] {
+        m_recentVehicles->open(m_nav->homologation(),
+                               m_c.pnlTopo->mapToGlobal(QPoint(0, m_c.pnlTopo->height())),
+                               m_c.pnlTopo->width());
     });
 }
 
@@ -474,6 +510,8 @@ void TfrmPrincipal::toggleFullView()
     const bool show = !m_c.pnlMenuTop->isVisibleTo(this);
     m_c.pnlMenuTop->setVisible(show);
     m_c.pnlMenuBottom->setVisible(show);
+    // Choosing a vehicle is the navigator's: the full view hides both.
+    m_c.btnRecentVehicles->setVisible(show);
     ajustaLayout();
     repaint();
 }

@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace trevik {
 
+class RecentVehiclesPicker;
 class SelectionList;
 class SelectionNavigator;
 class TSelecao;
@@ -70,6 +71,7 @@ public:
     const TSelecao* selectionIfAny() const { return m_selection.get(); }
     const TranslationTable& table() const { return silTradutor; }
     SelectionList* selectionList() const { return m_selectionList; }
+    SelectionList* recentVehiclesList() const;
 
     // The close sequence of the Close button; true when the user confirmed and the window closes.
     bool closeApplication();
@@ -112,6 +114,7 @@ private:
     void runStartup();
     void connectControls();
     void openList(TTipoLista kind, QToolButton* button);
+    void openRecentVehicles();
     void listClosed();
     void entryChosen(int index);
     void applyChoice(const SelectionNavigator::Choice& choice);
@@ -129,6 +132,7 @@ private:
     TranslationTable silTradutor{QStringLiteral("TfrmPrincipal")};
     MainWindowControls m_c;
     SelectionList* m_selectionList;
+    RecentVehiclesPicker* m_recentVehicles;
     QToolButton* m_listButton = nullptr; // the navigator button of the open list
     std::unique_ptr<ViewHost> m_views;
     std::unique_ptr<TSelecao> m_selection;

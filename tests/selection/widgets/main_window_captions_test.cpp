@@ -11,7 +11,7 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsButtonInEveryLanguage)
 {
     ASSERT_TRUE(start());
     const QList<CaptionButton*> buttons = window->findChildren<CaptionButton*>();
-    ASSERT_EQ(buttons.size(), 14);
+    ASSERT_EQ(buttons.size(), 15);
     for (const QSize size : {QSize(1024, 768), QSize(600, 1024), QSize(1920, 1080), QSize(1280, 800)}) {
         window->resize(size);
         waitForWidth(size.width());
