@@ -272,7 +272,10 @@ TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
     }
 
     // Two more vehicles chosen, then the recent ones offered by the button under the title bar.
-    const Spot others[] = {
+    const struct
+    {
+        int x, y;
+    } others[] = {
         {173, 96}, {60, 247}, {511, 96}, {60, 214}, {849, 96}, {60, 214},  // ROVENZA VESPRA 1.0
         {173, 96}, {60, 281}, {511, 96}, {60, 247}, {849, 96}, {60, 214}}; // VOLTARA ARVO 2.0
     for (const auto& [x, y] : others)
