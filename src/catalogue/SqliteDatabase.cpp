@@ -3,6 +3,8 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/NameCollation.h"
 
+#include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 #include <utility>
 
@@ -52,6 +54,14 @@ SqliteDatabase SqliteDatabase::openExisting(const QString& fileName)
 SqliteDatabase SqliteDatabase::openReadOnly(const QString& fileName)
 {
     return open(fileName, SQLITE_OPEN_READONLY);
+}
+
+SqliteDatabase SqliteDatabase::openUnlocked(const QString& fileName)
+{
+    // The name goes in encoded, so no character of it is read as a parameter of the URI.
+    const QString uri = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                        QStringLiteral("?immutable=1");
+    return open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 SqliteDatabase SqliteDatabase::openOrCreate(const QString& fileName)

@@ -21,6 +21,9 @@ public:
     static SqliteDatabase openExisting(const QString& fileName);
     // Opens a file that must already exist, for reading only.
     static SqliteDatabase openReadOnly(const QString& fileName);
+    // Opens a file that must already exist for reading, taking no lock: a reader beside a session that
+    // holds the file exclusively. Whoever uses it must notice a change of the file by other means.
+    static SqliteDatabase openUnlocked(const QString& fileName);
     // Opens a file read-write, creating it when it does not exist.
     static SqliteDatabase openOrCreate(const QString& fileName);
     static SqliteDatabase inMemory();

@@ -169,6 +169,13 @@ bool MainWindowLayout::places(const QString& name) const
     return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.first == name; });
 }
 
+QRect faultSearchRect(const QSize& client)
+{
+    const int logoLeft = client.width() - kLogoSize.width() - 1;
+    const int width = std::clamp(logoLeft - 20, 0, 320);
+    return QRect(logoLeft - 8 - width, kTitleBarHeight + 1, width, kHeaderHeight - kTitleBarHeight - 3);
+}
+
 QSize windowSizeOnScreen(const QSize& wanted, const QSize& available)
 {
     return available.isEmpty() ? wanted : wanted.boundedTo(available);
