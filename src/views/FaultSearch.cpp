@@ -175,7 +175,9 @@ QString FaultSearch::matchExpression(const QStringList& words, int languageCode)
     QStringList phrases;
     for (const QString& word : words)
         phrases.append(quoted(word));
-    phrases.last().append(QStringLiteral(" *"));
+    // A word still being typed matches as a prefix; a single character would match nearly every title.
+    if (words.last().size() > 1)
+        phrases.last().append(QStringLiteral(" *"));
     const QString titles =
         QStringLiteral("({words%1} : (%2))").arg(titleColumn(languageCode), phrases.join(QStringLiteral(" AND ")));
     if (words.size() > 1)

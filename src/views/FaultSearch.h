@@ -46,7 +46,7 @@ public:
     // False for a text with fewer than kMinimumCharacters letters and digits: it would match nearly all.
     static bool searchable(const QString& text);
     // The expression over the code (a single word: "0171" and "p0171" both find P0171) and the titles
-    // in languageCode (every word, the last one as a prefix). Empty for no words.
+    // in languageCode (every word, the last one of two or more characters as a prefix). Empty for no words.
     static QString matchExpression(const QStringList& words, int languageCode);
     // The digits of a folded code ("p0171" -> "0171").
     static QString codeDigits(const QString& code);

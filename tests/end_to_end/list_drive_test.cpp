@@ -57,6 +57,7 @@ protected:
         env.insert("DISPLAY", display);
         env.remove("QT_QPA_PLATFORM");
         env.insert("TREVIK_CONFIG_DIR", dir.filePath("config"));
+        env.insert("TREVIK_CACHE_DIR", dir.filePath("cache"));
         env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
         env.insert("TREVIK_READY_FILE", dir.filePath("ready"));
         program.setProcessEnvironment(env);

@@ -7,12 +7,12 @@
 #include "views/FaultSearchIndex.h"
 #include "views/RepairInfoLists.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace trevik {
@@ -66,12 +66,8 @@ FaultSearchField::FaultSearchField(QWidget* parent)
     connect(&m_pending, &QTimer::timeout, this, &FaultSearchField::search);
     connect(m_edit, &QLineEdit::textChanged, this, [this] { m_pending.start(); });
 
-    auto* find = new QShortcut(QKeySequence::Find, this);
-    find->setContext(Qt::WindowShortcut);
-    connect(find, &QShortcut::activated, this, [this] {
-        m_edit->setFocus(Qt::ShortcutFocusReason);
-        m_edit->selectAll();
-    });
+    // Ctrl+F from anywhere in the window, as the window itself sees Ctrl+Q.
+    qApp->installEventFilter(this);
     connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, [this] {
         retranslate();
         if (m_results->isVisible())
@@ -281,6 +277,13 @@ void FaultSearchField::chooseCurrent()
 
 bool FaultSearchField::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window() &&
+        m_edit->isEnabled() && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Find)) {
+        m_edit->setFocus(Qt::ShortcutFocusReason);
+        m_edit->selectAll();
+        return true;
+    }
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Down:
