@@ -264,5 +264,29 @@ TEST_F(ListDriveTest, FromTheFirstWindowToAFaultsDrawingAndBack)
     }
 }
 
+// The search field's results, white, over the navigator bar and the main area under the field.
+bool searchResultsShown(const QImage& s)
+{
+    return s.pixelColor(810, 250) == Qt::white;
+}
+
+TEST_F(ListDriveTest, FindsAFaultByItsCodeAndOpensTheFaultListOnIt)
+{
+    key("ctrl+f");
+    xdo({"type", "--delay", "60", "p01"});
+    waitForScreen(searchResultsShown, 60000);
+    settle();
+    saveForGallery(screen(), "fault-search.png");
+    xdo({"type", "--delay", "60", "71"});
+    settle();
+    key("Return");
+    const QImage list = waitForScreen(listShown);
+    EXPECT_NE(list.pixelColor(900, 174), QColor(233, 233, 233)) << "not the first fault";
+    int selected = 0;
+    for (int y = 174; y < 600; ++y)
+        selected += list.pixelColor(900, y) == QColor(233, 233, 233);
+    EXPECT_GT(selected, 0) << "the fault found is selected";
+}
+
 } // namespace
 } // namespace trevik
