@@ -75,13 +75,14 @@ int main(int argc, char** argv)
         const QString indexFile = FaultSearchIndex::fileFor(cache.path(), file);
         QElapsedTimer build;
         build.start();
-        FaultSearchIndex::build(file, indexFile, QStringLiteral("PT"), {});
+        const CatalogueIdentity identity = CatalogueIdentity::of(SqliteDatabase::openReadOnly(file).handle());
+        FaultSearchIndex::build(file, identity, indexFile, QStringLiteral("PT"), {});
         const double buildSeconds = double(build.elapsed()) / 1000.0;
         std::printf("catalogue %s (%d models)\n", qPrintable(file), kModels);
         std::printf("index build %.1f s in the background, %.0f MiB beside the catalogue\n", buildSeconds,
                     double(QFile(indexFile).size()) / (1024.0 * 1024.0));
 
-        SqliteDatabase index = FaultSearchIndex::open(indexFile, file);
+        SqliteDatabase index = FaultSearchIndex::open(indexFile, identity);
         if (!index.isOpen())
             throw std::runtime_error("the index just built does not open");
         const QStringList typed = {QStringLiteral("P0"),      QStringLiteral("P01"),

@@ -5,9 +5,10 @@
 
 namespace trevik {
 
-FaultSearchBuild::FaultSearchBuild(const QString& catalogueFile, const QString& indexFile, const QString& language,
-                                   QObject* parent)
-    : QThread(parent), m_catalogueFile(catalogueFile), m_indexFile(indexFile), m_language(language)
+FaultSearchBuild::FaultSearchBuild(const QString& catalogueFile, const CatalogueIdentity& identity,
+                                   const QString& indexFile, const QString& language, QObject* parent)
+    : QThread(parent), m_catalogueFile(catalogueFile), m_identity(identity), m_indexFile(indexFile),
+      m_language(language)
 {
 }
 
@@ -21,7 +22,7 @@ void FaultSearchBuild::run()
 {
     int last = -1;
     try {
-        const auto outcome = FaultSearchIndex::build(m_catalogueFile, m_indexFile, m_language, [&](int percent) {
+        const auto outcome = FaultSearchIndex::build(m_catalogueFile, m_identity, m_indexFile, m_language, [&](int percent) {
             if (percent != last)
                 Q_EMIT progressed(last = percent);
             return !m_cancel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/CatalogueIdentity.h"
+
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -13,8 +15,8 @@ class FaultSearchBuild : public QThread
     Q_OBJECT
 
 public:
-    FaultSearchBuild(const QString& catalogueFile, const QString& indexFile, const QString& language,
-                     QObject* parent = nullptr);
+    FaultSearchBuild(const QString& catalogueFile, const CatalogueIdentity& identity, const QString& indexFile,
+                     const QString& language, QObject* parent = nullptr);
     ~FaultSearchBuild() override;
 
     // The build stops at its next step and leaves no index.
@@ -31,6 +33,7 @@ protected:
 
 private:
     const QString m_catalogueFile;
+    const CatalogueIdentity m_identity;
     const QString m_indexFile;
     const QString m_language;
     std::atomic<bool> m_cancel{false};

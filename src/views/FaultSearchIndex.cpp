@@ -4,7 +4,6 @@
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/TvBdDezo.h"
 #include "selection/NavigatorList.h"
-#include "views/CatalogueIdentity.h"
 #include "views/FaultSearch.h"
 #include "views/ListFilter.h"
 #include "views/RepairInfoLists.h"
@@ -212,21 +211,24 @@ QString FaultSearchIndex::fileFor(const QString& folder, const QString& catalogu
     return QDir(folder).filePath(QStringLiteral("fault-search-%1.db").arg(name));
 }
 
-FaultSearchIndex::Outcome FaultSearchIndex::build(const QString& catalogueFile, const QString& indexFile,
-                                                  const QString& language, const Progress& progress)
+FaultSearchIndex::Outcome FaultSearchIndex::build(const QString& catalogueFile, const CatalogueIdentity& identity,
+                                                  const QString& indexFile, const QString& language,
+                                                  const Progress& progress)
 {
-    const CatalogueIdentity before = CatalogueIdentity::of(catalogueFile);
-    if (!before.valid())
-        throw CatalogueError(QStringLiteral("Cannot read %1").arg(catalogueFile),
-                             catalogueFailureText(catalogueFile, QStringLiteral("strCatalogueNoFile")));
+    TvBdDezo catalogue;
+    catalogue.connectUnlocked(catalogueFile);
+    // Read while it was changing, the index would mix two catalogues.
+    const auto unchanged = [&] {
+        if (CatalogueIdentity::of(catalogue.handle()) != identity)
+            throw CatalogueError(QStringLiteral("%1 changed while its fault search index was built").arg(catalogueFile));
+    };
+    unchanged();
     if (!QDir().mkpath(QFileInfo(indexFile).absolutePath()))
         throw CatalogueError(QStringLiteral("Cannot create the folder of %1").arg(indexFile));
     removeAbandonedBuilds(indexFile);
     const QString partial = indexFile + partialSuffix() + QString::number(QCoreApplication::applicationPid());
     QFile::remove(partial);
     try {
-        TvBdDezo catalogue;
-        catalogue.connectUnlocked(catalogueFile);
         SqliteDatabase index = SqliteDatabase::openOrCreate(partial);
         index.exec(QString::fromLatin1(kSchema));
         if (!Builder(catalogue, index, language, progress).run()) {
@@ -234,14 +236,11 @@ FaultSearchIndex::Outcome FaultSearchIndex::build(const QString& catalogueFile, 
             QFile::remove(partial);
             return Outcome::Cancelled;
         }
-        catalogue.close();
-        // Read while it was changing, the index would mix two catalogues.
-        if (CatalogueIdentity::of(catalogueFile) != before)
-            throw CatalogueError(QStringLiteral("%1 changed while the fault search index was built").arg(catalogueFile));
+        unchanged();
         {
-            SqliteStatement identity(index.handle(), QStringLiteral("INSERT INTO identity VALUES (?, ?, ?, ?)"));
-            identity.bind({kFormat, before.size, before.modified, before.header});
-            identity.step();
+            SqliteStatement row(index.handle(), QStringLiteral("INSERT INTO identity VALUES (?, ?, ?, ?)"));
+            row.bind({kFormat, identity.size, identity.modified, identity.header});
+            row.step();
         }
         index.exec(QStringLiteral("COMMIT"));
         index.close();
@@ -256,21 +255,21 @@ FaultSearchIndex::Outcome FaultSearchIndex::build(const QString& catalogueFile, 
     return Outcome::Complete;
 }
 
-SqliteDatabase FaultSearchIndex::open(const QString& indexFile, const QString& catalogueFile)
+SqliteDatabase FaultSearchIndex::open(const QString& indexFile, const CatalogueIdentity& identity)
 {
     if (!QFileInfo(indexFile).isFile())
         return {};
     try {
         SqliteDatabase index = SqliteDatabase::openReadOnly(indexFile);
-        SqliteStatement identity(index.handle(), QStringLiteral("SELECT format, size, modified, header FROM identity"));
-        identity.bind({});
-        if (!identity.step() || identity.columnInt64(0) != kFormat)
+        SqliteStatement row(index.handle(), QStringLiteral("SELECT format, size, modified, header FROM identity"));
+        row.bind({});
+        if (!row.step() || row.columnInt64(0) != kFormat)
             return {};
         CatalogueIdentity stored;
-        stored.size = identity.columnInt64(1);
-        stored.modified = identity.columnInt64(2);
-        stored.header = identity.columnBytes(3).toByteArray();
-        if (stored != CatalogueIdentity::of(catalogueFile))
+        stored.size = row.columnInt64(1);
+        stored.modified = row.columnInt64(2);
+        stored.header = row.columnBytes(3).toByteArray();
+        if (!identity.valid() || stored != identity)
             return {};
         return index;
     } catch (const CatalogueError&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/SqliteDatabase.h"
+#include "views/CatalogueIdentity.h"
 
 #include <QString>
 #include <functional>
@@ -27,15 +28,15 @@ public:
     static QString fileFor(const QString& folder, const QString& catalogueFile);
 
     // Reads the catalogue through a reader of its own (no lock: the program's session holds the file)
-    // and writes the index file. A catalogue changed meanwhile, like any engine failure, raises a
-    // CatalogueError and leaves no index; so does a cancel, which returns Cancelled.
-    // language orders each model's systems as the navigator does.
-    static Outcome build(const QString& catalogueFile, const QString& indexFile, const QString& language,
-                         const Progress& progress);
+    // and writes the index file. A catalogue that is not the one identified, or changes meanwhile, like
+    // any engine failure, raises a CatalogueError and leaves no index; so does a cancel, which returns
+    // Cancelled. language orders each model's systems as the navigator does.
+    static Outcome build(const QString& catalogueFile, const CatalogueIdentity& identity,
+                         const QString& indexFile, const QString& language, const Progress& progress);
 
-    // The index for reading when it was built complete from the catalogue as it is now; a closed
+    // The index for reading when it was built complete from the catalogue of that identity; a closed
     // connection otherwise (none yet, an older format, another catalogue, an unreadable file).
-    static SqliteDatabase open(const QString& indexFile, const QString& catalogueFile);
+    static SqliteDatabase open(const QString& indexFile, const CatalogueIdentity& identity);
 };
 
 } // namespace trevik

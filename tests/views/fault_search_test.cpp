@@ -26,13 +26,21 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         test::writeFaultSearchCatalogue(catalogue());
-        ASSERT_EQ(FaultSearchIndex::build(catalogue(), indexFile(), QStringLiteral("PT"), {}),
-                  FaultSearchIndex::Outcome::Complete);
-        m_index = FaultSearchIndex::open(indexFile(), catalogue());
+        ASSERT_EQ(build(), FaultSearchIndex::Outcome::Complete);
+        m_index = FaultSearchIndex::open(indexFile(), identity());
         ASSERT_TRUE(m_index.isOpen());
     }
 
     QString catalogue() const { return m_dir.filePath(QStringLiteral("catalogo.db")); }
+    CatalogueIdentity identity() const
+    {
+        const SqliteDatabase db = SqliteDatabase::openReadOnly(catalogue());
+        return CatalogueIdentity::of(db.handle());
+    }
+    FaultSearchIndex::Outcome build(const FaultSearchIndex::Progress& progress = {})
+    {
+        return FaultSearchIndex::build(catalogue(), identity(), indexFile(), QStringLiteral("PT"), progress);
+    }
     QString indexFile() const { return FaultSearchIndex::fileFor(m_dir.filePath(QStringLiteral("cache")), catalogue()); }
 
     // "MAKE/MODEL: code code" per vehicle, in the order found.
@@ -168,13 +176,17 @@ TEST_F(FaultSearchTest, EveryWordIsAQuotedString)
 TEST_F(FaultSearchTest, AnIndexServesOnlyTheCatalogueItWasBuiltFrom)
 {
     m_index.close();
-    EXPECT_TRUE(FaultSearchIndex::open(indexFile(), catalogue()).isOpen());
+    const CatalogueIdentity before = identity();
+    EXPECT_TRUE(FaultSearchIndex::open(indexFile(), before).isOpen());
     {
         SqliteDatabase db = SqliteDatabase::openExisting(catalogue());
         db.exec(QStringLiteral("INSERT INTO FALHAS VALUES (12, 9, 'P0420')"));
     }
-    EXPECT_FALSE(FaultSearchIndex::open(indexFile(), catalogue()).isOpen()) << "the catalogue changed";
-    EXPECT_FALSE(FaultSearchIndex::open(indexFile() + QStringLiteral(".none"), catalogue()).isOpen());
+    EXPECT_NE(identity(), before);
+    EXPECT_FALSE(FaultSearchIndex::open(indexFile(), identity()).isOpen()) << "the catalogue changed";
+    EXPECT_FALSE(FaultSearchIndex::open(indexFile() + QStringLiteral(".none"), before).isOpen());
+    EXPECT_THROW(FaultSearchIndex::build(catalogue(), before, indexFile(), QStringLiteral("PT"), {}), CatalogueError)
+        << "a build from a catalogue that is not the one named";
 }
 
 TEST_F(FaultSearchTest, AnInterruptedBuildLeavesNoIndex)
@@ -182,9 +194,7 @@ TEST_F(FaultSearchTest, AnInterruptedBuildLeavesNoIndex)
     m_index.close();
     QFile::remove(indexFile());
     int calls = 0;
-    EXPECT_EQ(FaultSearchIndex::build(catalogue(), indexFile(), QStringLiteral("PT"),
-                                      [&](int) { return ++calls < 3; }),
-              FaultSearchIndex::Outcome::Cancelled);
+    EXPECT_EQ(build([&](int) { return ++calls < 3; }), FaultSearchIndex::Outcome::Cancelled);
     EXPECT_FALSE(QFile::exists(indexFile()));
     const QDir cache(QFileInfo(indexFile()).absolutePath());
     EXPECT_EQ(cache.entryList(QDir::Files), QStringList()) << "the partial file is removed";
@@ -192,9 +202,8 @@ TEST_F(FaultSearchTest, AnInterruptedBuildLeavesNoIndex)
     // What a killed build leaves behind: never opened as an index, removed by the next build.
     const QString abandoned = indexFile() + QStringLiteral(".partial-999999999");
     ASSERT_TRUE(QFile::copy(catalogue(), abandoned));
-    EXPECT_FALSE(FaultSearchIndex::open(indexFile(), catalogue()).isOpen());
-    ASSERT_EQ(FaultSearchIndex::build(catalogue(), indexFile(), QStringLiteral("PT"), {}),
-              FaultSearchIndex::Outcome::Complete);
+    EXPECT_FALSE(FaultSearchIndex::open(indexFile(), identity()).isOpen());
+    ASSERT_EQ(build(), FaultSearchIndex::Outcome::Complete);
     EXPECT_EQ(cache.entryList(QDir::Files), QStringList{QFileInfo(indexFile()).fileName()});
 }
 
@@ -202,7 +211,7 @@ TEST_F(FaultSearchTest, AFailedBuildLeavesTheFolderAsItWas)
 {
     m_index.close();
     QFile::remove(indexFile());
-    EXPECT_THROW(FaultSearchIndex::build(m_dir.filePath(QStringLiteral("missing.db")), indexFile(),
+    EXPECT_THROW(FaultSearchIndex::build(m_dir.filePath(QStringLiteral("missing.db")), identity(), indexFile(),
                                          QStringLiteral("PT"), {}),
                  CatalogueError);
     EXPECT_EQ(QDir(QFileInfo(indexFile()).absolutePath()).entryList(QDir::Files), QStringList());

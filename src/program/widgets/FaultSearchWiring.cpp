@@ -4,6 +4,7 @@
 #include "selection/widgets/ScreenContext.h"
 #include "selection/widgets/TfrmPrincipal.h"
 #include "selection/widgets/ViewNames.h"
+#include "views/CatalogueIdentity.h"
 #include "views/widgets/FaultSearchField.h"
 #include "views/widgets/TfrmListas.h"
 
@@ -39,7 +40,7 @@ void wireFaultSearch(TfrmPrincipal& window, const ProgramServices& services)
     TvBdDezo& db = services.db;
     QObject::connect(&window, &TfrmPrincipal::startupFinished, field, [field, &db](bool catalogueOpen) {
         if (catalogueOpen)
-            field->setCatalogue(db.catalogueFile());
+            field->setCatalogue(db.catalogueFile(), CatalogueIdentity::of(db.handle()));
     });
 }
 

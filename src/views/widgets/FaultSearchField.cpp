@@ -94,13 +94,14 @@ void FaultSearchField::retranslate()
     m_cancel->setToolTip(text("strBuscaCancelar"));
 }
 
-void FaultSearchField::setCatalogue(const QString& catalogueFile)
+void FaultSearchField::setCatalogue(const QString& catalogueFile, const CatalogueIdentity& identity)
 {
     if (m_build)
         return; // a second start-up pass over the same catalogue: the build under way serves it
     m_catalogueFile = catalogueFile;
+    m_identity = identity;
     m_indexFile = FaultSearchIndex::fileFor(FaultSearchIndex::cacheFolder(), catalogueFile);
-    m_index = FaultSearchIndex::open(m_indexFile, catalogueFile);
+    m_index = FaultSearchIndex::open(m_indexFile, identity);
     if (!m_index.isOpen())
         startBuild();
 }
@@ -111,7 +112,8 @@ void FaultSearchField::startBuild()
         return;
     m_index.close();
     m_buildError.clear();
-    m_build = std::make_unique<FaultSearchBuild>(m_catalogueFile, m_indexFile, silDispatcher().language());
+    m_build = std::make_unique<FaultSearchBuild>(m_catalogueFile, m_identity, m_indexFile,
+                                                 silDispatcher().language());
     connect(m_build.get(), &FaultSearchBuild::progressed, m_progress, &QProgressBar::setValue);
     connect(m_build.get(), &QThread::finished, this, &FaultSearchField::buildFinished);
     m_progress->setValue(0);
@@ -126,7 +128,7 @@ void FaultSearchField::buildFinished()
     const std::unique_ptr<FaultSearchBuild> build = std::move(m_build);
     m_buildError = build->error();
     if (build->complete())
-        m_index = FaultSearchIndex::open(m_indexFile, m_catalogueFile);
+        m_index = FaultSearchIndex::open(m_indexFile, m_identity);
     layOut();
     if (!m_edit->text().isEmpty())
         search();

@@ -3,6 +3,7 @@
 #include "catalogue/SqliteDatabase.h"
 #include "selection/VehicleCodes.h"
 #include "ui/TranslationTable.h"
+#include "views/CatalogueIdentity.h"
 #include "views/FaultSearch.h"
 
 #include <QPointer>
@@ -38,8 +39,9 @@ public:
     void setOpener(Opener opener) { m_opener = std::move(opener); }
     // Whether the lists show the entries in development (the search shows what they show).
     void setHomologation(std::function<bool()> state) { m_homologation = std::move(state); }
-    // The catalogue just opened: its index is opened, or built when there is none for it as it is now.
-    void setCatalogue(const QString& catalogueFile);
+    // The catalogue just opened, as the session reads it: its index is opened, or built when there is
+    // none for it as it is now.
+    void setCatalogue(const QString& catalogueFile, const CatalogueIdentity& identity);
 
     bool ready() const { return m_index.isOpen(); }
     bool building() const { return m_build != nullptr; }
@@ -76,6 +78,7 @@ private:
     QPointer<QListWidget> m_results; // a child of the window, to open over the views
     QTimer m_pending;
     QString m_catalogueFile;
+    CatalogueIdentity m_identity;
     QString m_indexFile;
     SqliteDatabase m_index;
     std::unique_ptr<FaultSearchBuild> m_build;
