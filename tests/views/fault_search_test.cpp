@@ -2,11 +2,15 @@
 #include "catalogue/CatalogueError.h"
 #include "support/NamedCase.h"
 #include "views/CatalogueIdentity.h"
+#include "views/FaultSearchBuild.h"
 #include "views/FaultSearch.h"
 #include "views/FaultSearchIndex.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -205,6 +209,37 @@ TEST_F(FaultSearchTest, AnInterruptedBuildLeavesNoIndex)
     EXPECT_FALSE(FaultSearchIndex::open(indexFile(), identity()).isOpen());
     ASSERT_EQ(build(), FaultSearchIndex::Outcome::Complete);
     EXPECT_EQ(cache.entryList(QDir::Files), QStringList{QFileInfo(indexFile()).fileName()});
+}
+
+TEST_F(FaultSearchTest, ABuildOnItsThreadReportsItsEnd)
+{
+    m_index.close();
+    QFile::remove(indexFile());
+    FaultSearchBuild cancelled(catalogue(), identity(), indexFile(), QStringLiteral("PT"));
+    cancelled.cancel();
+    cancelled.start();
+    cancelled.wait();
+    EXPECT_FALSE(cancelled.complete());
+    EXPECT_EQ(cancelled.error(), QString()) << "a cancel is no error";
+    EXPECT_FALSE(QFile::exists(indexFile()));
+
+    FaultSearchBuild wrong(catalogue(), CatalogueIdentity(), indexFile(), QStringLiteral("PT"));
+    wrong.start();
+    wrong.wait();
+    EXPECT_FALSE(wrong.complete());
+    EXPECT_FALSE(wrong.error().isEmpty());
+
+    QList<int> percents;
+    FaultSearchBuild build(catalogue(), identity(), indexFile(), QStringLiteral("PT"));
+    QObject::connect(&build, &FaultSearchBuild::progressed, [&](int percent) { percents.append(percent); });
+    build.start();
+    build.wait();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(build.complete());
+    ASSERT_FALSE(percents.isEmpty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(percents.last(), 100);
+    EXPECT_TRUE(FaultSearchIndex::open(indexFile(), identity()).isOpen());
 }
 
 TEST_F(FaultSearchTest, AFailedBuildLeavesTheFolderAsItWas)

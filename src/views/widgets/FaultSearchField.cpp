@@ -40,6 +40,7 @@ FaultSearchField::FaultSearchField(QWidget* parent)
     m_progress->setObjectName(QStringLiteral("pbrFaultSearch"));
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(true);
+    m_progress->setFormat(QStringLiteral("%p%"));
     m_progress->hide();
     m_cancel->setObjectName(QStringLiteral("smbFaultSearchCancel"));
     m_cancel->setText(QStringLiteral("✕"));
@@ -89,8 +90,8 @@ QString FaultSearchField::text(const char* key) const
 
 void FaultSearchField::retranslate()
 {
-    m_edit->setPlaceholderText(text("strBuscaFalha"));
-    m_progress->setFormat(text("strBuscaPreparando"));
+    m_edit->setPlaceholderText(text(m_build ? "strBuscaPreparando" : "strBuscaFalha"));
+    m_progress->setToolTip(text("strBuscaPreparando"));
     m_cancel->setToolTip(text("strBuscaCancelar"));
 }
 
@@ -114,10 +115,15 @@ void FaultSearchField::startBuild()
     m_buildError.clear();
     m_build = std::make_unique<FaultSearchBuild>(m_catalogueFile, m_identity, m_indexFile,
                                                  silDispatcher().language());
-    connect(m_build.get(), &FaultSearchBuild::progressed, m_progress, &QProgressBar::setValue);
+    connect(m_build.get(), &FaultSearchBuild::progressed, this, [this](int percent) {
+        m_progress->setValue(percent);
+        if (m_results->isVisible())
+            search(); // the note says how far the build is
+    });
     connect(m_build.get(), &QThread::finished, this, &FaultSearchField::buildFinished);
     m_progress->setValue(0);
     layOut();
+    retranslate();
     m_build->start(QThread::LowPriority);
 }
 
@@ -130,6 +136,7 @@ void FaultSearchField::buildFinished()
     if (build->complete())
         m_index = FaultSearchIndex::open(m_indexFile, m_identity);
     layOut();
+    retranslate();
     if (!m_edit->text().isEmpty())
         search();
     Q_EMIT buildEnded(m_index.isOpen());
@@ -212,6 +219,7 @@ void FaultSearchField::showResults(const QList<FaultSearchVehicle>& vehicles)
             QStringLiteral("%1 › %2 › %3").arg(vehicle.make, vehicle.model, vehicle.system), m_results);
         title->setFlags(Qt::ItemIsEnabled);
         title->setFont(heading);
+        title->setToolTip(title->text()); // a long system name is cut on the line
         for (int f = 0; f < vehicle.faults.size(); ++f) {
             const FaultSearchFault& fault = vehicle.faults.at(f);
             auto* item = new QListWidgetItem(QStringLiteral("    %1   %2").arg(fault.pc, fault.title), m_results);
@@ -220,8 +228,9 @@ void FaultSearchField::showResults(const QList<FaultSearchVehicle>& vehicles)
     }
     if (vehicles.size() >= FaultSearch::kMaximumVehicles)
         (new QListWidgetItem(text("strBuscaMais"), m_results))->setFlags(Qt::NoItemFlags);
-    m_results->setCurrentRow(1); // the first fault, under its vehicle
     placeResults();
+    m_results->setCurrentRow(1); // the first fault, under its vehicle
+    m_results->scrollToTop();
 }
 
 void FaultSearchField::placeResults()
