@@ -3,8 +3,12 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/NameCollation.h"
 
+#include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace trevik {
 
@@ -14,7 +18,7 @@ SqliteDatabase::~SqliteDatabase()
 }
 
 SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept
-    : m_handle(std::exchange(other.m_handle, nullptr))
+    : m_handle(std::exchange(other.m_handle, nullptr)), m_keptOpen(std::exchange(other.m_keptOpen, false))
 {
 }
 
@@ -23,6 +27,7 @@ SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept
     if (this != &other) {
         close();
         m_handle = std::exchange(other.m_handle, nullptr);
+        m_keptOpen = std::exchange(other.m_keptOpen, false);
     }
     return *this;
 }
@@ -52,6 +57,16 @@ SqliteDatabase SqliteDatabase::openExisting(const QString& fileName)
 SqliteDatabase SqliteDatabase::openReadOnly(const QString& fileName)
 {
     return open(fileName, SQLITE_OPEN_READONLY);
+}
+
+SqliteDatabase SqliteDatabase::openUnlocked(const QString& fileName)
+{
+    // The name goes in encoded, so no character of it is read as a parameter of the URI.
+    const QString uri = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                        QStringLiteral("?immutable=1");
+    SqliteDatabase db = open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    db.m_keptOpen = true;
+    return db;
 }
 
 SqliteDatabase SqliteDatabase::openOrCreate(const QString& fileName)
@@ -89,9 +104,39 @@ QString SqliteDatabase::errorMessage() const
     return QString::fromUtf8(sqlite3_errmsg(m_handle));
 }
 
+namespace {
+
+// The connections that must not close before the process ends (openUnlocked).
+class KeptOpen
+{
+public:
+    static void keep(sqlite3* handle)
+    {
+        sqlite3_db_release_memory(handle);
+        static KeptOpen kept;
+        const std::lock_guard lock(kept.m_mutex);
+        kept.m_handles.push_back(handle);
+    }
+    ~KeptOpen()
+    {
+        for (sqlite3* handle : m_handles)
+            sqlite3_close_v2(handle);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<sqlite3*> m_handles;
+};
+
+} // namespace
+
 void SqliteDatabase::close()
 {
-    if (m_handle)
+    if (!m_handle)
+        return;
+    if (std::exchange(m_keptOpen, false))
+        KeptOpen::keep(std::exchange(m_handle, nullptr));
+    else
         sqlite3_close_v2(std::exchange(m_handle, nullptr));
 }
 

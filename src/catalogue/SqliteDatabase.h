@@ -21,6 +21,11 @@ public:
     static SqliteDatabase openExisting(const QString& fileName);
     // Opens a file that must already exist, for reading only.
     static SqliteDatabase openReadOnly(const QString& fileName);
+    // Opens a file that must already exist for reading, taking no lock: a reader beside a session of this
+    // process that holds the file exclusively. Whoever uses it must notice a change of the file by other
+    // means. Closing any descriptor of a file ends every lock the process holds on it, so a connection
+    // opened this way keeps its descriptor, its memory given back, until the process ends.
+    static SqliteDatabase openUnlocked(const QString& fileName);
     // Opens a file read-write, creating it when it does not exist.
     static SqliteDatabase openOrCreate(const QString& fileName);
     static SqliteDatabase inMemory();
@@ -41,6 +46,7 @@ private:
     static SqliteDatabase open(const QString& fileName, int flags);
 
     sqlite3* m_handle = nullptr;
+    bool m_keptOpen = false; // closed at the process's end only
 };
 
 } // namespace trevik

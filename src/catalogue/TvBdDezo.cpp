@@ -73,6 +73,13 @@ void TvBdDezo::connect(const QString& catalogueFile)
         m_connectionWatch(true);
 }
 
+void TvBdDezo::connectUnlocked(const QString& catalogueFile)
+{
+    close();
+    m_file = catalogueFile;
+    m_db = SqliteDatabase::openUnlocked(catalogueFile);
+}
+
 void TvBdDezo::reopen()
 {
     if (!connected())

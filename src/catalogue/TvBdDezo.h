@@ -35,6 +35,9 @@ public:
     // be written) and checks its tables and columns; raises a CatalogueOpenError naming the file and the
     // cause, and changes nothing, when it cannot.
     void connect(const QString& catalogueFile);
+    // Opens the catalogue for reading beside another session that holds it (a worker thread's own reader),
+    // taking no lock and checking nothing: the reader must tell a changed file by its identity.
+    void connectUnlocked(const QString& catalogueFile);
     // Ends every slot's result, discards work not yet committed and releases the file to other programs.
     void close();
     // Connects again to the file of the last connect.

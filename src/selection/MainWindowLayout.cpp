@@ -155,6 +155,16 @@ QString focusFor(TTipoLista list)
     return QStringLiteral("smbMontadora");
 }
 
+// The Recentes button: in the strip under the title bar, just left of the logo.
+QRect recentVehiclesRect(int clientWidth)
+{
+    const int logoLeft = clientWidth - kLogoSize.width() - 1;
+    const int stripTop =
+        kTitleBarHeight + (kHeaderHeight - kTitleBarHeight - kRecentVehiclesSize.height()) / 2;
+    return QRect(QPoint(std::max(kHeaderGap, logoLeft - kHeaderGap - kRecentVehiclesSize.width()), stripTop),
+                 kRecentVehiclesSize);
+}
+
 } // namespace
 
 QRect MainWindowLayout::rect(const QString& name) const
@@ -169,6 +179,14 @@ QRect MainWindowLayout::rect(const QString& name) const
 bool MainWindowLayout::places(const QString& name) const
 {
     return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.first == name; });
+}
+
+QRect faultSearchRect(const QSize& client)
+{
+    // Left of the Recentes button, in the same strip under the title bar.
+    const int right = recentVehiclesRect(client.width()).left() - kHeaderGap;
+    const int width = std::clamp(right - 12, 0, 320);
+    return QRect(right - width, kTitleBarHeight + 1, width, kHeaderHeight - kTitleBarHeight - 3);
 }
 
 QSize windowSizeOnScreen(const QSize& wanted, const QSize& available)
@@ -196,11 +214,7 @@ MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input)
     b.place(kLogo, QRect(QPoint(logoLeft, 0), kLogoSize));
     b.place(kTitleLabel, QRect(10, 0, std::max(0, logoLeft - 10), kTitleBarHeight));
     out.titlePointSize = 18;
-    const int stripTop =
-        kTitleBarHeight + (kHeaderHeight - kTitleBarHeight - kRecentVehiclesSize.height()) / 2;
-    b.place(kRecentVehiclesButton,
-            QRect(QPoint(std::max(kHeaderGap, logoLeft - kHeaderGap - kRecentVehiclesSize.width()), stripTop),
-                  kRecentVehiclesSize));
+    b.place(kRecentVehiclesButton, recentVehiclesRect(w));
 
     const int barHeight = (w <= 1024 && w < h) ? 200 : 100;
     b.place("pnlMenuTop", QRect(0, kHeaderHeight, w, kTopBarHeight));

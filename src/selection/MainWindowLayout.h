@@ -47,6 +47,10 @@ inline constexpr const char* kRecentVehiclesButton = "btnRecentVehicles";
 
 MainWindowLayout AjustaLayout(const MainWindowLayoutInput& input);
 
+// The fault search field, in pnlTopo's coordinates: in the band under the title bar, right-aligned before
+// the logo, where it covers none of the window's controls.
+QRect faultSearchRect(const QSize& client);
+
 // Below this the bottom bar's buttons would be too small for their captions: V's width, a short screen's
 // height.
 inline constexpr QSize kMinimumWindowSize(600, 480);

@@ -105,11 +105,10 @@ TSistemaRec systemRow(const QuerySlot& slot)
 
 // The systems in the user's order, like the makes and models: by the name the list shows (the hidden
 // "{…}" part does not count), a system fitted to several year ranges by age; equal ones as stored.
-void sortSystems(NavigatorList& list, const std::vector<SystemListPlace>& places)
+void sortSystems(NavigatorList& list, const std::vector<SystemListPlace>& places, const QString& language)
 {
     std::vector<int> order(places.size());
     std::iota(order.begin(), order.end(), 0);
-    const QString language = silDispatcher().language();
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return comesBefore(places[a], places[b], language); });
     const QStringList entries = list.entries;
@@ -157,6 +156,12 @@ NavigatorList readModels(TvBdDezo& db, int makeCode, bool homologation, const QS
 
 NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const QString& voltar)
 {
+    return readSystems(db, modelCode, homologation, voltar, silDispatcher().language());
+}
+
+NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const QString& voltar,
+                          const QString& language)
+{
     NavigatorList list = startList(TTipoLista::Sistema, voltar);
     db.ExecutaSql(&db.ibqAux,
                   homologation ? NavigatorSql::SistemasEmDesenvolvimento : NavigatorSql::SistemasLiberados,
@@ -172,7 +177,7 @@ NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const 
         places.push_back(systemListPlace(name, fromYear));
     });
     db.ibqAux.Close();
-    sortSystems(list, places);
+    sortSystems(list, places, language);
     return list;
 }
 

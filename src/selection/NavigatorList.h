@@ -48,6 +48,9 @@ struct NavigatorList
 NavigatorList readMakes(TvBdDezo& db, bool homologation, const QString& voltar);
 NavigatorList readModels(TvBdDezo& db, int makeCode, bool homologation, const QString& voltar);
 NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const QString& voltar);
+// The same, ordered for the language given (a reader off the interface's thread).
+NavigatorList readSystems(TvBdDezo& db, int modelCode, bool homologation, const QString& voltar,
+                          const QString& language);
 
 // The company whose makes a released makes list shows.
 inline constexpr int kCompanyMakes = 0;

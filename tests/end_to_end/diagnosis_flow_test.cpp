@@ -100,6 +100,7 @@ TEST(DiagnosisFlow, FromDiagnosticoToTheStandinAndBackTwice)
     env.insert("DISPLAY", x.display());
     env.remove("QT_QPA_PLATFORM");
     env.insert("TREVIK_CONFIG_DIR", dir.filePath("config"));
+    env.insert("TREVIK_CACHE_DIR", dir.filePath("cache"));
     env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
     env.insert("TREVIK_EXTRA_PORTS", "SCANNER USBCDC simulator=" + home + "/ttyS2");
     env.insert("TREVIK_READY_FILE", dir.filePath("ready"));

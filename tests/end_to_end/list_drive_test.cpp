@@ -57,6 +57,7 @@ protected:
         env.insert("DISPLAY", display);
         env.remove("QT_QPA_PLATFORM");
         env.insert("TREVIK_CONFIG_DIR", dir.filePath("config"));
+        env.insert("TREVIK_CACHE_DIR", dir.filePath("cache"));
         env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
         env.insert("TREVIK_READY_FILE", dir.filePath("ready"));
         program.setProcessEnvironment(env);
@@ -317,6 +318,30 @@ TEST_F(ListDriveTest, AZoomedWiringPageIsPannedAndShownWholeAgain)
 
     key("Home");
     waitForScreen([&](const QImage& s) { return s.copy(area) == whole; }, 30000);
+}
+
+// The search field's results, white, over the navigator bar and the main area under the field.
+bool searchResultsShown(const QImage& s)
+{
+    return s.pixelColor(810, 250) == Qt::white;
+}
+
+TEST_F(ListDriveTest, FindsAFaultByItsCodeAndOpensTheFaultListOnIt)
+{
+    key("ctrl+f");
+    xdo({"type", "--delay", "60", "p01"});
+    waitForScreen(searchResultsShown, 60000);
+    settle();
+    saveForGallery(screen(), "fault-search.png");
+    xdo({"type", "--delay", "60", "71"});
+    settle();
+    key("Return");
+    const QImage list = waitForScreen(listShown);
+    EXPECT_NE(list.pixelColor(900, 174), QColor(233, 233, 233)) << "not the first fault";
+    int selected = 0;
+    for (int y = 174; y < 600; ++y)
+        selected += list.pixelColor(900, y) == QColor(233, 233, 233);
+    EXPECT_GT(selected, 0) << "the fault found is selected";
 }
 
 } // namespace

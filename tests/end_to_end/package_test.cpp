@@ -171,6 +171,7 @@ void checkProgramRuns(const QString& root, const QTemporaryDir& scratch)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_DATA_HOME", data);
     env.insert("TREVIK_CONFIG_DIR", scratch.filePath("config"));
+    env.insert("TREVIK_CACHE_DIR", scratch.filePath("cache"));
     env.insert("XDG_RUNTIME_DIR", scratch.filePath("runtime"));
     const QString work = scratch.filePath("work");
     QDir().mkpath(work);

@@ -49,6 +49,7 @@ protected:
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TREVIK_CONFIG_DIR", dir.filePath("config"));
+        env.insert("TREVIK_CACHE_DIR", dir.filePath("cache"));
         env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
         if (wrapper.isEmpty())
             env.insert("QT_QPA_PLATFORM", "offscreen");

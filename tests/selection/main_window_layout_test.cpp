@@ -42,6 +42,11 @@ TEST(MainWindowLayoutTest, Header)
         for (const char* other : {kTitleBarPicture, kTitleLabel, kLogo})
             EXPECT_FALSE(recents.intersects(layout.rect(other))) << other;
         EXPECT_TRUE(layout.rect("pnlTopo").contains(recents));
+        const QRect search = faultSearchRect(QSize(w, 768));
+        EXPECT_EQ(search.right(), recents.left() - 9) << "the search field ends left of Recentes";
+        EXPECT_GT(search.width(), 200);
+        for (const char* other : {kTitleBarPicture, kLogo})
+            EXPECT_FALSE(search.intersects(layout.rect(other))) << other;
     }
 }
 

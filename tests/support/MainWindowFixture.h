@@ -37,6 +37,8 @@ protected:
         ensureApplication();
         silDispatcher().setLanguage("PT");
         setUserPrompts(&prompts);
+        // The fault search builds its index here, never in the user's cache.
+        qputenv("TREVIK_CACHE_DIR", dir.filePath("cache").toLocal8Bit());
         previousFolder = QDir::currentPath();
         QDir().mkpath(dir.filePath("work"));
         QDir::setCurrent(dir.filePath("work"));
@@ -53,6 +55,7 @@ protected:
         db.close();
         TLog::GetInstance().SetArquivoLog(QString());
         QDir::setCurrent(previousFolder);
+        qunsetenv("TREVIK_CACHE_DIR");
         silDispatcher().setLanguage("PT");
         customMsgSettings() = CustomMsgSettings();
     }

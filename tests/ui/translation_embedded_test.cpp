@@ -80,6 +80,9 @@ const QHash<QString, QStringList>& requiredStrings()
         {"TfrmSinais", {}},
         {"TfrmVideos", {}},
         {"MovieView", {}},
+        {"FaultSearch",
+         {"strBuscaAguarde", "strBuscaCancelar", "strBuscaCurta", "strBuscaFalha", "strBuscaFalhou",
+          "strBuscaIndisponivel", "strBuscaMais", "strBuscaNada", "strBuscaParada", "strBuscaPreparando"}},
     };
     return required;
 }

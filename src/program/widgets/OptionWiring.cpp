@@ -2,6 +2,7 @@
 
 #include "loading/widgets/DiagnosisOption.h"
 #include "program/Startup.h"
+#include "program/widgets/FaultSearchWiring.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "selection/widgets/ScreenContext.h"
 #include "selection/widgets/TfrmPrincipal.h"
@@ -48,6 +49,7 @@ void wireMainWindow(TfrmPrincipal& window, const ProgramServices& services)
     };
     for (const OptionRegistrar registerOptions : kOptions)
         registerOptions(context, sink);
+    wireFaultSearch(window, services);
 }
 
 } // namespace trevik

@@ -352,8 +352,18 @@ void TfrmPrincipal::ajustaLayout()
             });
         }
     }
+    if (m_searchField)
+        m_searchField->setGeometry(faultSearchRect(size()));
     m_c.fitPictures();
     m_views->fitMainView();
+}
+
+void TfrmPrincipal::setSearchField(QWidget* field)
+{
+    m_searchField = field;
+    field->setParent(m_c.pnlTopo);
+    field->setGeometry(faultSearchRect(size()));
+    field->show();
 }
 
 // ---- navigator

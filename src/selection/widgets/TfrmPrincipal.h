@@ -76,6 +76,11 @@ public:
     // The close sequence of the Close button; true when the user confirmed and the window closes.
     bool closeApplication();
 
+    // Hosts the fault search field in the header (the window owns it from then on).
+    void setSearchField(QWidget* field);
+    // Whether the lists show the entries in development.
+    bool homologation() const { return m_nav && m_nav->homologation(); }
+
     // Chooses a vehicle by its codes as the navigator's lists would (the same checks, the same screens
     // opened); false, with the window as it was, when the lists on display now do not hold those codes.
     bool chooseVehicle(const VehicleCodes& codes);
@@ -147,6 +152,7 @@ private:
     bool m_logoErrorShown = false;
     QLabel* m_busyNotice = nullptr;
     bool m_busy = false;
+    QWidget* m_searchField = nullptr;
     bool m_optionsLost = false; // taken away with the catalogue, given back when it opens
 };
 

@@ -118,14 +118,18 @@ void TfrmListas::rewriteFaults(const TListaFalhas& falhas)
     if (!selected)
         return;
     // Found by its codes: the new language may sort the titles differently.
-    const auto same = std::find_if(falhas.begin(), falhas.end(), [&](const TFalha& f) {
-        return f.Cod == selected->Cod && f.CodPC == selected->CodPC;
-    });
-    if (same == falhas.end())
-        return;
-    stgListas->setCurrentCell(int(same - falhas.begin()), 0);
-    if (detailOpen)
-        Detalhar(m_context, *same, geometry());
+    if (selectFault(selected->Cod, selected->CodPC) && detailOpen)
+        Detalhar(m_context, FListaDeFalhas.at(vLinhaSelecionada - 1), geometry());
+}
+
+bool TfrmListas::selectFault(int cod, const QString& codPC)
+{
+    const auto same = std::find_if(FListaDeFalhas.begin(), FListaDeFalhas.end(),
+                                   [&](const TFalha& f) { return f.Cod == cod && f.CodPC == codPC; });
+    if (FTipoLista != TTipoInfo::Falhas || same == FListaDeFalhas.end())
+        return false;
+    stgListas->setCurrentCell(int(same - FListaDeFalhas.begin()), 0);
+    return true;
 }
 
 void TfrmListas::PreparaSintomas(const TListaSintomas& _Sintomas)

@@ -27,6 +27,8 @@ public:
     // The same faults read again in another language: the fault that was selected stays selected and an
     // open fault detail shows its new texts.
     void rewriteFaults(const TListaFalhas& falhas);
+    // Selects the fault of those codes in a fault list; false when the list holds none.
+    bool selectFault(int cod, const QString& codPC);
     void PreparaSintomas(const TListaSintomas& _Sintomas);
     void PreparaVerificacoes(const TListaVerificacoes& _Verificacoes);
     void PreparaTerminais(const TListaTerminais& _Terminais);
