@@ -323,7 +323,7 @@ TEST_F(ListDriveTest, AZoomedWiringPageIsPannedAndShownWholeAgain)
 // The search field's results, white, over the navigator bar and the main area under the field.
 bool searchResultsShown(const QImage& s)
 {
-    return s.pixelColor(810, 250) == Qt::white;
+    return s.pixelColor(500, 250) == Qt::white;
 }
 
 TEST_F(ListDriveTest, FindsAFaultByItsCodeAndOpensTheFaultListOnIt)
