@@ -23,6 +23,15 @@ QString richCatalogue(const QString& stored)
     return rich(catalogueText(stored));
 }
 
+// The locale's short date, with the year in full (a job report is kept for years), and its short time.
+QString dateAndTime(const QLocale& locale, const QDateTime& when)
+{
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(when.date(), date) + QLatin1Char(' ') + locale.toString(when.time(), QLocale::ShortFormat);
+}
+
 class Writer
 {
 public:
@@ -98,7 +107,7 @@ QString JobReport::html(const TranslationTable& table) const
     w.raw(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
                          "<td><span style=\"font-size:large;\"><b>%1</b></span></td>"
                          "<td align=\"right\">%2</td></tr></table>")
-              .arg(rich(w.label("strTituloRelatorio")), rich(locale.toString(madeAt, QLocale::ShortFormat))));
+              .arg(rich(w.label("strTituloRelatorio")), rich(dateAndTime(locale, madeAt))));
 
     w.heading("strVeiculo");
     w.field("strMontadora", make, richCatalogue);

@@ -27,6 +27,8 @@ int JobReportPages::print(const JobReport& report, const TranslationTable& table
     const QRectF body(0, 0, device.width(), device.height());
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);
+    // Ligatures would put "ﬁ" in the file's text, and a search for "fi" would miss it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     const double footerHeight = QFontMetricsF(font, &device).height() * 2;
 
     QTextDocument document;

@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 #include <QUrl>
+#include <cctype>
 #include <optional>
 
 namespace trevik {
@@ -16,6 +17,11 @@ const QString kName = QStringLiteral("Nome");
 const QString kAddress = QStringLiteral("Endereco");
 const QString kPhone = QStringLiteral("Telefone");
 
+bool isAsciiHexDigit(QChar c)
+{
+    return c.unicode() < 0x80 && std::isxdigit(c.unicode());
+}
+
 bool allowedCharacter(QChar c, bool multiline)
 {
     return c == QLatin1Char('\n') ? multiline : !c.isNonCharacter() && c.category() != QChar::Other_Control;
@@ -24,9 +30,13 @@ bool allowedCharacter(QChar c, bool multiline)
 // The field as stored, or nothing when it is damaged.
 std::optional<QString> decoded(const QString& stored, qsizetype longest, bool multiline)
 {
-    for (const QChar c : stored) {
-        // What write() leaves: unreserved ASCII and "%XX"; anything else was not written by us.
+    // What write() leaves: unreserved ASCII and "%XX"; anything else was not written by us.
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
         if (c.unicode() > 0x7e || c.unicode() < 0x21)
+            return std::nullopt;
+        if (c == QLatin1Char('%') && (i + 2 >= stored.size() || !isAsciiHexDigit(stored.at(i + 1)) ||
+                                      !isAsciiHexDigit(stored.at(i + 2))))
             return std::nullopt;
     }
     const QByteArray bytes = QByteArray::fromPercentEncoding(stored.toLatin1());
@@ -48,8 +58,10 @@ QString encoded(const QString& text)
 
 QString tidy(const QString& text, qsizetype longest, bool multiline)
 {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString kept;
-    for (const QChar c : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n')) {
+    for (const QChar c : lines) {
         if (allowedCharacter(c, multiline))
             kept.append(c);
         else if (c == QLatin1Char('\n') || c == QLatin1Char('\t'))

@@ -67,7 +67,7 @@ bool JobMarking::takeKey(int key)
 
 void JobMarking::boxChanged(QTableWidgetItem* item)
 {
-    if (!marksKind() || item->column() != 0 || !(item->flags() & Qt::ItemIsUserCheckable))
+    if (!marksKind() || item->column() != 0 || !item->data(Qt::CheckStateRole).isValid())
         return;
     m_marks.follow(m_context.window.selection());
     m_marks.setMarked(m_list.TipoLista(), item->row(), item->checkState() == Qt::Checked, m_list.ListaDeFalhas(),

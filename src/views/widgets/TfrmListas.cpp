@@ -97,7 +97,6 @@ TfrmListas::TfrmListas(const ScreenContext& context, QWidget* parent) : QWidget(
 void TfrmListas::enableJobReport(JobMarks& marks)
 {
     m_marking = new JobMarking(*this, stgListas, pnlBotoes, marks, m_context);
-    m_marking->showMarks();
 }
 
 QString TfrmListas::translate(const char* key) const

@@ -9,10 +9,14 @@
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/widgets/CaptionButton.h"
+#include "views/ShopHeader.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -59,6 +63,7 @@ TEST_F(OtherOptionsTest, TheScreenHasItsButtonsInPlace)
                    {"smbNrSerie", "Info. Equipamento", {136, 8}},
                    {"smbIdiomas", "Idiomas", {267, 8}},
                    {"smbEquip", "Equipamento", {267, 74}},
+                   {"smbOficina", "Oficina", {136, 74}},
                    {"smbClose", "Sair", {5, 6}}};
     for (const auto& b : buttons) {
         QToolButton* button = screen.button(b.name);
@@ -148,7 +153,7 @@ TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
 
     for (const char* language : {"PT", "EN", "ES"}) {
         silDispatcher().setLanguage(language);
-        for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbClose"}) {
+        for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbOficina", "smbClose"}) {
             auto* button = qobject_cast<CaptionButton*>(screen.button(name));
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->face().caption.fits) << language << " " << name;
@@ -195,6 +200,81 @@ TEST_F(OtherOptionsTest, EscapeAndSairCloseTheScreen)
         EXPECT_FALSE(screen.isVisible()) << (escape ? "Escape" : "Sair");
         EXPECT_EQ(screen.result(), QDialog::Rejected);
     }
+}
+
+// The shop's form: filled from the store, saved at once, read back by the next form.
+TEST_F(OtherOptionsTest, TheShopsDetailsAreTypedOnceAndKeptInTheSettingsStore)
+{
+    withModal([&] { screen.button("smbOficina")->click(); return 0; }, [](QDialog* form) {
+        EXPECT_EQ(form->objectName(), "ShopHeaderForm");
+        EXPECT_EQ(form->windowTitle(), "Dados da oficina");
+        EXPECT_EQ(form->findChild<QLineEdit*>("edtNomeOficina")->text(), QString()) << "nothing stored yet";
+        form->findChild<QLineEdit*>("edtNomeOficina")->setText(QString::fromUtf8("Auto Elétrica Zé"));
+        form->findChild<QPlainTextEdit*>("memEndereco")->setPlainText("Rua A, 1\nCentro");
+        form->findChild<QLineEdit*>("edtTelefone")->setText("3333-4444");
+        form->findChild<QPushButton*>("btnSalvar")->click();
+    });
+    EXPECT_EQ(ShopHeader::read(TDezoFlx(settings.settingsFile())),
+              (ShopHeader{QString::fromUtf8("Auto Elétrica Zé"), "Rua A, 1\nCentro", "3333-4444"}));
+
+    silDispatcher().setLanguage("EN");
+    withModal([&] { screen.button("smbOficina")->click(); return 0; }, [](QDialog* form) {
+        EXPECT_EQ(form->windowTitle(), "Shop details");
+        EXPECT_EQ(form->findChild<QPlainTextEdit*>("memEndereco")->toPlainText(), "Rua A, 1\nCentro");
+        form->findChild<QLineEdit*>("edtTelefone")->setText("0000");
+        form->findChild<QPushButton*>("btnCancelar")->click();
+    });
+    EXPECT_EQ(ShopHeader::read(settings).phone, "3333-4444") << "Cancel keeps what was stored";
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
+TEST_F(OtherOptionsTest, AStoreThatRefusesTheShopsDetailsSaysSoAndTheFormKeepsWhatWasTyped)
+{
+    TDezoFlx refusing(dir.filePath("missing/settings.ini")); // the INI engine creates no folders
+    TfrmOutrasOpcoes other(refusing, prompts);
+    other.show();
+    prompts.answers = {1};
+    int forms = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!form || form->objectName() != "ShopHeaderForm" || form->property("seen").toBool())
+            return;
+        form->setProperty("seen", true);
+        if (++forms == 1) {
+            form->findChild<QLineEdit*>("edtNomeOficina")->setText("Oficina");
+            form->findChild<QPushButton*>("btnSalvar")->click();
+        } else {
+            EXPECT_EQ(form->findChild<QLineEdit*>("edtNomeOficina")->text(), "Oficina");
+            form->findChild<QPushButton*>("btnCancelar")->click();
+        }
+    });
+    poll.start(10);
+    other.button("smbOficina")->click();
+    poll.stop();
+    EXPECT_EQ(forms, 2);
+    const QList<PromptCall> errors = prompts.of(PromptCall::Message);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].caption, "Erro");
+    EXPECT_TRUE(errors[0].text.startsWith(QString::fromUtf8("Não foi possível gravar os dados da oficina:")))
+        << errors[0].text.toStdString();
+}
+
+// A header damaged in the store opens as an empty form, and saving over it mends it.
+TEST_F(OtherOptionsTest, ADamagedShopHeaderOpensEmpty)
+{
+    QFile ini(settings.settingsFile());
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[Oficina]\r\nNome=Oficina%20Boa\r\nEndereco=Rua%ZZ\r\nTelefone=1\r\n");
+    ini.close();
+    withModal([&] { screen.button("smbOficina")->click(); return 0; }, [](QDialog* form) {
+        EXPECT_EQ(form->findChild<QLineEdit*>("edtNomeOficina")->text(), QString());
+        EXPECT_EQ(form->findChild<QPlainTextEdit*>("memEndereco")->toPlainText(), QString());
+        form->findChild<QLineEdit*>("edtNomeOficina")->setText("Oficina Nova");
+        form->findChild<QPushButton*>("btnSalvar")->click();
+    });
+    EXPECT_EQ(ShopHeader::read(settings), (ShopHeader{"Oficina Nova", "", ""}));
+    EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::TANU) << "the other settings stay";
 }
 
 } // namespace
