@@ -37,7 +37,16 @@ SmallForm::SmallForm(const QString& name, const QString& tableName, QWidget* own
 {
     setObjectName(name);
     setModal(true);
+    // Without a window manager there is no title bar: the form shows its title and its edge itself.
+    setStyleSheet(QStringLiteral("#%1 { border: 2px solid #122e55; }").arg(name));
     auto* outer = new QVBoxLayout(this);
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("lblTituloForm"));
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_heading->setFont(bold);
+    outer->addWidget(m_heading);
     m_grid = new QGridLayout;
     m_grid->setColumnStretch(1, 1);
     outer->addLayout(m_grid);
@@ -70,7 +79,7 @@ void SmallForm::addText(const QString& field, const QString& label, int maxLengt
     text->setObjectName(field);
     text->setTabChangesFocus(true);
     text->setPlainText(value);
-    text->setMinimumHeight(90);
+    text->setFixedHeight(96);
     addRow(label, text);
 }
 
@@ -90,6 +99,7 @@ void SmallForm::addButtons(const QString& confirm, const QString& cancel)
     connect(m_confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(no, &QPushButton::clicked, this, &QDialog::reject);
     m_table.apply(this);
+    m_heading->setText(windowTitle());
 }
 
 QString SmallForm::value(const QString& field) const

@@ -6,6 +6,7 @@
 #include <QHash>
 
 class QGridLayout;
+class QLabel;
 class QPushButton;
 
 namespace trevik {
@@ -35,6 +36,7 @@ private:
     void addRow(const QString& label, QWidget* field);
 
     TranslationTable m_table;
+    QLabel* m_heading;
     QGridLayout* m_grid;
     QHash<QString, QWidget*> m_fields;
     QPushButton* m_confirm = nullptr;

@@ -2,6 +2,7 @@
 #include "app/ProgramVersion.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "scanner/TProtocolo.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingPrompts.h"
 #include "support/ScannerSimProcess.h"
 #include "support/WidgetTestSupport.h"
@@ -234,25 +235,16 @@ TEST_F(OtherOptionsTest, AStoreThatRefusesTheShopsDetailsSaysSoAndTheFormKeepsWh
     TfrmOutrasOpcoes other(refusing, prompts);
     other.show();
     prompts.answers = {1};
-    int forms = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!form || form->objectName() != "ShopHeaderForm" || form->property("seen").toBool())
-            return;
-        form->setProperty("seen", true);
-        if (++forms == 1) {
-            form->findChild<QLineEdit*>("edtNomeOficina")->setText("Oficina");
-            form->findChild<QPushButton*>("btnSalvar")->click();
-        } else {
-            EXPECT_EQ(form->findChild<QLineEdit*>("edtNomeOficina")->text(), "Oficina");
-            form->findChild<QPushButton*>("btnCancelar")->click();
-        }
-    });
-    poll.start(10);
+    test::ModalDriver driver({[](QDialog* form) {
+                                  form->findChild<QLineEdit*>("edtNomeOficina")->setText("Oficina");
+                                  form->findChild<QPushButton*>("btnSalvar")->click();
+                              },
+                              [](QDialog* form) {
+                                  EXPECT_EQ(form->findChild<QLineEdit*>("edtNomeOficina")->text(), "Oficina");
+                                  form->findChild<QPushButton*>("btnCancelar")->click();
+                              }});
     other.button("smbOficina")->click();
-    poll.stop();
-    EXPECT_EQ(forms, 2);
+    EXPECT_TRUE(driver.finished());
     const QList<PromptCall> errors = prompts.of(PromptCall::Message);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].caption, "Erro");

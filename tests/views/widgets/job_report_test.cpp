@@ -1,6 +1,7 @@
 #include "MediaWidgetTestSupport.h"
 #include "selection/widgets/ViewNames.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "views/JobMarks.h"
 #include "views/JobReport.h"
 #include "views/ListViewLayout.h"
@@ -24,7 +25,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
-#include <deque>
 
 namespace trevik::test {
 namespace {
@@ -87,12 +87,24 @@ protected:
         r.make = "VOLTARA";
         r.model = "ARVO 1.6";
         r.system = QString::fromUtf8("INJEÇÃO MPFI (1997 ->)");
-        r.details = {"Ana Souza", "ABC1D23", "123456", "Cliente pediu <b>orçamento</b>\nantes do reparo"};
+        r.details = {"Ana Souza", "ABC1D23", "123.456 km", "Orçamento aprovado (R$ 350 < limite & prazo de 2 dias)\nDevolver as peças trocadas"};
         r.faults = {fault("P0100", "Sensor de fluxo de ar", QString::fromUtf8("Verifique o conector.¤Meça 5 V.")),
                     fault("P0300", QString::fromUtf8("Falha de combustão"), "")};
         r.symptoms = {{"MARCHA LENTA IRREGULAR", "Limpe o corpo de borboleta."}};
         r.verifications = {{"BOBINA", QString::fromUtf8("Meça a resistência do primário."), {}, {}, {}, {}}};
         return r;
+    }
+
+    // With TREVIK_GALLERY_DIR set, the first page as the README's picture.
+    static void saveForGallery(const QString& pdf)
+    {
+        const QString gallery = qEnvironmentVariable("TREVIK_GALLERY_DIR");
+        if (gallery.isEmpty())
+            return;
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {"-r", "80", "-png", "-singlefile", "-f", "1", pdf, gallery + "/job-report"});
+        EXPECT_TRUE(render.waitForFinished(60000) && render.exitCode() == 0);
     }
 
     QString save(const JobReport& report)
@@ -127,17 +139,21 @@ TEST_F(JobReportPdfTest, EveryPartIsSearchableTextInTheOrderOfThePageAndInTheInt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         silDispatcher().setLanguage(c.language);
-        const QString text = pdfText(save(sample()));
+        const QString file = save(sample());
+        if (QLatin1String(c.language) == QLatin1String("PT"))
+            saveForGallery(file);
+        const QString text = pdfText(file);
         QString missing;
         EXPECT_TRUE(inOrder(text, c.labels, &missing)) << missing.toStdString() << "\n" << text.toStdString();
         const QStringList content = {QString::fromUtf8("Auto Elétrica Zé"), "Rua das Flores, 12", "Centro",
                                      "(41) 3333-4444", "2027", "VOLTARA", "ARVO 1.6",
-                                     QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"), "ABC1D23", "123456", "Ana Souza",
+                                     QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"), "ABC1D23", "123.456 km", "Ana Souza",
                                      "P0100", "Sensor de fluxo de ar", "Verifique o conector.", "5 V.", "P0300",
                                      QString::fromUtf8("Falha de combustão"), "MARCHA LENTA IRREGULAR",
                                      "Limpe o corpo de borboleta.", "BOBINA",
                                      QString::fromUtf8("Meça a resistência do primário."),
-                                     QString::fromUtf8("Cliente pediu <b>orçamento</b>"), "antes do reparo"};
+                                     QString::fromUtf8("Orçamento aprovado (R$ 350 < limite & prazo de 2 dias)"),
+                                     QString::fromUtf8("Devolver as peças trocadas")};
         EXPECT_TRUE(inOrder(text, content, &missing)) << missing.toStdString() << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains(QString::fromUtf8("¤"))) << "the catalogue's line marks are line breaks";
     }
@@ -192,26 +208,6 @@ TEST_F(JobReportPdfTest, AFileThatCannotBeWrittenIsSaidSo)
 }
 
 // ---- the list view, on the real main window and the demo catalogue
-
-// Answers the modal dialogs the action opens, one step for each, in order.
-void answerDialogs(const std::function<void()>& action, std::deque<std::function<void(QDialog*)>> steps)
-{
-    QTimer poll;
-    QDialog* answered = nullptr;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || dialog == answered || steps.empty())
-            return;
-        answered = dialog;
-        const auto step = steps.front();
-        steps.pop_front();
-        step(dialog);
-    });
-    poll.start(10);
-    action();
-    poll.stop();
-    EXPECT_TRUE(steps.empty()) << steps.size() << " dialog(s) never appeared";
-}
 
 class JobReportListTest : public MainWindowTest
 {
@@ -376,8 +372,7 @@ TEST_F(JobReportListTest, TheFormLeadsToThePreviewOfTheWholePageAndRemembersWhat
     grid()->setFocus();
     key(Qt::Key_Space, " ");
     int previewPages = 0;
-    answerDialogs([&] { button("smbRelatorio")->click(); },
-                  {[](QDialog* form) {
+    ModalDriver driver({[](QDialog* form) {
                        EXPECT_EQ(form->objectName(), "JobReportForm");
                        EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Relatório"));
                        form->findChild<QLineEdit*>("edtCliente")->setText("Ana");
@@ -387,21 +382,25 @@ TEST_F(JobReportListTest, TheFormLeadsToThePreviewOfTheWholePageAndRemembersWhat
                    },
                    [&](QDialog* preview) {
                        EXPECT_EQ(preview->objectName(), "frmJobReportPreview");
-                       EXPECT_EQ(preview->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+                       EXPECT_EQ(preview->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
                        auto* pages = preview->findChild<QPrintPreviewWidget*>();
                        ASSERT_NE(pages, nullptr);
                        EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitInView);
                        previewPages = pages->pageCount();
                        preview->reject();
                    }});
+    button("smbRelatorio")->click();
+    EXPECT_TRUE(driver.finished());
     EXPECT_EQ(previewPages, 1);
 
     // Cancelled the second time: no preview, and the form offered what was typed before.
-    answerDialogs([&] { button("smbRelatorio")->click(); }, {[](QDialog* form) {
-                      EXPECT_EQ(form->findChild<QLineEdit*>("edtCliente")->text(), "Ana");
-                      EXPECT_EQ(form->findChild<QPlainTextEdit*>("memObservacoes")->toPlainText(), "Trocar vela");
-                      form->findChild<QPushButton*>("btnCancelar")->click();
-                  }});
+    ModalDriver again({[](QDialog* form) {
+        EXPECT_EQ(form->findChild<QLineEdit*>("edtCliente")->text(), "Ana");
+        EXPECT_EQ(form->findChild<QPlainTextEdit*>("memObservacoes")->toPlainText(), "Trocar vela");
+        form->findChild<QPushButton*>("btnCancelar")->click();
+    }});
+    button("smbRelatorio")->click();
+    EXPECT_TRUE(again.finished());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
