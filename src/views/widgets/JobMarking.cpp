@@ -3,6 +3,7 @@
 #include "selection/TSelecao.h"
 #include "selection/widgets/MainWindowServices.h"
 #include "ui/CustomMsgSettings.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/TraduzChave.h"
 #include "ui/UserPrompts.h"
 #include "views/JobMarks.h"
@@ -28,7 +29,9 @@ JobMarking::JobMarking(TfrmListas& list, QTableWidget* grid, QWidget* buttonBar,
     smbRelatorio = view_controls::button(buttonBar, QStringLiteral("smbRelatorio"), 125, 52);
     smbRelatorio->move(4, 4);
     m_table.apply(smbRelatorio);
-    connect(smbRelatorio, &QPushButton::clicked, this, &JobMarking::smbRelatorioClick);
+    // Tab reaches it in reading order: after the grid, before the buttons at the right.
+    QWidget::setTabOrder(m_grid, smbRelatorio);
+    connect(smbRelatorio, &QPushButton::clicked, this, [this] { guardedAction([this] { smbRelatorioClick(); }); });
     connect(m_grid, &QTableWidget::itemChanged, this, &JobMarking::boxChanged);
 }
 

@@ -352,13 +352,21 @@ TEST_F(JobReportListTest, TheReportButtonSitsClearOfTheListsControlsAtBothSmallS
     }
 }
 
-TEST_F(JobReportListTest, NothingMarkedSaysHowToMark)
+// Tab goes from the grid to the report's button, then on to the detail; Enter there presses it.
+TEST_F(JobReportListTest, NothingMarkedSaysHowToMarkAndTheButtonIsReachedInReadingOrder)
 {
     open("btnFalhas");
+    grid()->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button("smbRelatorio"));
     withoutModal([&] {
-        button("smbRelatorio")->click();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(button("smbRelatorio"), &enter);
         return 0;
     });
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    EXPECT_EQ(QApplication::focusWidget(), button("smbDetalhar"));
     const QList<PromptCall> shown = prompts.of(PromptCall::Message);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.at(0).text.startsWith(QString::fromUtf8("Marque na lista"))) << shown.at(0).text.toStdString();
