@@ -40,7 +40,8 @@ std::optional<QString> decoded(const QString& stored, qsizetype longest, bool mu
             return std::nullopt;
     }
     const QByteArray bytes = QByteArray::fromPercentEncoding(stored.toLatin1());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A leading byte-order mark is a letter of the field like any other, not to be dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || text.size() > longest)
         return std::nullopt;

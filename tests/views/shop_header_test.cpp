@@ -25,6 +25,11 @@ TEST_F(ShopHeaderTest, WhatIsWrittenIsReadBackWithAnyLetterAndTheAddressLines)
                             QString::fromUtf8("Rua São João, 12\nCentro – Curitiba/PR"), "+55 (41) 3333-4444"};
     header.write(settings);
     EXPECT_EQ(ShopHeader::read(TDezoFlx(file())), header);
+    // A byte-order mark at the start of a field is one of its letters, not a mark to drop.
+    const ShopHeader marked{QString(QChar(0xfeff)) + "Oficina", {}, {}};
+    marked.write(settings);
+    EXPECT_EQ(ShopHeader::read(settings), marked);
+    header.write(settings);
     // The other settings live beside it, untouched.
     settings.SalvaIdioma("ES");
     EXPECT_EQ(ShopHeader::read(settings), header);
