@@ -163,7 +163,8 @@ void timeJobReport(const TListaFalhas& faults, const QString& folder)
         report.faults = faults.mid(0, count);
         std::vector<double> samples;
         for (int r = 0; r < 5; ++r)
-            samples.push_back(timeMs([&] { JobReportPrint::savePdf(report, folder + QStringLiteral("/report.pdf")); }));
+            samples.push_back(
+                timeMs([&] { JobReportPrint::savePdf(report, folder + QStringLiteral("/report.pdf")); }));
         const QString name = QStringLiteral("job report, %1 faults").arg(report.faults.size());
         std::printf("%-28s %9.1f ms to the PDF written (median of %zu), %lld KB\n", qPrintable(name),
                     median(samples), samples.size(),

@@ -29,7 +29,8 @@ QString dateAndTime(const QLocale& locale, const QDateTime& when)
     QString date = locale.dateFormat(QLocale::ShortFormat);
     if (!date.contains(QLatin1String("yyyy")))
         date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return locale.toString(when.date(), date) + QLatin1Char(' ') + locale.toString(when.time(), QLocale::ShortFormat);
+    return locale.toString(when.date(), date) + QLatin1Char(' ') +
+           locale.toString(when.time(), QLocale::ShortFormat);
 }
 
 class Writer
@@ -40,7 +41,8 @@ public:
     QString label(const char* key) const { return TraduzChave(m_table, QLatin1String(key)); }
     void heading(const char* key)
     {
-        m_html += QStringLiteral("<h3 style=\"margin-top:14px; margin-bottom:4px;\">%1</h3>").arg(rich(label(key)));
+        m_html +=
+            QStringLiteral("<h3 style=\"margin-top:14px; margin-bottom:4px;\">%1</h3>").arg(rich(label(key)));
     }
     // A label and its value on one row of the details table; nothing for an empty value.
     void field(const char* key, const QString& value, QString (*shown)(const QString&) = rich)
@@ -63,7 +65,8 @@ public:
         m_html += QStringLiteral("<p style=\"margin-top:6px; margin-bottom:0px;\"><b>%1</b></p>")
                       .arg(richCatalogue(title));
         if (!text.trimmed().isEmpty())
-            m_html += QStringLiteral("<p style=\"margin-top:2px; margin-left:12px;\">%1</p>").arg(richCatalogue(text));
+            m_html += QStringLiteral("<p style=\"margin-top:2px; margin-left:12px;\">%1</p>")
+                          .arg(richCatalogue(text));
     }
     void raw(const QString& html) { m_html += html; }
     const QString& html() const { return m_html; }
@@ -77,7 +80,7 @@ private:
 } // namespace
 
 JobReport JobReport::compose(const ShopHeader& shop, const TSelecao& selection, const JobMarks& marks,
-                          const JobDetails& details, const QDateTime& madeAt)
+                             const JobDetails& details, const QDateTime& madeAt)
 {
     JobReport report;
     report.shop = shop;
@@ -97,11 +100,13 @@ QString JobReport::html(const TranslationTable& table) const
     Writer w(table);
     w.raw(QStringLiteral("<html><body>"));
     if (!shop.name.isEmpty())
-        w.raw(QStringLiteral("<p style=\"margin:0px; font-size:x-large;\"><b>%1</b></p>").arg(rich(shop.name)));
+        w.raw(
+            QStringLiteral("<p style=\"margin:0px; font-size:x-large;\"><b>%1</b></p>").arg(rich(shop.name)));
     if (!shop.address.isEmpty())
         w.raw(QStringLiteral("<p style=\"margin:0px;\">%1</p>").arg(rich(shop.address)));
     if (!shop.phone.isEmpty())
-        w.raw(QStringLiteral("<p style=\"margin:0px;\">%1: %2</p>").arg(rich(w.label("strTelefone")), rich(shop.phone)));
+        w.raw(QStringLiteral("<p style=\"margin:0px;\">%1: %2</p>")
+                  .arg(rich(w.label("strTelefone")), rich(shop.phone)));
     w.raw(QStringLiteral("<hr/>"));
     const QLocale locale = QtOwnTranslation::localeOf(table.language());
     w.raw(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
@@ -128,10 +133,11 @@ QString JobReport::html(const TranslationTable& table) const
             rows += QStringLiteral("<tr><td width=\"18%\" valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
                         .arg(richCatalogue(f.CodPC), cell);
         }
-        w.raw(QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                             "style=\"border-collapse:collapse; border-color:#808080;\">"
-                             "<thead><tr bgcolor=\"#d3dcd0\"><th align=\"left\">%1</th><th align=\"left\">%2</th>"
-                             "</tr></thead>%3</table>")
+        w.raw(QStringLiteral(
+                  "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                  "style=\"border-collapse:collapse; border-color:#808080;\">"
+                  "<thead><tr bgcolor=\"#d3dcd0\"><th align=\"left\">%1</th><th align=\"left\">%2</th>"
+                  "</tr></thead>%3</table>")
                   .arg(rich(w.label("strCodigo")), rich(w.label("strFalha")), rows));
     }
     if (!symptoms.isEmpty()) {

@@ -41,7 +41,8 @@ std::optional<QString> decoded(const QString& stored, qsizetype longest, bool mu
     }
     const QByteArray bytes = QByteArray::fromPercentEncoding(stored.toLatin1());
     // A leading byte-order mark is a letter of the field like any other, not to be dropped.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || text.size() > longest)
         return std::nullopt;
@@ -97,8 +98,9 @@ void ShopHeader::write(TDezoFlx& settings) const
 {
     const ShopHeader kept = tidied();
     TNewIniFile(settings.settingsFile())
-        .WriteStrings(kSection, {{kName, encoded(kept.name)}, {kAddress, encoded(kept.address)},
-                                 {kPhone, encoded(kept.phone)}});
+        .WriteStrings(
+            kSection,
+            {{kName, encoded(kept.name)}, {kAddress, encoded(kept.address)}, {kPhone, encoded(kept.phone)}});
 }
 
 } // namespace trevik

@@ -17,7 +17,8 @@ TFalha fault(int cod, const QString& pc, const QString& title)
 
 const TListaFalhas kFaults = {fault(1, "P0100", "Fluxo de ar"), fault(2, "P0115", "Temperatura"),
                               fault(3, "P0300", "Falha de combustão")};
-const TListaSintomas kSymptoms = {{"Marcha lenta irregular", "Verifique o corpo de borboleta"}, {"Não pega", ""}};
+const TListaSintomas kSymptoms = {{"Marcha lenta irregular", "Verifique o corpo de borboleta"},
+                                  {"Não pega", ""}};
 const TListaVerificacoes kVerifications = {{"Bobina", "Meça a resistência", {}, {}, {}, {}}};
 
 void mark(JobMarks& marks, TTipoInfo kind, int row, bool on = true)
@@ -50,7 +51,8 @@ TEST(JobMarks, KeepsEachKindInTheOrderOfItsListWhateverTheOrderOfMarking)
     EXPECT_EQ(marks.verifications().at(0).Texto, QString::fromUtf8("Meça a resistência"));
     EXPECT_TRUE(marks.isMarked(TTipoInfo::Falhas, 2));
     EXPECT_FALSE(marks.isMarked(TTipoInfo::Falhas, 1));
-    EXPECT_FALSE(marks.isMarked(TTipoInfo::Sintomas, 0)) << "a row of one kind is not the same row of another";
+    EXPECT_FALSE(marks.isMarked(TTipoInfo::Sintomas, 0))
+        << "a row of one kind is not the same row of another";
 }
 
 TEST(JobMarks, RowsOutsideTheListAndTerminalsAreNeverMarked)

@@ -22,7 +22,8 @@ TEST_F(ShopHeaderTest, WhatIsWrittenIsReadBackWithAnyLetterAndTheAddressLines)
 {
     EXPECT_TRUE(ShopHeader::read(settings).isEmpty()) << "nothing stored yet";
     const ShopHeader header{QString::fromUtf8("Auto Elétrica Zé & Filhos ✓ 😀"),
-                            QString::fromUtf8("Rua São João, 12\nCentro – Curitiba/PR"), "+55 (41) 3333-4444"};
+                            QString::fromUtf8("Rua São João, 12\nCentro – Curitiba/PR"),
+                            "+55 (41) 3333-4444"};
     header.write(settings);
     EXPECT_EQ(ShopHeader::read(TDezoFlx(file())), header);
     // A byte-order mark at the start of a field is one of its letters, not a mark to drop.
@@ -63,8 +64,9 @@ class DamagedShopHeaderTest : public ShopHeaderTest, public ::testing::WithParam
 // Whatever is wrong with one field, the header starts empty: never a name without its address.
 TEST_P(DamagedShopHeaderTest, StartsAsIfItWereEmpty)
 {
-    test::writeFile(file(), "[Settings]\r\nIdioma=2\r\n[Oficina]\r\nNome=Oficina%20Boa\r\nEndereco=Rua%20A\r\n" +
-                                GetParam().section);
+    test::writeFile(file(),
+                    "[Settings]\r\nIdioma=2\r\n[Oficina]\r\nNome=Oficina%20Boa\r\nEndereco=Rua%20A\r\n" +
+                        GetParam().section);
     EXPECT_TRUE(ShopHeader::read(settings).isEmpty());
     EXPECT_EQ(settings.GetIdiomaFlx(), "EN") << "the rest of the store reads as before";
 }

@@ -31,7 +31,8 @@ JobMarking::JobMarking(TfrmListas& list, QTableWidget* grid, QWidget* buttonBar,
     m_table.apply(smbRelatorio);
     // Tab reaches it in reading order: after the grid, before the buttons at the right.
     QWidget::setTabOrder(m_grid, smbRelatorio);
-    connect(smbRelatorio, &QPushButton::clicked, this, [this] { guardedAction([this] { smbRelatorioClick(); }); });
+    connect(smbRelatorio, &QPushButton::clicked, this,
+            [this] { guardedAction([this] { smbRelatorioClick(); }); });
     connect(m_grid, &QTableWidget::itemChanged, this, &JobMarking::boxChanged);
 }
 
@@ -73,8 +74,8 @@ void JobMarking::boxChanged(QTableWidgetItem* item)
     if (!marksKind() || item->column() != 0 || !item->data(Qt::CheckStateRole).isValid())
         return;
     m_marks.follow(m_context.window.selection());
-    m_marks.setMarked(m_list.TipoLista(), item->row(), item->checkState() == Qt::Checked, m_list.ListaDeFalhas(),
-                      m_list.ListaDeSintomas(), m_list.ListaVerificacoes());
+    m_marks.setMarked(m_list.TipoLista(), item->row(), item->checkState() == Qt::Checked,
+                      m_list.ListaDeFalhas(), m_list.ListaDeSintomas(), m_list.ListaVerificacoes());
 }
 
 void JobMarking::smbRelatorioClick()
@@ -91,8 +92,8 @@ void JobMarking::smbRelatorioClick()
     if (!details)
         return;
     m_marks.details = *details;
-    const JobReport report = JobReport::compose(ShopHeader::read(m_context.settings), selection, m_marks, *details,
-                                             QDateTime::currentDateTime());
+    const JobReport report = JobReport::compose(ShopHeader::read(m_context.settings), selection, m_marks,
+                                                *details, QDateTime::currentDateTime());
     JobReportPrint::preview(m_context.window.ownerWindow(), report, m_context.prompts);
 }
 

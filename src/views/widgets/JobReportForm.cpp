@@ -14,7 +14,8 @@ std::optional<JobDetails> askJobDetails(QWidget* owner, const JobDetails& last)
     form.addButtons(QStringLiteral("btnVisualizar"), QStringLiteral("btnCancelar"));
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
-    return JobDetails{form.value(QStringLiteral("edtCliente")).trimmed(), form.value(QStringLiteral("edtPlaca")).trimmed(),
+    return JobDetails{form.value(QStringLiteral("edtCliente")).trimmed(),
+                      form.value(QStringLiteral("edtPlaca")).trimmed(),
                       form.value(QStringLiteral("edtQuilometragem")).trimmed(),
                       form.value(QStringLiteral("memObservacoes")).trimmed()};
 }

@@ -32,8 +32,8 @@ void offerPdf(QPrintPreviewDialog* preview, const PrintPreview::SavePdf& savePdf
         const QString settingsFolder = QFileInfo(TDezoFlx::defaultSettingsFile()).absolutePath();
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, settingsFolder);
-        const QString file =
-            QFileDialog::getSaveFileName(preview, {}, PrintPreview::pdfFolder(), QStringLiteral("PDF (*.pdf)"));
+        const QString file = QFileDialog::getSaveFileName(preview, {}, PrintPreview::pdfFolder(),
+                                                          QStringLiteral("PDF (*.pdf)"));
         if (!file.isEmpty())
             savePdf(file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf");
     });

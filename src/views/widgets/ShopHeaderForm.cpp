@@ -13,10 +13,12 @@ void editShopHeader(QWidget* owner, TDezoFlx& settings, UserPrompts& prompts)
     ShopHeader shown = ShopHeader::read(settings);
     for (;;) {
         SmallForm form(QStringLiteral("ShopHeaderForm"), QStringLiteral("JobReport"), owner);
-        form.addLine(QStringLiteral("edtNomeOficina"), QStringLiteral("lblNomeOficina"), ShopHeader::kMaxName, shown.name);
+        form.addLine(QStringLiteral("edtNomeOficina"), QStringLiteral("lblNomeOficina"), ShopHeader::kMaxName,
+                     shown.name);
         form.addText(QStringLiteral("memEndereco"), QStringLiteral("lblEndereco"), ShopHeader::kMaxAddress,
                      shown.address);
-        form.addLine(QStringLiteral("edtTelefone"), QStringLiteral("lblTelefone"), ShopHeader::kMaxPhone, shown.phone);
+        form.addLine(QStringLiteral("edtTelefone"), QStringLiteral("lblTelefone"), ShopHeader::kMaxPhone,
+                     shown.phone);
         form.addButtons(QStringLiteral("btnSalvar"), QStringLiteral("btnCancelar"));
         if (form.exec() != QDialog::Accepted)
             return;
@@ -26,7 +28,9 @@ void editShopHeader(QWidget* owner, TDezoFlx& settings, UserPrompts& prompts)
             shown.write(settings);
             return;
         } catch (const IniWriteError& error) {
-            reportError(prompts, TraduzChave(form.table(), QStringLiteral("strOficinaNaoGravada")).arg(error.message()));
+            reportError(
+                prompts,
+                TraduzChave(form.table(), QStringLiteral("strOficinaNaoGravada")).arg(error.message()));
         }
     }
 }

@@ -54,8 +54,9 @@ void TfrmRpt::Preview()
 {
     QPrinter printer(QPrinter::HighResolution);
     applyPageLayout(&printer);
-    PrintPreview::run(m_owner, QStringLiteral("frmRptPreview"), printer, [this](QPrinter* p) { Print(p); },
-                      [this](const QString& file) { SavePdf(file); });
+    PrintPreview::run(
+        m_owner, QStringLiteral("frmRptPreview"), printer, [this](QPrinter* p) { Print(p); },
+        [this](const QString& file) { SavePdf(file); });
 }
 
 } // namespace trevik

@@ -154,7 +154,8 @@ TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
 
     for (const char* language : {"PT", "EN", "ES"}) {
         silDispatcher().setLanguage(language);
-        for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbOficina", "smbClose"}) {
+        for (const char* name :
+             {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbOficina", "smbClose"}) {
             auto* button = qobject_cast<CaptionButton*>(screen.button(name));
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->face().caption.fits) << language << " " << name;

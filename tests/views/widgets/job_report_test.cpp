@@ -87,9 +87,11 @@ protected:
         r.make = "VOLTARA";
         r.model = "ARVO 1.6";
         r.system = QString::fromUtf8("INJEÇÃO MPFI (1997 ->)");
-        r.details = {"Ana Souza", "ABC1D23", "123.456 km", "Orçamento aprovado (R$ 350 < limite & prazo de 2 dias)\nDevolver as peças trocadas"};
-        r.faults = {fault("P0100", "Sensor de fluxo de ar", QString::fromUtf8("Verifique o conector.¤Meça 5 V.")),
-                    fault("P0300", QString::fromUtf8("Falha de combustão"), "")};
+        r.details = {"Ana Souza", "ABC1D23", "123.456 km",
+                     "Orçamento aprovado (R$ 350 < limite & prazo de 2 dias)\nDevolver as peças trocadas"};
+        r.faults = {
+            fault("P0100", "Sensor de fluxo de ar", QString::fromUtf8("Verifique o conector.¤Meça 5 V.")),
+            fault("P0300", QString::fromUtf8("Falha de combustão"), "")};
         r.symptoms = {{"MARCHA LENTA IRREGULAR", "Limpe o corpo de borboleta."}};
         r.verifications = {{"BOBINA", QString::fromUtf8("Meça a resistência do primário."), {}, {}, {}, {}}};
         return r;
@@ -127,14 +129,15 @@ TEST_F(JobReportPdfTest, EveryPartIsSearchableTextInTheOrderOfThePageAndInTheInt
         {"PT",
          {QString::fromUtf8("Relatório de serviço"), QString::fromUtf8("Veículo"), "Montadora", "Placa",
           "Quilometragem", "Cliente", "Falhas", QString::fromUtf8("Código"), "Sintomas",
-          QString::fromUtf8("Verificações"), QString::fromUtf8("Observações"), QString::fromUtf8("Página 1 de 1")}},
+          QString::fromUtf8("Verificações"), QString::fromUtf8("Observações"),
+          QString::fromUtf8("Página 1 de 1")}},
         {"EN",
          {"Job report", "Vehicle", "Make", "Plate", "Odometer", "Customer", "Faults", "Code", "Symptoms",
           "Verifications", "Notes", "Page 1 of 1"}},
         {"ES",
          {"Informe de servicio", QString::fromUtf8("Vehículo"), "Marca", "Patente", "Kilometraje", "Cliente",
-          "Fallas", QString::fromUtf8("Código"), QString::fromUtf8("Síntomas"), "Verificaciones", "Observaciones",
-          QString::fromUtf8("Página 1 de 1")}},
+          "Fallas", QString::fromUtf8("Código"), QString::fromUtf8("Síntomas"), "Verificaciones",
+          "Observaciones", QString::fromUtf8("Página 1 de 1")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -145,15 +148,30 @@ TEST_F(JobReportPdfTest, EveryPartIsSearchableTextInTheOrderOfThePageAndInTheInt
         const QString text = pdfText(file);
         QString missing;
         EXPECT_TRUE(inOrder(text, c.labels, &missing)) << missing.toStdString() << "\n" << text.toStdString();
-        const QStringList content = {QString::fromUtf8("Auto Elétrica Zé"), "Rua das Flores, 12", "Centro",
-                                     "(41) 3333-4444", "2027", "VOLTARA", "ARVO 1.6",
-                                     QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"), "ABC1D23", "123.456 km", "Ana Souza",
-                                     "P0100", "Sensor de fluxo de ar", "Verifique o conector.", "5 V.", "P0300",
-                                     QString::fromUtf8("Falha de combustão"), "MARCHA LENTA IRREGULAR",
-                                     "Limpe o corpo de borboleta.", "BOBINA",
-                                     QString::fromUtf8("Meça a resistência do primário."),
-                                     QString::fromUtf8("Orçamento aprovado (R$ 350 < limite & prazo de 2 dias)"),
-                                     QString::fromUtf8("Devolver as peças trocadas")};
+        const QStringList content = {
+            QString::fromUtf8("Auto Elétrica Zé"),
+            "Rua das Flores, 12",
+            "Centro",
+            "(41) 3333-4444",
+            "2027",
+            "VOLTARA",
+            "ARVO 1.6",
+            QString::fromUtf8("INJEÇÃO MPFI (1997 ->)"),
+            "ABC1D23",
+            "123.456 km",
+            "Ana Souza",
+            "P0100",
+            "Sensor de fluxo de ar",
+            "Verifique o conector.",
+            "5 V.",
+            "P0300",
+            QString::fromUtf8("Falha de combustão"),
+            "MARCHA LENTA IRREGULAR",
+            "Limpe o corpo de borboleta.",
+            "BOBINA",
+            QString::fromUtf8("Meça a resistência do primário."),
+            QString::fromUtf8("Orçamento aprovado (R$ 350 < limite & prazo de 2 dias)"),
+            QString::fromUtf8("Devolver as peças trocadas")};
         EXPECT_TRUE(inOrder(text, content, &missing)) << missing.toStdString() << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains(QString::fromUtf8("¤"))) << "the catalogue's line marks are line breaks";
     }
@@ -176,7 +194,8 @@ TEST_F(JobReportPdfTest, TwoHundredFaultsFlowOverPagesEachWithItsFooterAndTheTab
     JobReport big = sample();
     big.faults.clear();
     for (int i = 0; i < 200; ++i)
-        big.faults << fault(QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Fault title %1").arg(i),
+        big.faults << fault(QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0')),
+                            QStringLiteral("Fault title %1").arg(i),
                             i % 3 == 0 ? QStringLiteral("Description line of fault %1.").arg(i) : QString());
     const QString file = save(big);
     const QString all = pdfText(file);
@@ -217,8 +236,9 @@ protected:
         ensureMediaApplication();
         MainWindowTest::SetUp();
         ASSERT_TRUE(startOnTheDemoCatalogue());
-        registerListOptions({{paths, settings, db, port, prompts}, *window},
-                            [this](const QString& b, std::function<void()> h) { window->setOptionHandler(b, h); });
+        registerListOptions(
+            {{paths, settings, db, port, prompts}, *window},
+            [this](const QString& b, std::function<void()> h) { window->setOptionHandler(b, h); });
         pickInjection();
     }
     void pickInjection()
@@ -247,8 +267,9 @@ protected:
     void type(const QString& text)
     {
         for (const QChar c : text)
-            key(c.isDigit() ? Qt::Key_0 + c.digitValue()
-                            : c == QLatin1Char(' ') ? int(Qt::Key_Space) : Qt::Key_A + (c.toLower().unicode() - 'a'),
+            key(c.isDigit()             ? Qt::Key_0 + c.digitValue()
+                : c == QLatin1Char(' ') ? int(Qt::Key_Space)
+                                        : Qt::Key_A + (c.toLower().unicode() - 'a'),
                 c);
     }
     void clickBox(int row)
@@ -257,10 +278,12 @@ protected:
         option.initFrom(grid());
         option.rect = grid()->visualItemRect(grid()->item(row, 0));
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box = grid()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid());
+        const QRect box =
+            grid()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid());
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, box.center(), grid()->viewport()->mapToGlobal(box.center()), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QMouseEvent event(
+                type, box.center(), grid()->viewport()->mapToGlobal(box.center()), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(grid()->viewport(), &event);
         }
     }
@@ -288,7 +311,8 @@ TEST_F(JobReportListTest, SpaceAndAClickOnTheBoxMarkRowsAndLeaveTheSelectionAsIt
     EXPECT_EQ(ticked(), QList<int>({0}));
     clickBox(4);
     EXPECT_EQ(ticked(), QList<int>({0, 4}));
-    EXPECT_EQ(grid()->columnWidth(0), listViewLayout(TTipoInfo::Falhas, window->size(), {}).columnWidths.at(0));
+    EXPECT_EQ(grid()->columnWidth(0),
+              listViewLayout(TTipoInfo::Falhas, window->size(), {}).columnWidths.at(0));
 }
 
 TEST_F(JobReportListTest, TypingToFilterStillWorksAndASpaceInsideTheFilterIsText)
@@ -369,7 +393,8 @@ TEST_F(JobReportListTest, NothingMarkedSaysHowToMarkAndTheButtonIsReachedInReadi
     EXPECT_EQ(QApplication::focusWidget(), button("smbDetalhar"));
     const QList<PromptCall> shown = prompts.of(PromptCall::Message);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.at(0).text.startsWith(QString::fromUtf8("Marque na lista"))) << shown.at(0).text.toStdString();
+    EXPECT_TRUE(shown.at(0).text.startsWith(QString::fromUtf8("Marque na lista")))
+        << shown.at(0).text.toStdString();
 }
 
 TEST_F(JobReportListTest, TheFormLeadsToThePreviewOfTheWholePageAndRemembersWhatWasTyped)
@@ -381,22 +406,23 @@ TEST_F(JobReportListTest, TheFormLeadsToThePreviewOfTheWholePageAndRemembersWhat
     key(Qt::Key_Space, " ");
     int previewPages = 0;
     ModalDriver driver({[](QDialog* form) {
-                       EXPECT_EQ(form->objectName(), "JobReportForm");
-                       EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Relatório"));
-                       form->findChild<QLineEdit*>("edtCliente")->setText("Ana");
-                       form->findChild<QLineEdit*>("edtPlaca")->setText("ABC1D23");
-                       form->findChild<QPlainTextEdit*>("memObservacoes")->setPlainText("Trocar vela");
-                       form->findChild<QPushButton*>("btnVisualizar")->click();
-                   },
-                   [&](QDialog* preview) {
-                       EXPECT_EQ(preview->objectName(), "frmJobReportPreview");
-                       EXPECT_EQ(preview->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
-                       auto* pages = preview->findChild<QPrintPreviewWidget*>();
-                       ASSERT_NE(pages, nullptr);
-                       EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitInView);
-                       previewPages = pages->pageCount();
-                       preview->reject();
-                   }});
+                            EXPECT_EQ(form->objectName(), "JobReportForm");
+                            EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Relatório"));
+                            form->findChild<QLineEdit*>("edtCliente")->setText("Ana");
+                            form->findChild<QLineEdit*>("edtPlaca")->setText("ABC1D23");
+                            form->findChild<QPlainTextEdit*>("memObservacoes")->setPlainText("Trocar vela");
+                            form->findChild<QPushButton*>("btnVisualizar")->click();
+                        },
+                        [&](QDialog* preview) {
+                            EXPECT_EQ(preview->objectName(), "frmJobReportPreview");
+                            EXPECT_EQ(preview->frameGeometry(),
+                                      QGuiApplication::primaryScreen()->availableGeometry());
+                            auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                            ASSERT_NE(pages, nullptr);
+                            EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+                            previewPages = pages->pageCount();
+                            preview->reject();
+                        }});
     button("smbRelatorio")->click();
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(previewPages, 1);
