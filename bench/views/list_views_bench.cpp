@@ -2,7 +2,7 @@
 // loads excluded), and the reading of its statements through the catalogue session beside the same
 // statements run raw on SQLite, in the same run (ratio = read / raw); then, when the movie viewer is
 // installed, a fault's detail press to its drawing's first frame with the viewer warm; and the detail of a
-// fault whose text is one word of 1 MB.
+// fault whose text is one word of 1 MB; and the job report's PDF of 200 faults and of the whole list.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/list_views_bench [DB]
 // (DB is synthesized with 20000 models when it does not exist.)
 
@@ -17,8 +17,10 @@
 #include "support/FakeMainWindow.h"
 #include "support/RecordingPrompts.h"
 #include "ui/LanguageDispatcher.h"
+#include "views/JobReport.h"
 #include "views/MediaPaths.h"
 #include "views/RepairInfoLists.h"
+#include "views/widgets/JobReportPrint.h"
 #include "views/widgets/ListOptions.h"
 #include "views/widgets/MovieBackendLoader.h"
 #include "views/widgets/MovieView.h"
@@ -151,6 +153,25 @@ void timeDetail(test::FakeMainWindow& principal, const QString& programFolder, c
                 "detail to first frame", median(samples), samples.size());
 }
 
+// The job report's PDF of the first 200 of the list's faults, and of all of them: from the report to the file
+// written, its pages laid out and drawn.
+void timeJobReport(const TListaFalhas& faults, const QString& folder)
+{
+    for (const qsizetype count : {qsizetype(200), faults.size()}) {
+        JobReport report;
+        report.madeAt = QDateTime::currentDateTime();
+        report.faults = faults.mid(0, count);
+        std::vector<double> samples;
+        for (int r = 0; r < 5; ++r)
+            samples.push_back(
+                timeMs([&] { JobReportPrint::savePdf(report, folder + QStringLiteral("/report.pdf")); }));
+        const QString name = QStringLiteral("job report, %1 faults").arg(report.faults.size());
+        std::printf("%-28s %9.1f ms to the PDF written (median of %zu), %lld KB\n", qPrintable(name),
+                    median(samples), samples.size(),
+                    static_cast<long long>(QFileInfo(folder + QStringLiteral("/report.pdf")).size() / 1024));
+    }
+}
+
 // A fault whose text is one word of 1 MB (a damaged or hostile catalogue): from the detail press to the text
 // shown, and on to its end in view. Laid out whole, it held the window for minutes.
 void timeLongWordDetail(test::FakeMainWindow& principal)
@@ -257,6 +278,7 @@ int main(int argc, char** argv)
                         rawMs > 0 ? read / rawMs : 0.0, static_cast<long long>(row.count),
                         listed == row.count ? "" : "  (the list shows a different count!)");
         }
+        timeJobReport(readFaults(db, s, 1), home.path());
         handlers.at(QStringLiteral("btnFalhas"))();
         timeLongWordDetail(principal);
         handlers.at(QStringLiteral("btnFalhas"))();

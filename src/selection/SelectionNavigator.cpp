@@ -164,6 +164,7 @@ SelectionNavigator::Choice SelectionNavigator::chooseSystem(int index, bool fixe
     }
     m_selection.Sistema.Nome = m_list.entries.at(index);
     m_selection.Sistema.CopiaDe(m_list.systems.at(size_t(index)));
+    ++m_selection.systemChoice;
     choice.captions = {{kSystem, m_selection.Sistema.Nome}};
     choice.systemChosen = true;
     return choice;

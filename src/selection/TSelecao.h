@@ -14,6 +14,9 @@ public:
     TMontadora Montadora;
     TModelo Modelo;
     TSistema Sistema;
+    // Counts the choices of a system, the same one again included: what was gathered for one choice (the
+    // job report's marks) knows when it is over.
+    unsigned systemChoice = 0;
 
     void Clear()
     {

@@ -13,6 +13,7 @@
 #include "ui/UnsavedChoicesNotice.h"
 #include "ui/UserPrompts.h"
 #include "ui/widgets/ColouredPanel.h"
+#include "views/widgets/ShopHeaderForm.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -60,6 +61,10 @@ TfrmOutrasOpcoes::TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWi
     QToolButton* nrSerie = bigButton(options, "smbNrSerie", {136, 8});
     QToolButton* languages = bigButton(options, "smbIdiomas", {267, 8});
     QToolButton* equip = bigButton(options, "smbEquip", {267, 74});
+    // The job report's shop header, in the free place beside the equipment.
+    QToolButton* shop = bigButton(options, "smbOficina", {136, 74});
+    connect(shop, &QToolButton::clicked, this,
+            [this] { guardedAction([this] { editShopHeader(this, m_settings, m_prompts); }); });
     QToolButton* close = bigButton(faixa, "smbClose", {5, 6});
     connect(sobre, &QToolButton::clicked, this, [this] { guardedAction([this] { smbSobreClick(); }); });
     connect(nrSerie, &QToolButton::clicked, this, [this] { guardedAction([this] { smbNrSerieClick(); }); });

@@ -10,6 +10,7 @@
 #include "ui/TraduzChave.h"
 #include "ui/TranslationTable.h"
 #include "ui/UserPrompts.h"
+#include "views/JobMarks.h"
 #include "views/RepairInfoLists.h"
 #include "views/widgets/TfrmListas.h"
 
@@ -46,11 +47,14 @@ struct ListOptionState : std::enable_shared_from_this<ListOptionState>
     ScreenContext context;
     // The wait message's texts belong to the main window's table.
     TranslationTable windowTable{QStringLiteral("TfrmPrincipal")};
+    // What is marked for the job report lives across the lists of one system.
+    JobMarks marks;
 
     TfrmListas& showList()
     {
         return *static_cast<TfrmListas*>(context.window.views().show(view_names::kList, [this](QWidget* parent) {
             auto* list = new TfrmListas(context, parent);
+            list->enableJobReport(marks);
             QObject::connect(&silDispatcher(), &LanguageDispatcher::languageChanged, list,
                              [weak = weak_from_this(), list] {
                                  if (const auto state = weak.lock())

@@ -11,6 +11,7 @@
 #include "views/ListViewLayout.h"
 #include "views/widgets/CutCellTooltips.h"
 #include "views/widgets/Detalhar.h"
+#include "views/widgets/JobMarking.h"
 #include "views/widgets/TfrmEsquemaDesc.h"
 #include "views/widgets/TfrmSinais.h"
 #include "views/widgets/ViewButtonIcons.h"
@@ -91,6 +92,11 @@ TfrmListas::TfrmListas(const ScreenContext& context, QWidget* parent) : QWidget(
     setFocusProxy(stgListas);
     connect(&silDispatcher(), &LanguageDispatcher::languageChanged, this, &TfrmListas::writeHeadings);
     silTradutor.apply(this);
+}
+
+void TfrmListas::enableJobReport(JobMarks& marks)
+{
+    m_marking = new JobMarking(*this, stgListas, pnlBotoes, marks, m_context);
 }
 
 QString TfrmListas::translate(const char* key) const
@@ -188,6 +194,8 @@ void TfrmListas::showRows(TTipoInfo kind, const QStringList& headingKeys, const 
         for (int c = 0; c < rows.at(r).size(); ++c)
             stgListas->setItem(r, c, new QTableWidgetItem(catalogueCellText(rows.at(r).at(c))));
     }
+    if (m_marking)
+        m_marking->showMarks();
     redDescricao->setVisible(withDescription);
     redDescricao->clear();
     pnlBotoes->setVisible(withButtons);
@@ -305,6 +313,8 @@ bool TfrmListas::eventFilter(QObject* watched, QEvent* event)
         applyFilter();
         return true;
     }
+    if (watched == stgListas && m_marking && m_marking->takeKey(key->key()))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

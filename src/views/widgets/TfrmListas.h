@@ -14,6 +14,9 @@ class QTextEdit;
 
 namespace trevik {
 
+class JobMarking;
+class JobMarks;
+
 // The list view of the main area: faults, symptoms, verifications or ECU terminals of the selected
 // system in a grid, a description area for symptoms, and a bar with the detail button and the
 // full-view toggle. Typing with the grid focused filters the rows.
@@ -46,6 +49,11 @@ public:
     void smbDetalharClick();
     void smbZoom100Click();
 
+    // Rows of faults, symptoms and verifications get a box that marks them for the job report, kept in
+    // marks, and the button bar the report's button.
+    void enableJobReport(JobMarks& marks);
+    JobMarking* jobMarking() const { return m_marking; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +78,7 @@ private:
     int vLinhaSelecionada = 0;
     ListFilter m_filter;
     QStringList m_headingKeys;
+    JobMarking* m_marking = nullptr;
 
     QWidget* pnlFundo;
     QTableWidget* stgListas;

@@ -1,24 +1,13 @@
 #include "views/widgets/TfrmRpt.h"
 
-#include "ui/LanguageDispatcher.h"
-#include "ui/QtOwnTranslation.h"
-#include "ui/TDezoFlx.h"
 #include "views/ScreenPrintPage.h"
+#include "views/widgets/PrintPreview.h"
 
-#include <QAction>
-#include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QToolBar>
+#include <QWidget>
 
 namespace trevik {
 
@@ -61,55 +50,13 @@ bool TfrmRpt::SavePdf(const QString& fileName)
     return QFileInfo(fileName).size() > 0;
 }
 
-void TfrmRpt::offerPdf(QPrintPreviewDialog* preview)
-{
-    auto* toolBar = preview->findChild<QToolBar*>();
-    if (!toolBar)
-        return;
-    auto* save = new QAction(QStringLiteral("PDF"), preview);
-    save->setObjectName("actSalvarPdf");
-    connect(save, &QAction::triggered, preview, [this, preview] {
-        // Qt's file dialog keeps its last folder in a settings file of its own: that file goes beside ours.
-        const QString settingsFolder = QFileInfo(TDezoFlx::defaultSettingsFile()).absolutePath();
-        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, settingsFolder);
-        const QString file =
-            QFileDialog::getSaveFileName(preview, {}, pdfFolder(), QStringLiteral("PDF (*.pdf)"));
-        if (!file.isEmpty())
-            SavePdf(file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf");
-    });
-    toolBar->insertAction(toolBar->actions().value(0), save);
-}
-
-QString TfrmRpt::pdfFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-QRect TfrmRpt::previewGeometry(const QWidget* owner)
-{
-    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 void TfrmRpt::Preview()
 {
-    const QtOwnTranslation qtTexts(silDispatcher().language());
     QPrinter printer(QPrinter::HighResolution);
     applyPageLayout(&printer);
-    QPrintPreviewDialog preview(&printer, m_owner);
-    preview.setObjectName("frmRptPreview");
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &TfrmRpt::Print);
-    offerPdf(&preview);
-    // Without a window manager a maximised state means nothing: the size is given outright.
-    preview.setGeometry(previewGeometry(m_owner));
-    preview.setWindowState(Qt::WindowMaximized);
-    if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
-        pages->setZoomMode(QPrintPreviewWidget::FitInView);
-        pages->fitInView();
-    }
-    preview.exec();
+    PrintPreview::run(
+        m_owner, QStringLiteral("frmRptPreview"), printer, [this](QPrinter* p) { Print(p); },
+        [this](const QString& file) { SavePdf(file); });
 }
 
 } // namespace trevik

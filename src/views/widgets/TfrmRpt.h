@@ -2,11 +2,9 @@
 
 #include <QImage>
 #include <QObject>
-#include <QRect>
 #include <QString>
 
 class QPrinter;
-class QPrintPreviewDialog;
 
 namespace trevik {
 
@@ -28,14 +26,7 @@ public:
     // Lays the page out on printer (A4 landscape, 10 mm margins) and draws it.
     void Print(QPrinter* printer);
 
-    // Where the save dialog starts: the user's documents folder (home while there is none).
-    static QString pdfFolder();
-    // The preview's place: the whole available area of the owner's screen.
-    static QRect previewGeometry(const QWidget* owner);
-
 private:
-    void offerPdf(QPrintPreviewDialog* preview);
-
     QWidget* m_owner;
     QImage m_picture;
 };

@@ -2,6 +2,7 @@
 #include "app/ProgramVersion.h"
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "scanner/TProtocolo.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingPrompts.h"
 #include "support/ScannerSimProcess.h"
 #include "support/WidgetTestSupport.h"
@@ -9,10 +10,14 @@
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
 #include "ui/widgets/CaptionButton.h"
+#include "views/ShopHeader.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -59,6 +64,7 @@ TEST_F(OtherOptionsTest, TheScreenHasItsButtonsInPlace)
                    {"smbNrSerie", "Info. Equipamento", {136, 8}},
                    {"smbIdiomas", "Idiomas", {267, 8}},
                    {"smbEquip", "Equipamento", {267, 74}},
+                   {"smbOficina", "Oficina", {136, 74}},
                    {"smbClose", "Sair", {5, 6}}};
     for (const auto& b : buttons) {
         QToolButton* button = screen.button(b.name);
@@ -148,7 +154,8 @@ TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
 
     for (const char* language : {"PT", "EN", "ES"}) {
         silDispatcher().setLanguage(language);
-        for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbClose"}) {
+        for (const char* name :
+             {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbOficina", "smbClose"}) {
             auto* button = qobject_cast<CaptionButton*>(screen.button(name));
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->face().caption.fits) << language << " " << name;
@@ -195,6 +202,72 @@ TEST_F(OtherOptionsTest, EscapeAndSairCloseTheScreen)
         EXPECT_FALSE(screen.isVisible()) << (escape ? "Escape" : "Sair");
         EXPECT_EQ(screen.result(), QDialog::Rejected);
     }
+}
+
+// The shop's form: filled from the store, saved at once, read back by the next form.
+TEST_F(OtherOptionsTest, TheShopsDetailsAreTypedOnceAndKeptInTheSettingsStore)
+{
+    withModal([&] { screen.button("smbOficina")->click(); return 0; }, [](QDialog* form) {
+        EXPECT_EQ(form->objectName(), "ShopHeaderForm");
+        EXPECT_EQ(form->windowTitle(), "Dados da oficina");
+        EXPECT_EQ(form->findChild<QLineEdit*>("edtNomeOficina")->text(), QString()) << "nothing stored yet";
+        form->findChild<QLineEdit*>("edtNomeOficina")->setText(QString::fromUtf8("Auto Elétrica Zé"));
+        form->findChild<QPlainTextEdit*>("memEndereco")->setPlainText("Rua A, 1\nCentro");
+        form->findChild<QLineEdit*>("edtTelefone")->setText("3333-4444");
+        form->findChild<QPushButton*>("btnSalvar")->click();
+    });
+    EXPECT_EQ(ShopHeader::read(TDezoFlx(settings.settingsFile())),
+              (ShopHeader{QString::fromUtf8("Auto Elétrica Zé"), "Rua A, 1\nCentro", "3333-4444"}));
+
+    silDispatcher().setLanguage("EN");
+    withModal([&] { screen.button("smbOficina")->click(); return 0; }, [](QDialog* form) {
+        EXPECT_EQ(form->windowTitle(), "Shop details");
+        EXPECT_EQ(form->findChild<QPlainTextEdit*>("memEndereco")->toPlainText(), "Rua A, 1\nCentro");
+        form->findChild<QLineEdit*>("edtTelefone")->setText("0000");
+        form->findChild<QPushButton*>("btnCancelar")->click();
+    });
+    EXPECT_EQ(ShopHeader::read(settings).phone, "3333-4444") << "Cancel keeps what was stored";
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
+TEST_F(OtherOptionsTest, AStoreThatRefusesTheShopsDetailsSaysSoAndTheFormKeepsWhatWasTyped)
+{
+    TDezoFlx refusing(dir.filePath("missing/settings.ini")); // the INI engine creates no folders
+    TfrmOutrasOpcoes other(refusing, prompts);
+    other.show();
+    prompts.answers = {1};
+    test::ModalDriver driver({[](QDialog* form) {
+                                  form->findChild<QLineEdit*>("edtNomeOficina")->setText("Oficina");
+                                  form->findChild<QPushButton*>("btnSalvar")->click();
+                              },
+                              [](QDialog* form) {
+                                  EXPECT_EQ(form->findChild<QLineEdit*>("edtNomeOficina")->text(), "Oficina");
+                                  form->findChild<QPushButton*>("btnCancelar")->click();
+                              }});
+    other.button("smbOficina")->click();
+    EXPECT_TRUE(driver.finished());
+    const QList<PromptCall> errors = prompts.of(PromptCall::Message);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].caption, "Erro");
+    EXPECT_TRUE(errors[0].text.startsWith(QString::fromUtf8("Não foi possível gravar os dados da oficina:")))
+        << errors[0].text.toStdString();
+}
+
+// A header damaged in the store opens as an empty form, and saving over it mends it.
+TEST_F(OtherOptionsTest, ADamagedShopHeaderOpensEmpty)
+{
+    QFile ini(settings.settingsFile());
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[Oficina]\r\nNome=Oficina%20Boa\r\nEndereco=Rua%ZZ\r\nTelefone=1\r\n");
+    ini.close();
+    withModal([&] { screen.button("smbOficina")->click(); return 0; }, [](QDialog* form) {
+        EXPECT_EQ(form->findChild<QLineEdit*>("edtNomeOficina")->text(), QString());
+        EXPECT_EQ(form->findChild<QPlainTextEdit*>("memEndereco")->toPlainText(), QString());
+        form->findChild<QLineEdit*>("edtNomeOficina")->setText("Oficina Nova");
+        form->findChild<QPushButton*>("btnSalvar")->click();
+    });
+    EXPECT_EQ(ShopHeader::read(settings), (ShopHeader{"Oficina Nova", "", ""}));
+    EXPECT_EQ(settings.GetTipoEquipFlx(), TTipoEquip::TANU) << "the other settings stay";
 }
 
 } // namespace

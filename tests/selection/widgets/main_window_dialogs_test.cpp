@@ -1,5 +1,6 @@
 #include "program/widgets/TfrmOutrasOpcoes.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "ui/widgets/CustomMsg.h"
 #include "ui/widgets/CustomMsgDialog.h"
 #include "ui/widgets/CustomMsgPrompts.h"
@@ -10,33 +11,6 @@
 
 namespace trevik::test {
 namespace {
-
-// Presses, in each modal window that comes up, the button the next step names.
-class ModalDriver
-{
-public:
-    using Step = std::function<void(QDialog*)>;
-    explicit ModalDriver(std::deque<Step> steps) : m_steps(std::move(steps))
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog == m_last || m_steps.empty())
-                return;
-            m_last = dialog;
-            const Step step = m_steps.front();
-            m_steps.pop_front();
-            // Outside this timer's slot, so that a dialog the step opens is polled in turn.
-            QTimer::singleShot(0, dialog, [step, dialog] { step(dialog); });
-        });
-        m_poll.start(10);
-    }
-    bool finished() const { return m_steps.empty(); }
-
-private:
-    std::deque<Step> m_steps;
-    QTimer m_poll;
-    QPointer<QDialog> m_last;
-};
 
 ModalDriver::Step pressOption(int index, QStringList* captions = nullptr)
 {
