@@ -5,6 +5,7 @@
 #include "ui/LanguageDispatcher.h"
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
@@ -20,7 +21,6 @@ using Collator = std::unique_ptr<UCollator, CollatorCloser>;
 
 constexpr const char* kLocales[] = {"pt_BR", "en_US", "es_ES"};
 
-// Runs on every comparison: two characters looked at, not two strings compared.
 int languageIndex(const QString& language)
 {
     if (language.size() != 2 || language[0] != u'E')
@@ -71,7 +71,9 @@ int compareUtf8(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
     const char* left = static_cast<const char*>(a);
     const char* right = static_cast<const char*>(b);
-    const Language& language = languages()[languageIndex(silDispatcher().language())];
+    // The identifier column sorts as Portuguese, as a code outside the three languages does.
+    const int column = silDispatcher().columnOnAnyThread();
+    const Language& language = languages()[column < int(std::size(kLocales)) ? column : 0];
     int byLanguage = language.ascii.compare(left, lengthA, right, lengthB);
     if (byLanguage == AsciiNameOrder::kNotAscii) {
         UErrorCode status = U_ZERO_ERROR;

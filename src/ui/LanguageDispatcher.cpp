@@ -9,7 +9,7 @@
 namespace trevik {
 
 LanguageDispatcher::LanguageDispatcher()
-    : m_language(languageCodes()[kPortugueseColumn]), m_column(kPortugueseColumn)
+    : m_language(languageCodes()[kPortugueseColumn]), m_column(kPortugueseColumn), m_sharedColumn(kPortugueseColumn)
 {
 }
 
@@ -26,6 +26,7 @@ void LanguageDispatcher::setLanguage(const QString& code)
     if (*column == m_column)
         return;
     m_column = *column;
+    m_sharedColumn.store(m_column, std::memory_order_relaxed);
     m_language = languageCodes()[m_column];
     // A screen may close while its captions change; only tables still linked are switched.
     const auto tables = m_tables;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <vector>
 
 namespace trevik {
@@ -21,6 +22,9 @@ public:
     const QStringList& languages() const;
     const QString& language() const { return m_language; }
     int column() const { return m_column; }
+    // The column for code running off the interface thread (the catalogue's name order on a worker's
+    // connection), which must not read the language text while a switch replaces it.
+    int columnOnAnyThread() const { return m_sharedColumn.load(std::memory_order_relaxed); }
 
     // Switches every linked table (and their screens' captions) to the code's column; nothing happens when
     // the code is already current. A code outside the four throws TrevikError and changes nothing.
@@ -39,6 +43,7 @@ private:
 
     QString m_language;
     int m_column;
+    std::atomic<int> m_sharedColumn;
     std::vector<TranslationTable*> m_tables;
 };
 

@@ -1,4 +1,5 @@
 #include "support/SelectionCatalogue.h"
+#include "support/TestApplication.h"
 #include "app/TLog.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/TvBdDezo.h"
@@ -9,7 +10,9 @@
 #include "ui/LanguageDispatcher.h"
 #include "ui/TranslationTable.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace trevik {
@@ -446,6 +449,30 @@ TEST_F(NavigatorTest, ARowWithACodeOutOfRangeIsLeftOutAndLoggedOnce)
         EXPECT_EQ(written.count(QStringLiteral("RowLeftOut=")), 1) << written.toStdString();
         EXPECT_TRUE(written.contains(QLatin1String(c.column))) << written.toStdString();
     }
+}
+
+// The fault search reads the lists on a worker: what it leaves out is logged by the interface thread, which
+// owns the log, and never beside it.
+TEST_F(NavigatorTest, ARowLeftOutOnAWorkerIsLoggedByTheInterfaceThread)
+{
+    test::ensureCoreApplication();
+    const QString log = dir.filePath("log-worker.ini");
+    TLog::GetInstance().SetArquivoLog(log);
+    db.ExecutaSql(&db.ibqAux, "INSERT INTO MONTADORAS VALUES (9223372036854775806, 'Beta', 'S', 'N')");
+    db.ExecutaSql(&db.ibqAux, "INSERT INTO assoc_empresa_montadora VALUES (0, 9223372036854775806)");
+    db.CommitRetaining();
+    QStringList entries;
+    std::thread worker([&] {
+        TvBdDezo reader;
+        reader.connectUnlocked(file);
+        entries = readMakes(reader, false, QString()).entries;
+    });
+    worker.join();
+    EXPECT_EQ(entries, QStringList({"", "", "FIAT", "RENAULT", "VOLKSWAGEN"}));
+    EXPECT_FALSE(QString::fromUtf8(test::readFile(log)).contains("RowLeftOut=")) << "not written by the worker";
+    QCoreApplication::processEvents();
+    TLog::GetInstance().SetArquivoLog(QString());
+    EXPECT_EQ(QString::fromUtf8(test::readFile(log)).count("RowLeftOut="), 1);
 }
 
 TEST_F(NavigatorTest, EnglishCaptionsAfterALanguageSwitch)
