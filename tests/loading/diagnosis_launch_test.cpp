@@ -64,7 +64,7 @@ protected:
                                 [this](const TSelecao& chosen) {
                                     downloads << chosen.Sistema.Codigo;
                                     catalogueOpenAtDownload = db.connected();
-                                    return downloadResult;
+                                    return download;
                                 },
                                 [this](const QString& file, const QString& idioma, const QString& folder) {
                                     runs << QStringList{file, idioma, folder};
@@ -98,7 +98,7 @@ protected:
     TDezoFlx settings{m_dir.filePath(QStringLiteral("settings.ini"))};
     TvBdDezo db;
     TranslationTable table{QStringLiteral("TfrmPrincipal")};
-    int downloadResult = 1;
+    DownloadOutcome download{ExecutaCarga::OK, {}, QStringLiteral("/dev/ttyS2"), QStringLiteral("4711")};
     bool runProgram = false;
     QList<int> downloads;
     QList<QStringList> runs;
@@ -310,11 +310,11 @@ TEST_F(DiagnosisLaunchTest, AReadOnlyCatalogueStopsTheLaunchBeforeAnythingIsWrit
 
 TEST_F(DiagnosisLaunchTest, ACancelledDownloadEndsTheLaunch)
 {
-    downloadResult = 2;
+    download.result = ExecutaCarga::Cancel;
     click(selecao(101, 1001), {11});
     EXPECT_EQ(downloads.size(), 1);
     EXPECT_TRUE(runs.isEmpty());
-    EXPECT_TRUE(dialogs.filter(text("strErro")).isEmpty());
+    EXPECT_TRUE(dialogs.filter(text("strErro")).isEmpty()) << dialogs.join('\n').toStdString();
 }
 
 TEST_F(DiagnosisLaunchTest, AMissingDiagnosticProgramIsNamedWithTheCatalogueOpenAgain)
@@ -368,7 +368,7 @@ TEST_F(DiagnosisLaunchTest, AFaultCopyThatFailsLeavesTheLastLaunchsCopyWhole)
     click(selecao(101, 1001), {11});
     const QStringList lastCopy = faultCopy(db);
     ASSERT_EQ(lastCopy.size(), 5);
-    downloadResult = 0;
+    download.result = 0;
     for (const Case& c : cases) {
         db.close();
         SqliteDatabase::openExisting(paths.catalogueFile())

@@ -1,7 +1,9 @@
 #include "program/widgets/TfrmOutrasOpcoes.h"
 
 #include "app/ProgramVersion.h"
+#include "loading/DiagnosisHistory.h"
 #include "program/DeviceInformation.h"
+#include "program/widgets/DiagnosisHistoryDialog.h"
 #include "scanner/TProtocolo.h"
 #include "selection/widgets/PictureButton.h"
 #include "ui/CustomMsgSettings.h"
@@ -61,6 +63,15 @@ TfrmOutrasOpcoes::TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWi
     QToolButton* languages = bigButton(options, "smbIdiomas", {267, 8});
     QToolButton* equip = bigButton(options, "smbEquip", {267, 74});
     QToolButton* close = bigButton(faixa, "smbClose", {5, 6});
+    QToolButton* history = bigButton(options, "smbHistorico", {136, 74});
+    setTabOrder(equip, history);
+    connect(history, &QToolButton::clicked, this, [this] {
+        guardedAction([this] {
+            DiagnosisHistoryDialog dialog(DiagnosisHistory::defaultFile(), m_prompts, this);
+            dialog.load();
+            dialog.exec();
+        });
+    });
     connect(sobre, &QToolButton::clicked, this, [this] { guardedAction([this] { smbSobreClick(); }); });
     connect(nrSerie, &QToolButton::clicked, this, [this] { guardedAction([this] { smbNrSerieClick(); }); });
     connect(languages, &QToolButton::clicked, this, [this] { guardedAction([this] { smbIdiomasClick(); }); });

@@ -2,12 +2,10 @@
 
 #include "ui/LanguageDispatcher.h"
 #include "ui/QtOwnTranslation.h"
-#include "ui/TDezoFlx.h"
 #include "views/ScreenPrintPage.h"
+#include "views/widgets/ViewControls.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -16,8 +14,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QToolBar>
 
 namespace trevik {
@@ -69,22 +65,11 @@ void TfrmRpt::offerPdf(QPrintPreviewDialog* preview)
     auto* save = new QAction(QStringLiteral("PDF"), preview);
     save->setObjectName("actSalvarPdf");
     connect(save, &QAction::triggered, preview, [this, preview] {
-        // Qt's file dialog keeps its last folder in a settings file of its own: that file goes beside ours.
-        const QString settingsFolder = QFileInfo(TDezoFlx::defaultSettingsFile()).absolutePath();
-        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, settingsFolder);
-        const QString file =
-            QFileDialog::getSaveFileName(preview, {}, pdfFolder(), QStringLiteral("PDF (*.pdf)"));
+        const QString file = view_controls::saveFileName(preview, QString(), QStringLiteral("PDF (*.pdf)"));
         if (!file.isEmpty())
             SavePdf(file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf");
     });
     toolBar->insertAction(toolBar->actions().value(0), save);
-}
-
-QString TfrmRpt::pdfFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QRect TfrmRpt::previewGeometry(const QWidget* owner)

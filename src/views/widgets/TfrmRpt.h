@@ -28,8 +28,6 @@ public:
     // Lays the page out on printer (A4 landscape, 10 mm margins) and draws it.
     void Print(QPrinter* printer);
 
-    // Where the save dialog starts: the user's documents folder (home while there is none).
-    static QString pdfFolder();
     // The preview's place: the whole available area of the owner's screen.
     static QRect previewGeometry(const QWidget* owner);
 
