@@ -76,8 +76,7 @@ protected:
                                 [this](const QString& file, const QString& idioma, const QString& folder) {
                                     runs << QStringList{file, idioma, folder};
                                     catalogueOpenWhileRunning = db.connected();
-                                    return runProgram ? ExecutaPrograma("open", file, idioma, true, 1, folder)
-                                                      : 0;
+                                    return runProgram ? ExecutaPrograma("open", file, idioma, true, 1, folder) : 0;
                                 },
                                 [] { return silDispatcher().language(); }, [this] { ++shutdowns; },
                                 [this](bool busy) { busyStates << busy; }, &history});
@@ -135,15 +134,12 @@ TEST_F(DiagnosisLaunchTest, HandsTheSelectionOverDownloadsAndRunsTheProgramWithT
     EXPECT_EQ(downloads, QList<int>{1001});
     EXPECT_TRUE(catalogueOpenAtDownload);
     ASSERT_EQ(runs.size(), 1);
-    EXPECT_EQ(runs.first(),
-              QStringList({paths.programFolder() + "Diagnostico", "EN", paths.programFolder()}));
+    EXPECT_EQ(runs.first(), QStringList({paths.programFolder() + "Diagnostico", "EN", paths.programFolder()}));
     EXPECT_FALSE(catalogueOpenWhileRunning);
     EXPECT_TRUE(db.connected());
     EXPECT_EQ(busyStates, QList<bool>({true, false}));
     // The fault texts stored for the diagnostic program survived the close and reopen.
-    db.ExecutaSql(
-        &db.ibqAux,
-        "SELECT COUNT(*) AS N FROM INFO_FALHAS WHERE ID_GRUPO_INFO IS NULL AND CODIGO_SISTEMA = 1001");
+    db.ExecutaSql(&db.ibqAux, "SELECT COUNT(*) AS N FROM INFO_FALHAS WHERE ID_GRUPO_INFO IS NULL AND CODIGO_SISTEMA = 1001");
     EXPECT_EQ(db.ibqAux.FieldByName("N").AsInteger(), 5);
 }
 
@@ -178,9 +174,9 @@ struct ChoiceCase
     int modelo;
     int sistema;
     QList<int> answers;
-    QString question; // the choice dialog's text key, empty for none
-    QString options;  // its options
-    QString ma;       // what is handed over
+    QString question;   // the choice dialog's text key, empty for none
+    QString options;    // its options
+    QString ma;         // what is handed over
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os)
@@ -196,8 +192,7 @@ TEST_P(MultiAdapterChoiceTest, OffersTheAdaptersOfTheCatalogueAndHandsTheChosenC
 {
     const ChoiceCase& c = GetParam();
     click(selecao(c.modelo, c.sistema), c.answers);
-    const QStringList choices =
-        dialogs.filter(text("strConfirma") + ": " + (c.question.isEmpty() ? "\x01" : text(c.question)));
+    const QStringList choices = dialogs.filter(text("strConfirma") + ": " + (c.question.isEmpty() ? "\x01" : text(c.question)));
     if (c.question.isEmpty()) {
         EXPECT_TRUE(choices.isEmpty()) << dialogs.join('\n').toStdString();
     } else {
@@ -210,46 +205,25 @@ TEST_P(MultiAdapterChoiceTest, OffersTheAdaptersOfTheCatalogueAndHandsTheChosenC
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MultiAdapterChoiceTest,
-    ::testing::Values(ChoiceCase{"none_for_the_system", 103, 1005, {}, {}, {}, "FFFFFFFF"},
-                      ChoiceCase{"one_programming", 201, 1006, {}, {}, {}, "31000001"},
-                      ChoiceCase{"can_in_small_letters",
-                                 101,
-                                 1001,
-                                 {12},
-                                 "strSelecioneCan",
-                                 "MA can3 ALTA VELOCIDADE|MA CAN4 BAIXA VELOCIDADE",
-                                 "0A1B2C3E"},
-                      ChoiceCase{"two_without_can_none_chosen",
-                                 101,
-                                 1002,
-                                 {11},
-                                 "strSelecioneMA",
-                                 "Sem Multi Adaptador|MA DIAGNOSE PADRÃO|MA AIRBAG FRONTAL",
-                                 "FFFFFFFF"},
-                      ChoiceCase{"three_programmings",
-                                 101,
-                                 324,
-                                 {kYes, 14},
-                                 "strSelecioneMA",
-                                 "Sem Multi Adaptador|MA AIRBAG FRONTAL|MA AIRBAG LATERAL|MA AIRBAG CORTINA",
-                                 "11223366"},
-                      ChoiceCase{"a_failed_dialog_leaves_ma_unwritten",
-                                 101,
-                                 1002,
-                                 {0},
-                                 "strSelecioneMA",
-                                 "Sem Multi Adaptador|MA DIAGNOSE PADRÃO|MA AIRBAG FRONTAL",
-                                 "(none)"}),
+    ::testing::Values(
+        ChoiceCase{"none_for_the_system", 103, 1005, {}, {}, {}, "FFFFFFFF"},
+        ChoiceCase{"one_programming", 201, 1006, {}, {}, {}, "31000001"},
+        ChoiceCase{"can_in_small_letters", 101, 1001, {12}, "strSelecioneCan",
+                   "MA can3 ALTA VELOCIDADE|MA CAN4 BAIXA VELOCIDADE", "0A1B2C3E"},
+        ChoiceCase{"two_without_can_none_chosen", 101, 1002, {11}, "strSelecioneMA",
+                   "Sem Multi Adaptador|MA DIAGNOSE PADRÃO|MA AIRBAG FRONTAL", "FFFFFFFF"},
+        ChoiceCase{"three_programmings", 101, 324, {kYes, 14}, "strSelecioneMA",
+                   "Sem Multi Adaptador|MA AIRBAG FRONTAL|MA AIRBAG LATERAL|MA AIRBAG CORTINA", "11223366"},
+        ChoiceCase{"a_failed_dialog_leaves_ma_unwritten", 101, 1002, {0}, "strSelecioneMA",
+                   "Sem Multi Adaptador|MA DIAGNOSE PADRÃO|MA AIRBAG FRONTAL", "(none)"}),
     test::CaseName());
 
 TEST_F(DiagnosisLaunchTest, FourOrMoreProgrammingsOfferEveryAdapter)
 {
-    sql("INSERT INTO PROGRAMACAO_MODELO_SISTEMA (CODIGO_MODELO, CODIGO_SISTEMA, PROGRAMACAO) VALUES (101, "
-        "324, 8)");
+    sql("INSERT INTO PROGRAMACAO_MODELO_SISTEMA (CODIGO_MODELO, CODIGO_SISTEMA, PROGRAMACAO) VALUES (101, 324, 8)");
     click(selecao(101, 324), {kYes, 15});
     ASSERT_EQ(dialogs.size(), 2);
-    EXPECT_TRUE(dialogs.last().endsWith("|MA AIRBAG CORTINA|MA UNIVERSAL 16 PINOS]"))
-        << dialogs.last().toStdString();
+    EXPECT_TRUE(dialogs.last().endsWith("|MA AIRBAG CORTINA|MA UNIVERSAL 16 PINOS]")) << dialogs.last().toStdString();
     EXPECT_EQ(handedOver("assoc", "ma"), "21000001");
 }
 
@@ -359,9 +333,8 @@ TEST_F(DiagnosisLaunchTest, AMissingDiagnosticProgramIsNamedWithTheCatalogueOpen
     EXPECT_TRUE(db.connected());
     EXPECT_EQ(busyStates, QList<bool>({true, false}));
     ASSERT_FALSE(dialogs.isEmpty());
-    EXPECT_EQ(dialogs.last(),
-              text("strErro") + ": " + text("strFalhaCarga") + " " +
-                  text("strProgramaAusente").replace("%s", paths.programFolder() + "Diagnostico"));
+    EXPECT_EQ(dialogs.last(), text("strErro") + ": " + text("strFalhaCarga") + " " +
+                                  text("strProgramaAusente").replace("%s", paths.programFolder() + "Diagnostico"));
 }
 
 TEST_F(DiagnosisLaunchTest, AHandOverFileThatCannotBeWrittenStopsTheLaunchNamingIt)
@@ -441,8 +414,9 @@ struct EndingCase
     int sistema;
     QList<int> answers;
     DiagnosisRecord::Result result;
-    std::function<QString()> error;
+    std::function<QString()> error; // what the record says
     const char* port;
+    bool said; // whether the user was shown that error
 };
 
 void PrintTo(const EndingCase& c, std::ostream* os)
@@ -476,64 +450,38 @@ TEST_P(LaunchEndingTest, LeavesOneRecordOfWhatWasChosenAndHowItEnded)
     const DiagnosisRecord& r = records.first();
     EXPECT_GE(r.when, before);
     EXPECT_LE(r.when, QDateTime::currentDateTime());
-    EXPECT_EQ(QStringList({r.make, r.model, r.system}),
-              QStringList({"FIAT", "UNO 1.0, 8V", chosen.Sistema.Nome}));
+    EXPECT_EQ(QStringList({r.make, r.model, r.system}), QStringList({"FIAT", "UNO 1.0, 8V", chosen.Sistema.Nome}));
     EXPECT_EQ(r.equipment, tipoEquipDisplayText(settings.GetTipoEquipFlx(), table));
     EXPECT_EQ(r.port, QLatin1String(c.port));
     EXPECT_EQ(r.serialNumber, r.port.isEmpty() ? QString() : QStringLiteral("4711"));
     EXPECT_EQ(r.result, c.result);
     const QString error = c.error ? c.error() : QString();
     EXPECT_EQ(r.error, error);
-    // What the record says is what the user was shown; a download that ended without a word is named.
-    if (!error.isEmpty() && c.name != std::string_view("the_download_ends_without_a_word")) {
+    if (c.said) {
         EXPECT_EQ(dialogs.filter(error).size(), 1) << dialogs.join('\n').toStdString();
     }
 }
 
+const auto kNotFound = [] { return QStringLiteral("Equipamento não localizado."); };
+
 INSTANTIATE_TEST_SUITE_P(
     Endings, LaunchEndingTest,
     ::testing::Values(
-        EndingCase{"loaded", {}, 101, 1001, {12}, DiagnosisRecord::Loaded, {}, "/dev/ttyS2"},
-        EndingCase{
-            "the_airbag_question_answered_no", {}, 101, 324, {kNo}, DiagnosisRecord::Cancelled, {}, ""},
+        EndingCase{"loaded", {}, 101, 1001, {12}, DiagnosisRecord::Loaded, {}, "/dev/ttyS2", false},
+        EndingCase{"the_airbag_question_answered_no", {}, 101, 324, {kNo}, DiagnosisRecord::Cancelled, {}, "", false},
         EndingCase{"the_download_shows_an_error",
-                   [](LaunchEndingTest& t) {
-                       t.setDownload({ExecutaCarga::Cancel, "Equipamento não localizado.", {}, {}});
-                   },
-                   101,
-                   1001,
-                   {12},
-                   DiagnosisRecord::Failed,
-                   [] { return QStringLiteral("Equipamento não localizado."); },
-                   ""},
+                   [](LaunchEndingTest& t) { t.setDownload({ExecutaCarga::Cancel, kNotFound(), {}, {}}); }, 101, 1001,
+                   {12}, DiagnosisRecord::Failed, kNotFound, "", true},
         EndingCase{"the_download_ends_without_a_word",
-                   [](LaunchEndingTest& t) {
-                       t.setDownload({ExecutaCarga::Cancel, {}, "/dev/ttyS2", "4711"});
-                   },
-                   101,
-                   1001,
-                   {12},
-                   DiagnosisRecord::Failed,
-                   [] { return historyText("strCargaNaoConcluida"); },
-                   "/dev/ttyS2"},
+                   [](LaunchEndingTest& t) { t.setDownload({ExecutaCarga::Cancel, {}, "/dev/ttyS2", "4711"}); }, 101,
+                   1001, {12}, DiagnosisRecord::Failed, [] { return historyText("strCargaNaoConcluida"); },
+                   "/dev/ttyS2", false},
         EndingCase{"a_catalogue_row_is_missing",
-                   [](LaunchEndingTest& t) {
-                       t.run("DELETE FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_MODELO = 101");
-                   },
-                   101,
-                   1001,
-                   {12},
-                   DiagnosisRecord::Failed,
-                   [] { return text("strFalhaBuscarInfo") + " 1"; },
-                   ""},
-        EndingCase{"the_system_is_not_in_the_scanner",
-                   [](LaunchEndingTest& t) { t.setEquipment(TTipoEquip::MIRBEL); },
-                   102,
-                   1001,
-                   {},
-                   DiagnosisRecord::Failed,
-                   [] { return text("strSistemaNaoDisponivel"); },
-                   ""}),
+                   [](LaunchEndingTest& t) { t.run("DELETE FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_MODELO = 101"); },
+                   101, 1001, {12}, DiagnosisRecord::Failed, [] { return text("strFalhaBuscarInfo") + " 1"; }, "",
+                   true},
+        EndingCase{"the_system_is_not_in_the_scanner", [](LaunchEndingTest& t) { t.setEquipment(TTipoEquip::MIRBEL); },
+                   102, 1001, {}, DiagnosisRecord::Failed, [] { return text("strSistemaNaoDisponivel"); }, "", true}),
     test::CaseName());
 
 // The launch never waits on its history: one that cannot be written is said once a run, one that is not a
@@ -552,18 +500,16 @@ TEST_F(DiagnosisLaunchTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheLaunchGoe
 
 TEST_F(DiagnosisLaunchTest, AFileThatIsNotAHistoryIsSetAsideAndSaid)
 {
-    QDir().mkpath(QFileInfo(history.file()).path());
+    const QDir folder = QFileInfo(history.file()).dir();
+    folder.mkpath(QStringLiteral("."));
     test::writeFile(history.file(), "not a history\n");
     click(selecao(101, 1001), {12});
-    const QStringList setAside = QDir(QFileInfo(history.file()).path()).entryList({"*.damaged-*"});
+    const QStringList setAside = folder.entryList({"*.damaged-*"});
     ASSERT_EQ(setAside.size(), 1);
-    const QString name = QFileInfo(history.file()).dir().filePath(setAside.first());
+    const QString name = folder.filePath(setAside.first());
     EXPECT_EQ(test::readFile(name), "not a history\n");
-    EXPECT_EQ(
-        dialogs.filter(historyText("strHistoricoPostoDeLado").replace("%s", QDir::toNativeSeparators(name)))
-            .size(),
-        1)
-        << dialogs.join('\n').toStdString();
+    const QString said = historyText("strHistoricoPostoDeLado").replace("%s", QDir::toNativeSeparators(name));
+    EXPECT_EQ(dialogs.filter(said).size(), 1) << dialogs.join('\n').toStdString();
     EXPECT_EQ(history.read().records.size(), 1);
 }
 

@@ -1,12 +1,12 @@
+#include "support/FlxTestKey.h"
 #include "LoadingFakes.h"
 #include "app/TNewIniFile.h"
 #include "lib/FlxEncoder.h"
 #include "loading/DecodificaFlx.h"
 #include "loading/ExecutaCarga.h"
-#include "support/FileHelpers.h"
-#include "support/FlxTestKey.h"
 #include "support/NamedCase.h"
 #include "support/ProtocolHarness.h"
+#include "support/FileHelpers.h"
 #include "ui/TraduzChave.h"
 #include "ui/TranslationTable.h"
 
@@ -95,15 +95,9 @@ protected:
         test::InstalledPrompts prompts;
         test::RecordingScreen screen;
         const TranslationTable table(QStringLiteral("TfrmDownload"));
-        ExecutaCarga carga({*h.protocolo,
-                            tipo,
-                            home() + QStringLiteral("data/comum/selecao.ini"),
-                            home() + QStringLiteral("flx/"),
-                            home() + QStringLiteral("data/comum/flx.ini"),
-                            confGeral(),
-                            QStringLiteral("Norv / Trevik"),
-                            {},
-                            {}},
+        ExecutaCarga carga({*h.protocolo, tipo, home() + QStringLiteral("data/comum/selecao.ini"),
+                            home() + QStringLiteral("flx/"), home() + QStringLiteral("data/comum/flx.ini"),
+                            confGeral(), QStringLiteral("Norv / Trevik"), {}, {}},
                            table, screen);
         if (clock) {
             clock->shownNow = [&screen] {
@@ -141,9 +135,10 @@ TEST_F(DownloadTest, LoadsTheImageAndHandsThePortOverForTanuOnTheFifthPort)
 {
     handOver(QStringLiteral("0A1B2C3D"));
     const QString received = link(QStringLiteral("received.bin"));
-    ScannerSimProcess sim(
-        {QStringLiteral("--link"), link(QStringLiteral("ttyS4")), QStringLiteral("--image-out"), received});
-    const Outcome outcome = runOn(TTipoEquip::TANU, linked(QStringLiteral("ttyS4")));
+    ScannerSimProcess sim({QStringLiteral("--link"), link(QStringLiteral("ttyS4")), QStringLiteral("--image-out"),
+                           received});
+    const Outcome outcome =
+        runOn(TTipoEquip::TANU, linked(QStringLiteral("ttyS4")));
 
     EXPECT_EQ(outcome.result, ExecutaCarga::OK);
     EXPECT_TRUE(outcome.dialogs.isEmpty()) << outcome.dialogs.join('\n').toStdString();
@@ -181,8 +176,8 @@ TEST_F(DownloadTest, LoadsTheImageAndHandsThePortOverForTanuOnTheFifthPort)
 TEST_F(DownloadTest, TheSerialNumberReadBeforeOnThePortGoesWithTheOutcome)
 {
     handOver(QStringLiteral("FFFFFFFF"));
-    ScannerSimProcess sim({QStringLiteral("--link"), link(QStringLiteral("ttyS4")),
-                           QStringLiteral("--serial"), QStringLiteral("00002A")});
+    ScannerSimProcess sim({QStringLiteral("--link"), link(QStringLiteral("ttyS4")), QStringLiteral("--serial"),
+                           QStringLiteral("00002A")});
     beforeDownload = [](TProtocolo& protocol) {
         int serial = 0;
         ASSERT_EQ(protocol.Conecta(), TResposta::OK);
@@ -232,7 +227,8 @@ TEST_F(DownloadTest, APortWithoutNumberLoadsButWritesNoHandOver)
 {
     handOver(QStringLiteral("FFFFFFFF"));
     ScannerSimProcess sim({QStringLiteral("--link"), link(QStringLiteral("scanner"))});
-    const Outcome outcome = runOn(TTipoEquip::TANU, linked(QStringLiteral("scanner")));
+    const Outcome outcome =
+        runOn(TTipoEquip::TANU, linked(QStringLiteral("scanner")));
     EXPECT_EQ(outcome.result, ExecutaCarga::OK);
     // No multi-adapter: not a word about it.
     EXPECT_FALSE(outcome.messages.contains(text("strConfigurandoMA")));
@@ -298,9 +294,8 @@ TEST_P(DownloadFailureTest, TellsWhatTheTableSaysAndLeavesTheScannerDisconnected
     const Outcome outcome = run(c.tipo, sim, c.sistema);
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(outcome.dialogs, c.dialog.isEmpty() ? QStringList() : QStringList{c.dialog});
-    EXPECT_EQ(outcome.kept.failure.isEmpty() ? QString()
-                                             : text(QStringLiteral("strErro")) + ": " + outcome.kept.failure,
-              c.dialog)
+    const QString kept = outcome.kept.failure;
+    EXPECT_EQ(kept.isEmpty() ? QString() : text(QStringLiteral("strErro")) + ": " + kept, c.dialog)
         << "the history keeps what the user was shown";
     EXPECT_FALSE(outcome.portOpen);
     if (c.nothingSent) {
@@ -313,107 +308,29 @@ const QString kSemMA = QStringLiteral("FFFFFFFF");
 INSTANTIATE_TEST_SUITE_P(
     Rows, DownloadFailureTest,
     ::testing::Values(
-        FailureCase{"flx_missing",
-                    TTipoEquip::TANU,
-                    {},
-                    kSemMA,
-                    Flx::Missing,
-                    1001,
-                    erro("strArqNExiste").replace("%s", "MPFI_2.FLX"),
-                    true,
-                    ExecutaCarga::Cancel},
-        FailureCase{
-            "flx_too_short", TTipoEquip::TANU, {}, kSemMA, Flx::Short, 1001, {}, true, ExecutaCarga::Cancel},
-        FailureCase{"flx_start_below_offset",
-                    TTipoEquip::TANU,
-                    {},
-                    kSemMA,
-                    Flx::StartBelowOffset,
-                    1001,
-                    erro("strErroDownloadFlx"),
-                    true,
-                    ExecutaCarga::Cancel},
-        FailureCase{"ma_not_hexadecimal",
-                    TTipoEquip::TANU,
-                    {},
-                    "0A1B2C3G",
-                    Flx::Good,
-                    1001,
-                    erro("strComandoMAInvalido").replace("%s", "0A1B2C3G"),
-                    true,
-                    ExecutaCarga::Cancel},
-        FailureCase{"scanner_not_found",
-                    TTipoEquip::TANU,
-                    {"--silent"},
-                    kSemMA,
-                    Flx::Good,
-                    1001,
-                    erro("strEquipNEncontrado"),
-                    false,
-                    ExecutaCarga::Cancel},
-        FailureCase{"restart_fails",
-                    TTipoEquip::TANU,
-                    {"--answer-probe", "1"},
-                    kSemMA,
-                    Flx::Good,
-                    1001,
-                    erro("strEquipNEncontrado"),
-                    false,
-                    ExecutaCarga::Cancel},
-        FailureCase{"multi_adapter_absent",
-                    TTipoEquip::TANU,
-                    {"--no-ma"},
-                    "0A1B2C3D",
-                    Flx::Good,
-                    1001,
-                    {},
-                    false,
+        FailureCase{"flx_missing", TTipoEquip::TANU, {}, kSemMA, Flx::Missing, 1001,
+                    erro("strArqNExiste").replace("%s", "MPFI_2.FLX"), true, ExecutaCarga::Cancel},
+        FailureCase{"flx_too_short", TTipoEquip::TANU, {}, kSemMA, Flx::Short, 1001, {}, true, ExecutaCarga::Cancel},
+        FailureCase{"flx_start_below_offset", TTipoEquip::TANU, {}, kSemMA, Flx::StartBelowOffset, 1001,
+                    erro("strErroDownloadFlx"), true, ExecutaCarga::Cancel},
+        FailureCase{"ma_not_hexadecimal", TTipoEquip::TANU, {}, "0A1B2C3G", Flx::Good, 1001,
+                    erro("strComandoMAInvalido").replace("%s", "0A1B2C3G"), true, ExecutaCarga::Cancel},
+        FailureCase{"scanner_not_found", TTipoEquip::TANU, {"--silent"}, kSemMA, Flx::Good, 1001,
+                    erro("strEquipNEncontrado"), false, ExecutaCarga::Cancel},
+        FailureCase{"restart_fails", TTipoEquip::TANU, {"--answer-probe", "1"}, kSemMA, Flx::Good, 1001,
+                    erro("strEquipNEncontrado"), false, ExecutaCarga::Cancel},
+        FailureCase{"multi_adapter_absent", TTipoEquip::TANU, {"--no-ma"}, "0A1B2C3D", Flx::Good, 1001, {}, false,
                     ExecutaCarga::OK},
-        FailureCase{"usb_system_not_confirmed",
-                    TTipoEquip::MIRBELUSB,
-                    {"--systems", "1234"},
-                    kSemMA,
-                    Flx::Missing,
-                    77,
-                    erro("strSistemaNaoEncontrado"),
-                    false,
-                    ExecutaCarga::Cancel},
-        FailureCase{"start_command_not_confirmed",
-                    TTipoEquip::TANU,
-                    {"--error-first", "2F"},
-                    kSemMA,
-                    Flx::Good,
-                    1001,
-                    {},
-                    false,
-                    ExecutaCarga::Cancel},
-        FailureCase{"program_rejected_at_start_up",
-                    TTipoEquip::TANU,
-                    {"--reject-image"},
-                    kSemMA,
-                    Flx::Good,
-                    1001,
-                    erro("strErroDownloadFlx"),
-                    false,
-                    ExecutaCarga::Cancel},
-        FailureCase{"closing_0F_not_answered",
-                    TTipoEquip::TANU,
-                    {"--error-first", "0F"},
-                    kSemMA,
-                    Flx::Good,
-                    1001,
-                    erro("strErroNaoEsperado") + " Tipo: FRAME_ERROR",
-                    false,
-                    ExecutaCarga::Cancel},
-        FailureCase{"scanner_stops_reading_mid_image",
-                    TTipoEquip::TANU,
-                    {"--stall-image", "0"},
-                    kSemMA,
-                    Flx::Good,
-                    1001,
-                    erro("strErroEnviarDados"),
-                    false,
-                    ExecutaCarga::Cancel}),
+        FailureCase{"usb_system_not_confirmed", TTipoEquip::MIRBELUSB, {"--systems", "1234"}, kSemMA, Flx::Missing,
+                    77, erro("strSistemaNaoEncontrado"), false, ExecutaCarga::Cancel},
+        FailureCase{"start_command_not_confirmed", TTipoEquip::TANU, {"--error-first", "2F"}, kSemMA, Flx::Good,
+                    1001, {}, false, ExecutaCarga::Cancel},
+        FailureCase{"program_rejected_at_start_up", TTipoEquip::TANU, {"--reject-image"}, kSemMA, Flx::Good, 1001,
+                    erro("strErroDownloadFlx"), false, ExecutaCarga::Cancel},
+        FailureCase{"closing_0F_not_answered", TTipoEquip::TANU, {"--error-first", "0F"}, kSemMA, Flx::Good, 1001,
+                    erro("strErroNaoEsperado") + " Tipo: FRAME_ERROR", false, ExecutaCarga::Cancel},
+        FailureCase{"scanner_stops_reading_mid_image", TTipoEquip::TANU, {"--stall-image", "0"}, kSemMA, Flx::Good,
+                    1001, erro("strErroEnviarDados"), false, ExecutaCarga::Cancel}),
     test::CaseName());
 
 TEST_F(DownloadTest, AMissingKeySettingIsNamedBeforeTheScannerIsTouched)
