@@ -40,6 +40,7 @@ const std::vector<IconShape>& shapes()
         {"smbNrSerie", "\u2116", kDarkBlue},
         {"smbIdiomas", "Aa", kBlue},
         {"smbEquip", "\u2328", kDarkBlue},
+        {"smbHistorico", "\u21BA", kDarkBlue},
         {"smbClose", "\u2716", QColor(0x8e, 0x1b, 0x1b)},
     };
     return table;

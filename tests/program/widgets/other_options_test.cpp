@@ -59,6 +59,7 @@ TEST_F(OtherOptionsTest, TheScreenHasItsButtonsInPlace)
                    {"smbNrSerie", "Info. Equipamento", {136, 8}},
                    {"smbIdiomas", "Idiomas", {267, 8}},
                    {"smbEquip", "Equipamento", {267, 74}},
+                   {"smbHistorico", "Histórico", {136, 74}},
                    {"smbClose", "Sair", {5, 6}}};
     for (const auto& b : buttons) {
         QToolButton* button = screen.button(b.name);
@@ -148,7 +149,7 @@ TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
 
     for (const char* language : {"PT", "EN", "ES"}) {
         silDispatcher().setLanguage(language);
-        for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbClose"}) {
+        for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbHistorico", "smbClose"}) {
             auto* button = qobject_cast<CaptionButton*>(screen.button(name));
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->face().caption.fits) << language << " " << name;
