@@ -176,7 +176,7 @@ QString DiagnosisHistory::defaultFile()
 QByteArray DiagnosisHistory::encode(const DiagnosisRecord& record)
 {
     const QDateTime when = record.when.toOffsetFromUtc(record.when.offsetFromUtc());
-    const QList<QByteArray> fields = {when.toString(Qt::ISODate).toLatin1(),
+    const QList<QByteArray> fields = {when.toString(Qt::ISODateWithMs).toLatin1(),
                                       escaped(record.make),
                                       escaped(record.model),
                                       escaped(record.system),

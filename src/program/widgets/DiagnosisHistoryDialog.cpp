@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace trevik {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 constexpr QSize kLargest(960, 600);
 // What the window frame and a taskbar may take of a small screen.
 constexpr int kScreenMargin = 40;
+constexpr int kWidestColumn = 150;
 
 } // namespace
 
@@ -46,11 +48,18 @@ DiagnosisHistoryDialog::DiagnosisHistoryDialog(const QString& historyFile, UserP
     stgHistorico->setSelectionBehavior(QAbstractItemView::SelectRows);
     stgHistorico->setSelectionMode(QAbstractItemView::SingleSelection);
     stgHistorico->verticalHeader()->hide();
-    stgHistorico->horizontalHeader()->setStretchLastSection(true);
     stgHistorico->setWordWrap(false);
     view_controls::keyboardGrid(stgHistorico);
     stgHistorico->installEventFilter(this);
     lblFiltro = view_controls::filterLine(this);
+    // The selected launch's result in full, which its cell may have to cut.
+    lblResultado = new QLabel(this);
+    lblResultado->setObjectName(QStringLiteral("lblResultado"));
+    lblResultado->setTextFormat(Qt::PlainText);
+    lblResultado->setWordWrap(true);
+    connect(stgHistorico, &QTableWidget::currentCellChanged, this, [this](int row) {
+        lblResultado->setText(row >= 0 && row < m_rows.size() ? m_rows.at(row).last() : QString());
+    });
 
     btnSalvarCsv = view_controls::keyButton(this, QStringLiteral("btnSalvarCsv"));
     btnFechar = view_controls::keyButton(this, QStringLiteral("btnFechar"));
@@ -64,6 +73,7 @@ DiagnosisHistoryDialog::DiagnosisHistoryDialog(const QString& historyFile, UserP
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblVazio);
     layout->addWidget(stgHistorico, 1);
+    layout->addWidget(lblResultado);
     layout->addLayout(buttons);
     setTabOrder(stgHistorico, btnSalvarCsv);
     setTabOrder(btnSalvarCsv, btnFechar);
@@ -104,10 +114,17 @@ void DiagnosisHistoryDialog::load()
     stgHistorico->setHorizontalHeaderLabels(headings);
     stgHistorico->setRowCount(int(m_rows.size()));
     for (int r = 0; r < m_rows.size(); ++r) {
-        for (int c = 0; c < m_rows.at(r).size(); ++c)
-            stgHistorico->setItem(r, c, new QTableWidgetItem(m_rows.at(r).at(c)));
+        for (int c = 0; c < m_rows.at(r).size(); ++c) {
+            auto* item = new QTableWidgetItem(m_rows.at(r).at(c));
+            item->setToolTip(item->text());
+            stgHistorico->setItem(r, c, item);
+        }
     }
     stgHistorico->resizeColumnsToContents();
+    // A long port or system name must not push the result out of sight; the cell's tip shows it whole.
+    for (int c = 0; c + 1 < stgHistorico->columnCount(); ++c)
+        stgHistorico->setColumnWidth(c, std::min(stgHistorico->columnWidth(c), kWidestColumn));
+    stgHistorico->horizontalHeader()->setSectionResizeMode(stgHistorico->columnCount() - 1, QHeaderView::Stretch);
     if (!m_rows.isEmpty())
         stgHistorico->setCurrentCell(0, 0);
     lblVazio->setText(text("strNenhumRegistro"));

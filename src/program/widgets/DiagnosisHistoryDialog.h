@@ -49,6 +49,7 @@ private:
     QTableWidget* stgHistorico;
     QLabel* lblFiltro;
     QLabel* lblVazio;
+    QLabel* lblResultado;
     QPushButton* btnSalvarCsv;
     QPushButton* btnFechar;
 };

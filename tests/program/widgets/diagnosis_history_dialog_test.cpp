@@ -95,6 +95,8 @@ TEST_F(DiagnosisHistoryDialogTest, ShowsTheLaunchesNewestFirstAndTypingFiltersTh
               QStringList({"2027-01-04 09:03:00", "2027-01-04 09:02:00", "2027-01-04 09:01:00"}));
     EXPECT_EQ(shownColumn(7), QStringList({"Equipamento não localizado.", "Cancelado", "Carregado"}));
     EXPECT_EQ(QApplication::focusWidget(), grid());
+    EXPECT_EQ(dialog.findChild<QLabel*>("lblResultado")->text(), "Equipamento não localizado.")
+        << "the selected launch's result in full";
 
     type("arvo");
     EXPECT_EQ(shownColumn(2), QStringList({"ARVO \"Sport\", 1.8", "ARVO 1.6 8V"}));
