@@ -80,6 +80,10 @@ const QHash<QString, QStringList>& requiredStrings()
         {"TfrmSinais", {}},
         {"TfrmVideos", {}},
         {"MovieView", {}},
+        {"DiagnosisHistoryDialog",
+         {"strDataHora", "strMontadora", "strModelo", "strSistema", "strEquipamento", "strPorta", "strNrSerie",
+          "strResultado", "strCarregado", "strCancelado", "strCargaNaoConcluida", "strFiltro", "strNenhumRegistro",
+          "strHistoricoNaoGravado", "strHistoricoPostoDeLado", "strHistoricoIlegivel", "strCsvNaoGravado", "strErro"}},
     };
     return required;
 }
