@@ -85,6 +85,18 @@ std::optional<QString> unescaped(const QByteArray& field)
     return QString::fromUtf8(out);
 }
 
+// A line's fields when its check holds and it has as many as a record has.
+std::optional<QList<QByteArray>> checkedFields(const QByteArray& line)
+{
+    const qsizetype tab = line.lastIndexOf('\t');
+    if (tab < 0 || line.mid(tab + 1) != check(line.left(tab)))
+        return std::nullopt;
+    QList<QByteArray> fields = line.left(tab).split('\t');
+    if (fields.size() != kFields)
+        return std::nullopt;
+    return fields;
+}
+
 struct Parsed
 {
     enum Kind { Empty, History, Unrecognised } kind = Empty;
@@ -92,7 +104,10 @@ struct Parsed
     qsizetype whole = 0;            // the bytes of the header and the whole records
 };
 
-Parsed parse(const QByteArray& bytes)
+// An append only needs each line's check; the screen needs the records too.
+enum class Depth { Lines, Records };
+
+Parsed parse(const QByteArray& bytes, Depth depth)
 {
     Parsed parsed;
     // A record's line ends with its only line break: what follows the last one is a record cut short.
@@ -107,6 +122,11 @@ Parsed parse(const QByteArray& bytes)
     if (lines.first() + '\n' != DiagnosisHistory::kHeader)
         return {Parsed::Unrecognised, {}, 0};
     for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (depth == Depth::Lines) {
+            if (!checkedFields(lines.at(i)))
+                return {Parsed::Unrecognised, {}, 0};
+            continue;
+        }
         std::optional<DiagnosisRecord> record = DiagnosisHistory::decode(lines.at(i));
         if (!record)
             return {Parsed::Unrecognised, {}, 0};
@@ -132,7 +152,7 @@ int openHistory(const QString& file, int flags)
 
 // What the descriptor's file holds; nothing when it cannot be read. A file over the largest history is
 // not read at all: it is not one.
-std::optional<Parsed> readParsed(int fd)
+std::optional<Parsed> readParsed(int fd, Depth depth)
 {
     struct stat info = {};
     if (::fstat(fd, &info) != 0)
@@ -148,7 +168,7 @@ std::optional<Parsed> readParsed(int fd)
         if (got < 0)
             return std::nullopt;
         if (got == 0)
-            return parse(bytes);
+            return parse(bytes, depth);
         bytes.append(buffer, got);
     }
 }
@@ -191,21 +211,18 @@ QByteArray DiagnosisHistory::encode(const DiagnosisRecord& record)
 
 std::optional<DiagnosisRecord> DiagnosisHistory::decode(const QByteArray& line)
 {
-    const qsizetype tab = line.lastIndexOf('\t');
-    if (tab < 0 || line.mid(tab + 1) != check(line.left(tab)))
-        return std::nullopt;
-    const QList<QByteArray> fields = line.left(tab).split('\t');
-    if (fields.size() != kFields)
+    const std::optional<QList<QByteArray>> fields = checkedFields(line);
+    if (!fields)
         return std::nullopt;
     QStringList texts;
-    for (const QByteArray& field : fields) {
+    for (const QByteArray& field : *fields) {
         const std::optional<QString> text = unescaped(field);
         if (!text)
             return std::nullopt;
         texts << *text;
     }
     const QDateTime when = QDateTime::fromString(texts.at(0), Qt::ISODate);
-    const auto word = std::find(std::begin(kResultWords), std::end(kResultWords), fields.at(7));
+    const auto word = std::find(std::begin(kResultWords), std::end(kResultWords), fields->at(7));
     if (!when.isValid() || word == std::end(kResultWords))
         return std::nullopt;
     return DiagnosisRecord{
@@ -242,7 +259,7 @@ DiagnosisHistory::Appending DiagnosisHistory::write(const DiagnosisRecord& recor
     int fd = openHistory(m_file, O_RDWR | O_CREAT);
     if (fd < 0)
         return appending;
-    std::optional<Parsed> contents = readParsed(fd);
+    std::optional<Parsed> contents = readParsed(fd, Depth::Lines);
     if (!contents) {
         ::close(fd);
         return appending;
@@ -279,7 +296,7 @@ DiagnosisHistory::Reading DiagnosisHistory::read()
     if (!QFileInfo::exists(m_file))
         return reading;
     const int fd = openHistory(m_file, O_RDONLY);
-    std::optional<Parsed> contents = fd >= 0 ? readParsed(fd) : std::nullopt;
+    std::optional<Parsed> contents = fd >= 0 ? readParsed(fd, Depth::Records) : std::nullopt;
     if (fd >= 0)
         ::close(fd);
     if (!contents) {
