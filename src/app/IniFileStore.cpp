@@ -1,5 +1,6 @@
 #include "app/IniFileStore.h"
 
+#include "app/DurableWrite.h"
 #include "app/IniWriteError.h"
 #include "app/RegularFile.h"
 
@@ -37,30 +38,6 @@ int createBeside(const QString& target, QByteArray& name)
     return -1;
 }
 
-// Every byte, going on after a short write; a write that takes nothing counts as a full disk.
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
-// The contents must be on the disk before the name points at them, or a crash could leave an empty file.
-// A file system that cannot sync at all (EINVAL) keeps nothing in a cache to lose.
-bool syncFile(int fd)
-{
-    return ::fsync(fd) == 0 || errno == EINVAL;
-}
-
 } // namespace
 
 IniFileContents readIniFile(const QString& fileName)
@@ -91,7 +68,8 @@ void replaceIniFile(const QString& fileName, const QByteArray& bytes)
     const int fd = createBeside(target, temporary);
     if (fd < 0)
         throw IniWriteError(fileName);
-    // Every step is checked: a full disk often shows only at the sync or the close, after every write
+    // The contents must be on the disk before the name points at them, or a crash could leave an empty
+    // file. Every step is checked: a full disk often shows only at the sync or the close, after every write
     // seemed to succeed.
     const bool written =
         (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && syncFile(fd);

@@ -11,10 +11,13 @@
 #include "ui/DialogFlags.h"
 #include "ui/GeneralErrorReport.h"
 #include "ui/TDezoFlx.h"
+#include "ui/TTipoEquip.h"
 #include "ui/TraduzChave.h"
+#include "ui/TranslationTable.h"
 #include "ui/UserPrompts.h"
 #include "loading/GravaInfoFalhas.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -40,10 +43,13 @@ namespace {
 
 const QString kSemMA = QString::fromLatin1(kNoMultiAdapter);
 
-// Ends the launch after the program's shutdown has been asked for.
+// Ends the launch after the program's shutdown has been asked for; what the user was told.
 struct LaunchEnded
 {
+    QString error;
 };
+
+
 
 bool usaCan(const QString& nome)
 {
@@ -67,6 +73,11 @@ QString DiagnosisLaunch::text(const char* key) const
     return TraduzChave(m_s.table, QString::fromLatin1(key));
 }
 
+QString DiagnosisLaunch::historyText(const char* key) const
+{
+    return TraduzChave(TranslationTable(QStringLiteral("DiagnosisHistoryDialog")), QString::fromLatin1(key));
+}
+
 int DiagnosisLaunch::message(const char* key, const char* caption, const QString& picture, int flags)
 {
     return userPrompts().MostraMensagem(text(key), text(caption), true, picture, flags);
@@ -74,31 +85,59 @@ int DiagnosisLaunch::message(const char* key, const char* caption, const QString
 
 void DiagnosisLaunch::btnDiagnosticoClick(const TSelecao& selection)
 {
+    const QDateTime when = QDateTime::currentDateTime();
+    Ending ending;
+    const auto failed = [&ending](const QString& error) {
+        ending.result = DiagnosisRecord::Failed;
+        ending.error = error;
+    };
     try {
-        launch(selection);
-    } catch (const LaunchEnded&) {
+        ending = launch(selection);
+    } catch (const LaunchEnded& ended) {
+        failed(ended.error);
     } catch (const TrevikError& error) {
-        reportGeneralError(text("strFalhaCarga") + QLatin1Char(' ') + error.userMessage());
+        failed(text("strFalhaCarga") + QLatin1Char(' ') + error.userMessage());
+        reportGeneralError(ending.error);
     } catch (const std::exception& error) {
-        reportGeneralError(text("strFalhaCarga") + QLatin1Char(' ') + QString::fromLocal8Bit(error.what()));
+        failed(text("strFalhaCarga") + QLatin1Char(' ') + QString::fromLocal8Bit(error.what()));
+        reportGeneralError(ending.error);
     }
+    record(when, selection, ending);
 }
 
-void DiagnosisLaunch::launch(const TSelecao& selection)
+void DiagnosisLaunch::record(const QDateTime& when, const TSelecao& selection, const Ending& ending)
 {
-    if (m_s.db.readOnly()) {
-        refuseReadOnlyCatalogue();
+    if (!m_s.history)
         return;
-    }
+    const DownloadOutcome& download = ending.download;
+    const DiagnosisHistory::Appending appended = m_s.history->append(
+        {when, selection.Montadora.Nome, selection.Modelo.Nome, selection.Sistema.Nome,
+         tipoEquipDisplayText(m_s.settings.GetTipoEquipFlx(), m_s.table), download.port, download.serialNumber,
+         ending.result, ending.error});
+    const auto tell = [this](const char* key, const QString& file) {
+        userPrompts().MostraMensagem(historyText(key).replace(QLatin1String("%s"), QDir::toNativeSeparators(file)),
+                                     historyText("strErro"), true, customMsgSettings().ImagemErro, 0);
+    };
+    if (!appended.setAside.isEmpty())
+        tell("strHistoricoPostoDeLado", appended.setAside);
+    // The launch has gone on; one word a run is enough for a history that cannot be written.
+    if (!appended.written && m_s.history->failedAppends() == 1)
+        tell("strHistoricoNaoGravado", m_s.history->file());
+}
+
+DiagnosisLaunch::Ending DiagnosisLaunch::launch(const TSelecao& selection)
+{
+    if (m_s.db.readOnly())
+        return {DiagnosisRecord::Failed, refuseReadOnlyCatalogue(), {}};
     const int model = selection.Modelo.Codigo;
     const int system = selection.Sistema.Codigo;
     if (!confirmAirbag(system))
-        return;
+        return {};
     const TTipoEquip tipo = m_s.settings.GetTipoEquipFlx();
     if (tipo == TTipoEquip::MIRBEL || tipo == TTipoEquip::QX710) {
         if (!isAvailable(selection)) {
             message("strSistemaNaoDisponivel", "strInfo", customMsgSettings().ImagemInforma, 0);
-            return;
+            return {DiagnosisRecord::Failed, text("strSistemaNaoDisponivel"), {}};
         }
         message("strPressioneReset", "strInfo", customMsgSettings().ImagemInforma, 0);
     }
@@ -128,15 +167,24 @@ void DiagnosisLaunch::launch(const TSelecao& selection)
     if (const std::optional<QString> ma = chooseMultiAdapter(programmings))
         ini.WriteString(QStringLiteral("assoc"), QStringLiteral("ma"), *ma);
 
-    if (m_s.download(selection) == 1)
-        runDiagnosis();
+    Ending ending{DiagnosisRecord::Failed, {}, m_s.download(selection)};
+    if (ending.download.result != ExecutaCarga::OK) {
+        ending.error = !ending.download.failure.isEmpty()
+                           ? ending.download.failure
+                           : historyText("strCargaNaoConcluida");
+        return ending;
+    }
+    runDiagnosis();
+    ending.result = DiagnosisRecord::Loaded;
+    return ending;
 }
 
-void DiagnosisLaunch::refuseReadOnlyCatalogue()
+QString DiagnosisLaunch::refuseReadOnlyCatalogue()
 {
     const QString said = text("strCatalogueReadOnly")
                              .replace(QLatin1String("%s"), QDir::toNativeSeparators(m_s.db.catalogueFile()));
     userPrompts().MostraMensagem(said, text("strErro"), true, customMsgSettings().ImagemErro, 0);
+    return said;
 }
 
 bool DiagnosisLaunch::confirmAirbag(int system)
@@ -231,9 +279,10 @@ void DiagnosisLaunch::runDiagnosis()
 
 void DiagnosisLaunch::failLookup(int codigo)
 {
-    reportGeneralError(text("strFalhaBuscarInfo") + QLatin1Char(' ') + QString::number(codigo));
+    const QString error = text("strFalhaBuscarInfo") + QLatin1Char(' ') + QString::number(codigo);
+    reportGeneralError(error);
     m_s.quit();
-    throw LaunchEnded();
+    throw LaunchEnded{error};
 }
 
 } // namespace trevik

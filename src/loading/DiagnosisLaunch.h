@@ -1,5 +1,8 @@
 #pragma once
 
+#include "loading/DiagnosisHistory.h"
+#include "loading/ExecutaCarga.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -44,8 +47,8 @@ public:
         TDezoFlx& settings; // the equipment type
         TvBdDezo& db;
         const TranslationTable& table; // the main window's
-        // The download screen, shown modally for the selection: 1 when the program was loaded.
-        std::function<int(const TSelecao&)> download;
+        // The download screen, shown modally for the selection: its result 1 when the program was loaded.
+        std::function<DownloadOutcome(const TSelecao&)> download;
         // Runs the diagnostic program with the language code and waits: ExecutaPrograma.
         std::function<int(const QString& file, const QString& language, const QString& folder)> runProgram;
         // The current language code, "PT", "EN" or "ES".
@@ -54,6 +57,8 @@ public:
         std::function<void()> quit;
         // While the diagnostic program runs the main window refuses clicks: true, then false.
         std::function<void(bool)> setBusy;
+        // Where every launch adds its record; none is kept without one.
+        DiagnosisHistory* history = nullptr;
     };
 
     explicit DiagnosisLaunch(const Services& services) : m_s(services) {}
@@ -65,10 +70,19 @@ public:
     static QString programaDiagnostico(const ProgramPaths& paths);
 
 private:
-    void launch(const TSelecao& selection);
+    // How a launch ended, for its record.
+    struct Ending
+    {
+        DiagnosisRecord::Result result = DiagnosisRecord::Cancelled;
+        QString error;
+        DownloadOutcome download;
+    };
+
+    Ending launch(const TSelecao& selection);
     // The diagnostic program reads its fault texts from the catalogue, which this launch copies there
     // first: on a catalogue that can only be read the launch stops, before anything is written or sent.
-    void refuseReadOnlyCatalogue();
+    // Returns what the user was told.
+    QString refuseReadOnlyCatalogue();
     bool confirmAirbag(int system);
     bool isAvailable(const TSelecao& selection);
     QList<TMA> adapterProgrammings(const TSelecao& selection);
@@ -76,7 +90,11 @@ private:
     std::optional<QString> chooseMultiAdapter(const QList<TMA>& lista);
     void runDiagnosis();
     [[noreturn]] void failLookup(int codigo);
+    // The launch's one record, and the user told should the history refuse it.
+    void record(const QDateTime& when, const TSelecao& selection, const Ending& ending);
     QString text(const char* key) const;
+    // The history's own texts.
+    QString historyText(const char* key) const;
     int message(const char* key, const char* caption, const QString& picture, int flags);
 
     Services m_s;

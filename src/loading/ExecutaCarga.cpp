@@ -52,6 +52,8 @@ void ExecutaCarga::start(int system)
     m_system = system;
     m_result = Cancel;
     m_reply = TResposta::NONE;
+    m_failure.clear();
+    m_port.clear();
     m_connected = false;
     m_step = &ExecutaCarga::readSelection;
     advanceAfter(0);
@@ -81,12 +83,12 @@ void ExecutaCarga::advance()
     } catch (const IniWriteError& error) {
         // The diagnostic program would start with the settings of another scanner: say so, and stop.
         m_result = Cancel;
-        reportGeneralError(error.message());
+        report(error.message());
     } catch (const TrevikError& error) {
         // A failure that names one of our texts shows it; any other platform failure shows nothing.
         const QString text = TraduzChave(m_table, error.message());
         if (text != error.message())
-            reportGeneralError(text);
+            report(text);
     } catch (const std::exception&) {
     } catch (...) {
         failWith(QStringLiteral("strErroDownloadFlx"));
@@ -117,8 +119,21 @@ int ExecutaCarga::failWith(const QString& key, const QString& arg)
 {
     QString text = key.isEmpty() ? QStringLiteral("%s") : TraduzChave(m_table, key);
     text.replace(QLatin1String("%s"), arg);
-    reportGeneralError(text);
+    report(text);
     return kEnd;
+}
+
+void ExecutaCarga::report(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_failure = text;
+    reportGeneralError(text);
+}
+
+DownloadOutcome ExecutaCarga::outcome() const
+{
+    return {m_result, m_failure, m_port, m_context.protocol.knownSerialNumber(m_port)};
 }
 
 void ExecutaCarga::showMessage(const QString& key)
@@ -186,6 +201,7 @@ int ExecutaCarga::connectScanner()
         return failWith(protocol.portPermissionRefused() ? QStringLiteral("strPortNeedsDialout")
                                                          : QStringLiteral("strEquipNEncontrado"));
     m_connected = true;
+    m_port = protocol.PortaCom();
     showMessage(QStringLiteral("strResetEquip"));
     m_step = &ExecutaCarga::restartScanner;
     return m_pauses.afterMessageMs;
@@ -248,7 +264,7 @@ int ExecutaCarga::sendImage()
     if (written <= 0) {
         // The port took nothing for the whole write time-out: the scanner stopped reading.
         m_reply = TResposta::ERRO_AO_ENVIAR_DADOS;
-        TrataResposta(m_reply, m_table, TContextoResposta::crCargaFlx);
+        report(textoResposta(m_reply, m_table, TContextoResposta::crCargaFlx));
         return kEnd;
     }
     m_offset += written;
@@ -274,7 +290,7 @@ int ExecutaCarga::conclude()
     protocol.Desconecta();
     m_connected = false;
     if (m_reply != TResposta::OK) {
-        TrataResposta(m_reply, m_table, TContextoResposta::crCargaFlx);
+        report(textoResposta(m_reply, m_table, TContextoResposta::crCargaFlx));
         return kEnd;
     }
     // Written before the success is shown: a hand-over that cannot be written is no success.

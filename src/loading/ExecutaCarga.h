@@ -15,6 +15,8 @@ class DownloadScreen;
 class TProtocolo;
 class TranslationTable;
 
+struct DownloadOutcome;
+
 // The download of the selected system's program into the scanner, one step at a time on the event loop:
 // between steps (and between the 16-byte writes of the image) the interface paints, and the fixed pauses
 // are timer delays, not sleeps. The screen and the technician's tool run this same sequence.
@@ -62,6 +64,7 @@ public:
     int result() const { return m_result; }
     // The last device result; what a tool prints.
     TResposta deviceReply() const { return m_reply; }
+    DownloadOutcome outcome() const;
 
 private:
     using Step = int (ExecutaCarga::*)();
@@ -71,6 +74,8 @@ private:
     void advance();
     void finish();
     int failWith(const QString& key, const QString& arg = {});
+    // Shows the error and keeps it for the outcome; an empty text shows nothing.
+    void report(const QString& text);
     void showMessage(const QString& key);
 
     // The image of the FLX file; throws after the message (if any) has been shown.
@@ -97,11 +102,22 @@ private:
     Step m_step = nullptr;
     int m_result = Cancel;
     TResposta m_reply;
+    QString m_failure;
+    QString m_port;
     bool m_connected = false;
     QString m_multiAdapter;
     QByteArray m_image;
     int m_offset = 0;
     int m_system = 0;
+};
+
+// How a download ended, as the diagnosis history keeps it.
+struct DownloadOutcome
+{
+    int result = ExecutaCarga::Cancel;
+    QString failure;      // the error the user was shown; empty when none was
+    QString port;         // the scanner's port, once found
+    QString serialNumber; // when read from that scanner this run
 };
 
 } // namespace trevik

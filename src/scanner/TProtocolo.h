@@ -94,6 +94,11 @@ public:
     // The last search or port test met a port the user may not open (not in the dialout group).
     bool portPermissionRefused() const { return m_portPermissionRefused; }
     const QString& PortaCom() const { return FPortaCom; }
+    // The serial number last read from the scanner on that port this run; empty when none was.
+    QString knownSerialNumber(const QString& porta) const
+    {
+        return porta == m_serialNumberPort ? m_serialNumber : QString();
+    }
     void setPortaCom(const QString& porta) { FPortaCom = porta; }
     int BoudRate() const { return FBaudrate; }
     void setBoudRate(int baud) { FBaudrate = baud; }
@@ -134,6 +139,8 @@ private:
     bool FLocalizado = false;
     bool m_portPermissionRefused = false;
     QString FPortaCom;
+    QString m_serialNumber;
+    QString m_serialNumberPort;
     int FBaudrate = 57600;
     int FTipoPortaCom = 0;
     std::unique_ptr<TSerial> vSerial;

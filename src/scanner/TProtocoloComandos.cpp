@@ -195,6 +195,9 @@ TResposta TProtocolo::GetNrSerie(int& NrSerie)
     if (data.isEmpty())
         return TResposta::NOK;
     NrSerie = HexParaInt(data);
+    // 0 is what a scanner without a serial number answers.
+    m_serialNumber = NrSerie != 0 ? QString::number(NrSerie) : QString();
+    m_serialNumberPort = FPortaCom;
     return TResposta::OK;
 }
 

@@ -42,12 +42,17 @@ ResultMessage resultMessage(TResposta response, TContextoResposta context)
 
 } // namespace
 
-void TrataResposta(TResposta resposta, const TranslationTable& tradutor, TContextoResposta contexto)
+QString textoResposta(TResposta resposta, const TranslationTable& tradutor, TContextoResposta contexto)
 {
     const ResultMessage message = resultMessage(resposta, contexto);
-    if (message.key.isEmpty())
-        return;
-    reportGeneralError(TraduzChave(tradutor, message.key) + message.suffix);
+    return message.key.isEmpty() ? QString() : TraduzChave(tradutor, message.key) + message.suffix;
+}
+
+void TrataResposta(TResposta resposta, const TranslationTable& tradutor, TContextoResposta contexto)
+{
+    const QString text = textoResposta(resposta, tradutor, contexto);
+    if (!text.isEmpty())
+        reportGeneralError(text);
 }
 
 } // namespace trevik

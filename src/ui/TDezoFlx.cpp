@@ -1,9 +1,9 @@
 #include "ui/TDezoFlx.h"
 
 #include "app/TNewIniFile.h"
+#include "app/UserFolder.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace trevik {
 namespace {
@@ -24,11 +24,8 @@ TDezoFlx::TDezoFlx(const QString& settingsFile) : m_file(settingsFile) {}
 
 QString TDezoFlx::defaultSettingsFile()
 {
-    QString folder = qEnvironmentVariable("TREVIK_CONFIG_DIR");
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath() + QStringLiteral("/.config/trevik");
+    const QString folder =
+        userFolder("TREVIK_CONFIG_DIR", QStandardPaths::AppConfigLocation, QStringLiteral(".config/trevik"));
     // The INI engine never creates folders, and a first start must be able to save the choices.
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("settings.ini"));

@@ -1,4 +1,5 @@
 #include "lib/DemoProgramFolder.h"
+#include "loading/DiagnosisHistory.h"
 #include "support/FileHelpers.h"
 #include "support/ScannerSimProcess.h"
 
@@ -92,6 +93,18 @@ TEST(DiagnosisFlow, FromDiagnosticoToTheStandinAndBackTwice)
     QDir().mkpath(dir.filePath("runtime"));
     QFile::setPermissions(dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+    // Two earlier launches: the new records go after them.
+    DiagnosisHistory history(dir.filePath("data/diagnosis-history.txt"));
+    const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
+    const QList<DiagnosisRecord> earlier = {
+        {yesterday.addSecs(600), "VOLTARA", "ARVO 1.6 8V", QString::fromUtf8("AIRBAG (2001 ->)"), "Tanuvel", "", "",
+         DiagnosisRecord::Cancelled, ""},
+        {yesterday, "MARCON", "TREVO 2.0 16V", "ABS", "Tanuvel", "", "", DiagnosisRecord::Failed,
+         QString::fromUtf8("Equipamento não localizado.\r\r- Verifique se o scanner está\r  conectado com o "
+                           "computador\r  e reinicie o mesmo.")}};
+    for (auto r = earlier.rbegin(); r != earlier.rend(); ++r)
+        ASSERT_TRUE(history.append(*r).written);
+
     test::ScannerSimProcess sim({"--link", home + "/ttyS2"});
     XServer x;
     ASSERT_FALSE(x.display().isEmpty()) << "no X server";
@@ -101,6 +114,7 @@ TEST(DiagnosisFlow, FromDiagnosticoToTheStandinAndBackTwice)
     env.remove("QT_QPA_PLATFORM");
     env.insert("TREVIK_CONFIG_DIR", dir.filePath("config"));
     env.insert("TREVIK_CACHE_DIR", dir.filePath("cache"));
+    env.insert("TREVIK_DATA_DIR", dir.filePath("data"));
     env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
     env.insert("TREVIK_EXTRA_PORTS", "SCANNER USBCDC simulator=" + home + "/ttyS2");
     env.insert("TREVIK_READY_FILE", dir.filePath("ready"));
@@ -136,6 +150,36 @@ TEST(DiagnosisFlow, FromDiagnosticoToTheStandinAndBackTwice)
     EXPECT_TRUE(output.contains("COM=3"));
     EXPECT_TRUE(output.contains("Porta=" + home + "/ttyS2"));
     EXPECT_TRUE(output.contains("Trevik=Norv / Trevik")) << "the window's title goes to the diagnostic program";
+    // Each launch left its record once the stand-in handed the window back.
+    for (int i = 0; i < 100 && history.read().records.size() < 4; ++i)
+        QThread::msleep(100);
+    const QList<DiagnosisRecord> records = history.read().records;
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records.mid(2), earlier);
+    for (const DiagnosisRecord& r : records.mid(0, 2)) {
+        EXPECT_EQ(QStringList({r.make, r.model, r.equipment, r.port}),
+                  QStringList({"VOLTARA", "ARVO 1.6 8V", "Tanuvel", home + "/ttyS2"}));
+        EXPECT_TRUE(r.system.startsWith(QString::fromUtf8("INJEÇÃO MPFI"))) << r.system.toStdString();
+        EXPECT_EQ(r.result, DiagnosisRecord::Loaded);
+    }
+    EXPECT_GE(records.at(0).when, records.at(1).when) << "newest first";
+
+    // Ferramentas, then Histórico on the screen centred on the display.
+    const QString gallery = qEnvironmentVariable("TREVIK_GALLERY_DIR");
+    if (!gallery.isEmpty()) {
+        click(x.display(), 878, 741);
+        click(x.display(), 635, 503);
+        // The oldest launch's error, its whole text under the grid.
+        xdotool(x.display(), {"key", "ctrl+End"});
+        QThread::msleep(500);
+        QProcess grab;
+        grab.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "960x600", "-draw_mouse",
+                              "0", "-i", x.display() + "+160,212", "-frames:v", "1",
+                              gallery + "/diagnosis-history.png"});
+        EXPECT_TRUE(grab.waitForFinished(20000) && grab.exitCode() == 0) << grab.readAllStandardError().toStdString();
+        xdotool(x.display(), {"key", "Escape"});
+        xdotool(x.display(), {"key", "Escape"});
+    }
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(20000);

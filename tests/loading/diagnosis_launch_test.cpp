@@ -3,13 +3,17 @@
 #include "app/TNewIniFile.h"
 #include "catalogue/TvBdDezo.h"
 #include "lib/DemoProgramFolder.h"
+#include "loading/DiagnosisHistory.h"
 #include "loading/DiagnosisLaunch.h"
 #include "loading/ExecutaPrograma.h"
 #include "selection/TSelecao.h"
+#include "support/FileHelpers.h"
 #include "support/NamedCase.h"
 #include "support/WriteFaults.h"
+#include "ui/GeneralErrorReport.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/TDezoFlx.h"
+#include "ui/TTipoEquip.h"
 #include "ui/TraduzChave.h"
 #include "ui/TranslationTable.h"
 
@@ -64,7 +68,10 @@ protected:
                                 [this](const TSelecao& chosen) {
                                     downloads << chosen.Sistema.Codigo;
                                     catalogueOpenAtDownload = db.connected();
-                                    return downloadResult;
+                                    // As the download screen does.
+                                    if (!download.failure.isEmpty())
+                                        reportGeneralError(download.failure);
+                                    return download;
                                 },
                                 [this](const QString& file, const QString& idioma, const QString& folder) {
                                     runs << QStringList{file, idioma, folder};
@@ -72,7 +79,7 @@ protected:
                                     return runProgram ? ExecutaPrograma("open", file, idioma, true, 1, folder) : 0;
                                 },
                                 [] { return silDispatcher().language(); }, [this] { ++shutdowns; },
-                                [this](bool busy) { busyStates << busy; }});
+                                [this](bool busy) { busyStates << busy; }, &history});
         launch.btnDiagnosticoClick(s);
         dialogs = test::shownDialogs(prompts);
         const QList<test::PromptCall> messages = prompts.of(test::PromptCall::Message);
@@ -98,7 +105,8 @@ protected:
     TDezoFlx settings{m_dir.filePath(QStringLiteral("settings.ini"))};
     TvBdDezo db;
     TranslationTable table{QStringLiteral("TfrmPrincipal")};
-    int downloadResult = 1;
+    DiagnosisHistory history{m_dir.filePath(QStringLiteral("user-data/diagnosis-history.txt"))};
+    DownloadOutcome download{ExecutaCarga::OK, {}, QStringLiteral("/dev/ttyS2"), QStringLiteral("4711")};
     bool runProgram = false;
     QList<int> downloads;
     QList<QStringList> runs;
@@ -310,11 +318,11 @@ TEST_F(DiagnosisLaunchTest, AReadOnlyCatalogueStopsTheLaunchBeforeAnythingIsWrit
 
 TEST_F(DiagnosisLaunchTest, ACancelledDownloadEndsTheLaunch)
 {
-    downloadResult = 2;
+    download.result = ExecutaCarga::Cancel;
     click(selecao(101, 1001), {11});
     EXPECT_EQ(downloads.size(), 1);
     EXPECT_TRUE(runs.isEmpty());
-    EXPECT_TRUE(dialogs.filter(text("strErro")).isEmpty());
+    EXPECT_TRUE(dialogs.filter(text("strErro")).isEmpty()) << dialogs.join('\n').toStdString();
 }
 
 TEST_F(DiagnosisLaunchTest, AMissingDiagnosticProgramIsNamedWithTheCatalogueOpenAgain)
@@ -368,7 +376,7 @@ TEST_F(DiagnosisLaunchTest, AFaultCopyThatFailsLeavesTheLastLaunchsCopyWhole)
     click(selecao(101, 1001), {11});
     const QStringList lastCopy = faultCopy(db);
     ASSERT_EQ(lastCopy.size(), 5);
-    downloadResult = 0;
+    download.result = 0;
     for (const Case& c : cases) {
         db.close();
         SqliteDatabase::openExisting(paths.catalogueFile())
@@ -388,6 +396,121 @@ TEST_F(DiagnosisLaunchTest, AFaultCopyThatFailsLeavesTheLastLaunchsCopyWhole)
         db.reopen();
         EXPECT_EQ(faultCopy(db), lastCopy) << c.what << ": after closing the catalogue";
     }
+}
+
+QString historyText(const char* key)
+{
+    static const TranslationTable table(QStringLiteral("DiagnosisHistoryDialog"));
+    return TraduzChave(table, QString::fromLatin1(key));
+}
+
+class LaunchEndingTest;
+
+struct EndingCase
+{
+    const char* name;
+    std::function<void(LaunchEndingTest&)> arrange;
+    int modelo;
+    int sistema;
+    QList<int> answers;
+    DiagnosisRecord::Result result;
+    std::function<QString()> error; // what the record says
+    const char* port;
+    bool said; // whether the user was shown that error
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LaunchEndingTest : public DiagnosisLaunchTest, public ::testing::WithParamInterface<EndingCase>
+{
+public:
+    void setDownload(const DownloadOutcome& outcome) { download = outcome; }
+    void setEquipment(TTipoEquip type) { settings.SalvaTipoEquip(type); }
+    void run(const QString& statement) { sql(statement); }
+};
+
+// However a launch ends, it leaves one record: what was chosen, the scanner's port and serial number when
+// the download found them, and the result with the text the user was shown.
+TEST_P(LaunchEndingTest, LeavesOneRecordOfWhatWasChosenAndHowItEnded)
+{
+    const EndingCase& c = GetParam();
+    if (c.arrange)
+        c.arrange(*this);
+    TSelecao chosen = selecao(c.modelo, c.sistema);
+    chosen.Montadora.Nome = QStringLiteral("FIAT");
+    chosen.Modelo.Nome = QStringLiteral("UNO 1.0, 8V");
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    click(chosen, c.answers);
+
+    const QList<DiagnosisRecord> records = history.read().records;
+    ASSERT_EQ(records.size(), 1) << dialogs.join('\n').toStdString();
+    const DiagnosisRecord& r = records.first();
+    EXPECT_GE(r.when, before);
+    EXPECT_LE(r.when, QDateTime::currentDateTime());
+    EXPECT_EQ(QStringList({r.make, r.model, r.system}), QStringList({"FIAT", "UNO 1.0, 8V", chosen.Sistema.Nome}));
+    EXPECT_EQ(r.equipment, tipoEquipDisplayText(settings.GetTipoEquipFlx(), table));
+    EXPECT_EQ(r.port, QLatin1String(c.port));
+    EXPECT_EQ(r.serialNumber, r.port.isEmpty() ? QString() : QStringLiteral("4711"));
+    EXPECT_EQ(r.result, c.result);
+    const QString error = c.error ? c.error() : QString();
+    EXPECT_EQ(r.error, error);
+    if (c.said) {
+        EXPECT_EQ(dialogs.filter(error).size(), 1) << dialogs.join('\n').toStdString();
+    }
+}
+
+const auto kNotFound = [] { return QStringLiteral("Equipamento não localizado."); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, LaunchEndingTest,
+    ::testing::Values(
+        EndingCase{"loaded", {}, 101, 1001, {12}, DiagnosisRecord::Loaded, {}, "/dev/ttyS2", false},
+        EndingCase{"the_airbag_question_answered_no", {}, 101, 324, {kNo}, DiagnosisRecord::Cancelled, {}, "", false},
+        EndingCase{"the_download_shows_an_error",
+                   [](LaunchEndingTest& t) { t.setDownload({ExecutaCarga::Cancel, kNotFound(), {}, {}}); }, 101, 1001,
+                   {12}, DiagnosisRecord::Failed, kNotFound, "", true},
+        EndingCase{"the_download_ends_without_a_word",
+                   [](LaunchEndingTest& t) { t.setDownload({ExecutaCarga::Cancel, {}, "/dev/ttyS2", "4711"}); }, 101,
+                   1001, {12}, DiagnosisRecord::Failed, [] { return historyText("strCargaNaoConcluida"); },
+                   "/dev/ttyS2", false},
+        EndingCase{"a_catalogue_row_is_missing",
+                   [](LaunchEndingTest& t) { t.run("DELETE FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_MODELO = 101"); },
+                   101, 1001, {12}, DiagnosisRecord::Failed, [] { return text("strFalhaBuscarInfo") + " 1"; }, "",
+                   true},
+        EndingCase{"the_system_is_not_in_the_scanner", [](LaunchEndingTest& t) { t.setEquipment(TTipoEquip::MIRBEL); },
+                   102, 1001, {}, DiagnosisRecord::Failed, [] { return text("strSistemaNaoDisponivel"); }, "", true}),
+    test::CaseName());
+
+// The launch never waits on its history: one that cannot be written is said once a run, one that is not a
+// history is set aside and said.
+TEST_F(DiagnosisLaunchTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheLaunchGoesOn)
+{
+    ASSERT_TRUE(QDir().mkpath(history.file()));
+    const QString notWritten =
+        historyText("strHistoricoNaoGravado").replace("%s", QDir::toNativeSeparators(history.file()));
+    for (int launch = 1; launch <= 2; ++launch) {
+        click(selecao(101, 1001), {12});
+        EXPECT_EQ(runs.size(), launch) << "the diagnostic program still runs";
+        EXPECT_EQ(dialogs.filter(notWritten).size(), launch == 1 ? 1 : 0) << "launch " << launch;
+    }
+}
+
+TEST_F(DiagnosisLaunchTest, AFileThatIsNotAHistoryIsSetAsideAndSaid)
+{
+    const QDir folder = QFileInfo(history.file()).dir();
+    folder.mkpath(QStringLiteral("."));
+    test::writeFile(history.file(), "not a history\n");
+    click(selecao(101, 1001), {12});
+    const QStringList setAside = folder.entryList({"*.damaged-*"});
+    ASSERT_EQ(setAside.size(), 1);
+    const QString name = folder.filePath(setAside.first());
+    EXPECT_EQ(test::readFile(name), "not a history\n");
+    const QString said = historyText("strHistoricoPostoDeLado").replace("%s", QDir::toNativeSeparators(name));
+    EXPECT_EQ(dialogs.filter(said).size(), 1) << dialogs.join('\n').toStdString();
+    EXPECT_EQ(history.read().records.size(), 1);
 }
 
 } // namespace

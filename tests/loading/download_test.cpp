@@ -47,6 +47,7 @@ struct Outcome
     QStringList messages;
     QList<int> progress;
     bool portOpen = true;
+    DownloadOutcome kept; // what the diagnosis history keeps
 };
 
 // A program folder with the key setting, a hand-over file and (as asked) the system's FLX file, and
@@ -106,8 +107,11 @@ protected:
         } else {
             carga.setPauses({0, 0});
         }
+        if (beforeDownload)
+            beforeDownload(*h.protocolo);
         Outcome outcome;
         outcome.result = carga.run(sistema);
+        outcome.kept = carga.outcome();
         if (clock)
             clock->shownNow = {};
         outcome.dialogs = test::shownDialogs(prompts);
@@ -122,6 +126,8 @@ protected:
         return runOn(tipo, test::portsOf({&sim}, QStringLiteral("SCANNER USBCDC")), sistema);
     }
 
+    // What the scanner is asked first, on the same protocol.
+    std::function<void(TProtocolo&)> beforeDownload;
     QTemporaryDir m_dir;
 };
 
@@ -136,6 +142,10 @@ TEST_F(DownloadTest, LoadsTheImageAndHandsThePortOverForTanuOnTheFifthPort)
 
     EXPECT_EQ(outcome.result, ExecutaCarga::OK);
     EXPECT_TRUE(outcome.dialogs.isEmpty()) << outcome.dialogs.join('\n').toStdString();
+    EXPECT_EQ(outcome.kept.result, ExecutaCarga::OK);
+    EXPECT_EQ(outcome.kept.port, link(QStringLiteral("ttyS4")));
+    EXPECT_EQ(outcome.kept.failure, QString());
+    EXPECT_EQ(outcome.kept.serialNumber, QString()) << "not read this run";
     EXPECT_EQ(outcome.messages,
               QStringList({text("strLocalizandoEquip"), text("strResetEquip"), text("strConfigurandoMA"),
                            text("strMAConfigurado"), text("strIniciandoCargaFlx"),
@@ -160,6 +170,24 @@ TEST_F(DownloadTest, LoadsTheImageAndHandsThePortOverForTanuOnTheFifthPort)
     const QString written = QString::fromLatin1(test::readFile(confGeral()));
     EXPECT_LT(written.indexOf("COM="), written.indexOf("Comando="));
     EXPECT_LT(written.indexOf("Prasko="), written.indexOf("Trevik="));
+}
+
+// The serial number goes with the download when it was read from the scanner on the port it loads through.
+TEST_F(DownloadTest, TheSerialNumberReadBeforeOnThePortGoesWithTheOutcome)
+{
+    handOver(QStringLiteral("FFFFFFFF"));
+    ScannerSimProcess sim({QStringLiteral("--link"), link(QStringLiteral("ttyS4")), QStringLiteral("--serial"),
+                           QStringLiteral("00002A")});
+    beforeDownload = [](TProtocolo& protocol) {
+        int serial = 0;
+        ASSERT_EQ(protocol.Conecta(), TResposta::OK);
+        ASSERT_EQ(protocol.GetNrSerie(serial), TResposta::OK);
+        protocol.Desconecta();
+    };
+    const Outcome outcome = runOn(TTipoEquip::TANU, linked(QStringLiteral("ttyS4")));
+    EXPECT_EQ(outcome.result, ExecutaCarga::OK) << outcome.dialogs.join('\n').toStdString();
+    EXPECT_EQ(outcome.kept.port, link(QStringLiteral("ttyS4")));
+    EXPECT_EQ(outcome.kept.serialNumber, QStringLiteral("42"));
 }
 
 TEST_F(DownloadTest, PausesAfterTheStepMessagesAndBeforeTheImage)
@@ -266,6 +294,9 @@ TEST_P(DownloadFailureTest, TellsWhatTheTableSaysAndLeavesTheScannerDisconnected
     const Outcome outcome = run(c.tipo, sim, c.sistema);
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(outcome.dialogs, c.dialog.isEmpty() ? QStringList() : QStringList{c.dialog});
+    const QString kept = outcome.kept.failure;
+    EXPECT_EQ(kept.isEmpty() ? QString() : text(QStringLiteral("strErro")) + ": " + kept, c.dialog)
+        << "the history keeps what the user was shown";
     EXPECT_FALSE(outcome.portOpen);
     if (c.nothingSent) {
         EXPECT_TRUE(test::framesTaken(sim).isEmpty()) << test::framesTaken(sim).join('\n').toStdString();

@@ -87,6 +87,10 @@ const QHash<QString, QStringList>& requiredStrings()
         {"FaultSearch",
          {"strBuscaAguarde", "strBuscaCancelar", "strBuscaCurta", "strBuscaFalha", "strBuscaFalhou",
           "strBuscaIndisponivel", "strBuscaMais", "strBuscaNada", "strBuscaParada", "strBuscaPreparando"}},
+        {"DiagnosisHistoryDialog",
+         {"strDataHora", "strMontadora", "strModelo", "strSistema", "strEquipamento", "strPorta", "strNrSerie",
+          "strResultado", "strCarregado", "strCancelado", "strCargaNaoConcluida", "strFiltro", "strNenhumRegistro",
+          "strHistoricoNaoGravado", "strHistoricoPostoDeLado", "strHistoricoIlegivel", "strCsvNaoGravado", "strErro"}},
     };
     return required;
 }

@@ -41,6 +41,7 @@ const std::vector<IconShape>& shapes()
         {"smbIdiomas", "Aa", kBlue},
         {"smbEquip", "\u2328", kDarkBlue},
         {"smbOficina", "\u2302", QColor(0x8d, 0x5a, 0x00)},
+        {"smbHistorico", "\u21BA", kDarkBlue},
         {"smbClose", "\u2716", QColor(0x8e, 0x1b, 0x1b)},
     };
     return table;

@@ -1,6 +1,7 @@
 #include "loading/widgets/DiagnosisOption.h"
 
 #include "app/ProgramPaths.h"
+#include "loading/DiagnosisHistory.h"
 #include "loading/DiagnosisLaunch.h"
 #include "loading/ExecutaPrograma.h"
 #include "loading/FlxKey.h"
@@ -20,7 +21,9 @@ namespace trevik {
 void registerDiagnosisOption(const ScreenContext& context, const OptionSink& sink)
 {
     auto table = std::make_shared<TranslationTable>(QStringLiteral("TfrmPrincipal"));
-    sink(QStringLiteral("btnDiagnostico"), [context, table] {
+    // One for the run: a history that cannot be written is told once.
+    auto history = std::make_shared<DiagnosisHistory>(DiagnosisHistory::defaultFile());
+    sink(QStringLiteral("btnDiagnostico"), [context, table, history] {
         MainWindowServices& window = context.window;
         const auto download = [context](const TSelecao& selection) {
             const ProgramPaths& paths = context.paths;
@@ -28,7 +31,8 @@ void registerDiagnosisOption(const ScreenContext& context, const OptionSink& sin
                               paths.programFolder() + QStringLiteral("flx/"), flxKeyFile(paths),
                               paths.confGeralIni(), context.window.title(), QByteArray(), QString()},
                              context.window.ownerWindow());
-            return frm.ShowModal(selection);
+            frm.ShowModal(selection);
+            return frm.outcome();
         };
         const auto runProgram = [](const QString& file, const QString& language, const QString& folder) {
             return ExecutaPrograma(QStringLiteral("open"), file, language, true, 1, folder);
@@ -39,7 +43,7 @@ void registerDiagnosisOption(const ScreenContext& context, const OptionSink& sin
         };
         DiagnosisLaunch launch({context.paths, context.settings, context.db, *table, download, runProgram,
                                 [] { return silDispatcher().language(); }, [] { QCoreApplication::exit(0); },
-                                setBusy});
+                                setBusy, history.get()});
         launch.btnDiagnosticoClick(window.selection());
     });
 }

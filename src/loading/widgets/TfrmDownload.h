@@ -24,6 +24,8 @@ public:
 
     // Shows the window modally and runs the download; 1 when the program was loaded, 2 otherwise.
     int ShowModal(const TSelecao& selecao);
+    // How the last download ended.
+    DownloadOutcome outcome() const { return m_load->outcome(); }
     void setPauses(const ExecutaCarga::Pauses& pauses) { m_load->setPauses(pauses); }
     // The clock of the screen's timers and of the sequence's pauses (the event loop's unless told).
     void setClock(PauseClock& clock);

@@ -1,7 +1,9 @@
 #include "program/widgets/TfrmOutrasOpcoes.h"
 
 #include "app/ProgramVersion.h"
+#include "loading/DiagnosisHistory.h"
 #include "program/DeviceInformation.h"
+#include "program/widgets/DiagnosisHistoryDialog.h"
 #include "scanner/TProtocolo.h"
 #include "selection/widgets/PictureButton.h"
 #include "ui/CustomMsgSettings.h"
@@ -61,11 +63,24 @@ TfrmOutrasOpcoes::TfrmOutrasOpcoes(TDezoFlx& settings, UserPrompts& prompts, QWi
     QToolButton* nrSerie = bigButton(options, "smbNrSerie", {136, 8});
     QToolButton* languages = bigButton(options, "smbIdiomas", {267, 8});
     QToolButton* equip = bigButton(options, "smbEquip", {267, 74});
-    // The job report's shop header, in the free place beside the equipment.
+    // The history and the job report's shop header, in the free places of the second row.
+    QToolButton* history = bigButton(options, "smbHistorico", {5, 74});
     QToolButton* shop = bigButton(options, "smbOficina", {136, 74});
+    QToolButton* close = bigButton(faixa, "smbClose", {5, 6});
+    // Reading order: row by row, then Sair.
+    setTabOrder(languages, history);
+    setTabOrder(history, shop);
+    setTabOrder(shop, equip);
+    setTabOrder(equip, close);
     connect(shop, &QToolButton::clicked, this,
             [this] { guardedAction([this] { editShopHeader(this, m_settings, m_prompts); }); });
-    QToolButton* close = bigButton(faixa, "smbClose", {5, 6});
+    connect(history, &QToolButton::clicked, this, [this] {
+        guardedAction([this] {
+            DiagnosisHistoryDialog dialog(DiagnosisHistory::defaultFile(), m_prompts, this);
+            dialog.load();
+            dialog.exec();
+        });
+    });
     connect(sobre, &QToolButton::clicked, this, [this] { guardedAction([this] { smbSobreClick(); }); });
     connect(nrSerie, &QToolButton::clicked, this, [this] { guardedAction([this] { smbNrSerieClick(); }); });
     connect(languages, &QToolButton::clicked, this, [this] { guardedAction([this] { smbIdiomasClick(); }); });

@@ -2,19 +2,15 @@
 
 #include "ui/LanguageDispatcher.h"
 #include "ui/QtOwnTranslation.h"
-#include "ui/TDezoFlx.h"
+#include "views/widgets/ViewControls.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QToolBar>
 
 namespace trevik {
@@ -28,12 +24,7 @@ void offerPdf(QPrintPreviewDialog* preview, const PrintPreview::SavePdf& savePdf
     auto* save = new QAction(QStringLiteral("PDF"), preview);
     save->setObjectName("actSalvarPdf");
     QObject::connect(save, &QAction::triggered, preview, [preview, savePdf] {
-        // Qt's file dialog keeps its last folder in a settings file of its own: that file goes beside ours.
-        const QString settingsFolder = QFileInfo(TDezoFlx::defaultSettingsFile()).absolutePath();
-        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, settingsFolder);
-        const QString file = QFileDialog::getSaveFileName(preview, {}, PrintPreview::pdfFolder(),
-                                                          QStringLiteral("PDF (*.pdf)"));
+        const QString file = view_controls::saveFileName(preview, QString(), QStringLiteral("PDF (*.pdf)"));
         if (!file.isEmpty())
             savePdf(file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf");
     });
@@ -57,12 +48,6 @@ void PrintPreview::run(QWidget* owner, const QString& objectName, QPrinter& prin
         pages->fitInView();
     }
     preview.exec();
-}
-
-QString PrintPreview::pdfFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QRect PrintPreview::geometry(const QWidget* owner)

@@ -22,8 +22,6 @@ public:
     static void run(QWidget* owner, const QString& objectName, QPrinter& printer, const Paint& paint,
                     const SavePdf& savePdf);
 
-    // Where the save dialog starts: the user's documents folder (home while there is none).
-    static QString pdfFolder();
     // The preview's place: the whole available area of the owner's screen.
     static QRect geometry(const QWidget* owner);
 };

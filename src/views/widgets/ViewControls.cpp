@@ -1,8 +1,12 @@
 #include "views/widgets/ViewControls.h"
 
+#include "ui/TDezoFlx.h"
 #include "ui/widgets/EnterKey.h"
 #include "views/ListFilter.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -11,6 +15,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <limits>
@@ -160,6 +166,17 @@ int availableScreenHeight()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().height() : std::numeric_limits<int>::max();
+}
+
+QString saveFileName(QWidget* parent, const QString& suggestedName, const QString& filter)
+{
+    // Qt's file dialog keeps its last folder in a settings file of its own: that file goes beside ours.
+    const QString settingsFolder = QFileInfo(TDezoFlx::defaultSettingsFile()).absolutePath();
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsFolder);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
+    return QFileDialog::getSaveFileName(parent, {}, folder.filePath(suggestedName), filter);
 }
 
 QIcon printerIcon(int side)

@@ -47,6 +47,9 @@ QPushButton* zoom100Button(QWidget* parent);
 // The height of the primary screen's available area, what a window of its own may take (no limit without a
 // screen).
 int availableScreenHeight();
+// The file save dialog, started in the user's documents folder (home while there is none) with that name
+// suggested; empty when the user gave none.
+QString saveFileName(QWidget* parent, const QString& suggestedName, const QString& filter);
 // A printer drawn for the print button (the fonts have no printer symbol).
 QIcon printerIcon(int side);
 

@@ -65,6 +65,7 @@ TEST_F(OtherOptionsTest, TheScreenHasItsButtonsInPlace)
                    {"smbIdiomas", "Idiomas", {267, 8}},
                    {"smbEquip", "Equipamento", {267, 74}},
                    {"smbOficina", "Oficina", {136, 74}},
+                   {"smbHistorico", "Histórico", {5, 74}},
                    {"smbClose", "Sair", {5, 6}}};
     for (const auto& b : buttons) {
         QToolButton* button = screen.button(b.name);
@@ -154,8 +155,8 @@ TEST_F(OtherOptionsTest, EnterPressesTheFocusedButtonAndEveryCaptionFits)
 
     for (const char* language : {"PT", "EN", "ES"}) {
         silDispatcher().setLanguage(language);
-        for (const char* name :
-             {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbOficina", "smbClose"}) {
+        for (const char* name : {"smbSobre", "smbNrSerie", "smbIdiomas", "smbEquip", "smbOficina", "smbHistorico",
+                                 "smbClose"}) {
             auto* button = qobject_cast<CaptionButton*>(screen.button(name));
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->face().caption.fits) << language << " " << name;
