@@ -6,14 +6,31 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace trevik::test {
 
+namespace {
+
+// The mounts these faults make stay in this test process's own mount namespace: tests running beside it
+// watch folders, and a folder watch takes any change of the mount table as a change of what it watches.
+// Where a private namespace cannot be had (no right to it, threads already running), mounts are shared.
+void keepMountsPrivate()
+{
+    static const bool once = [] {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    (void)once;
+}
+
+} // namespace
+
 FullFileSystem::FullFileSystem()
 {
+    keepMountsPrivate();
     const QByteArray path = QFile::encodeName(m_dir.path());
     m_mounted = ::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
     if (!m_mounted)
@@ -57,6 +74,7 @@ FileSizeLimit::~FileSizeLimit()
 
 ReadOnlyMount::ReadOnlyMount(const QString& folder) : m_folder(QFile::encodeName(folder))
 {
+    keepMountsPrivate();
     // A bind mount is made writable first; only its remount can take the writing away.
     if (::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) != 0) {
         m_reason = QStringLiteral("cannot bind-mount %1 here: %2")
