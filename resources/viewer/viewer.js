@@ -108,6 +108,7 @@
       player.addEventListener("loadedmetadata", () => {
         if (this.element !== player || this.metadataFor !== this.loadId) return;
         this.metadataFor = 0;
+        report("progress", this.loadId);
         this.started(player);
       });
       this.player = player;
@@ -156,6 +157,8 @@
       this.loadAt = performance.now();
       this.showZoomState();
       if (kind === "blank") return;
+      // Each step of a load is news for the host, which takes a page without news for a while for stuck.
+      report("progress", load);
       let element;
       if (kind === "swf") {
         element = this.flashPlayer();
@@ -178,6 +181,7 @@
           if (this.loadId !== load) return Promise.resolve(); // a later load came meanwhile
           this.metadataFor = load;
           this.playerStartedAt = performance.now();
+          report("progress", load);
           return element.load({ url: url, parameters: parameters || {}, allowFullscreen: !!allowFullscreen })
             .catch((e) => { if (this.loadId === load) this.fail(String(e)); });
         });

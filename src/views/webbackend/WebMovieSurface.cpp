@@ -12,9 +12,10 @@
 namespace trevik::web {
 
 namespace {
-// A load that shows no first frame in this time, or a Flash movie whose first frame's script has not ended
-// by then, is unplayable (a truncated stream, an endless script).
+// A page that runs this long without news of its load is stuck in a script; one that gives no news for the
+// longer bound (not running, or waiting on a movie that never shows) has given up on it.
 constexpr int kLoadBoundMs = 10000;
+constexpr int kLoadIdleBoundMs = 30000;
 // The emulator's memory never shrinks: past this (MiB, script and emulator heaps) the page is renewed.
 constexpr int kRenewPageMiB = 160;
 
@@ -53,13 +54,12 @@ WebMovieSurface::WebMovieSurface(QWebEngineProfile* profile, ViewerSchemeHandler
     : m_view(new QWebEngineView(parent))
     , m_profile(profile)
     , m_files(files)
+    , m_loadBound([this] { return m_page ? m_page->renderProcessPid() : 0; }, kLoadBoundMs, kLoadIdleBoundMs, this)
 {
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->setAcceptDrops(false);
     m_view->setFocusPolicy(Qt::NoFocus);
-    m_loadBound.setSingleShot(true);
-    m_loadBound.setInterval(kLoadBoundMs);
-    connect(&m_loadBound, &QTimer::timeout, this, &WebMovieSurface::giveUp);
+    connect(&m_loadBound, &LoadBound::expired, this, &WebMovieSurface::giveUp);
     attachPage(new ViewerPage(m_profile, this));
 }
 
@@ -237,6 +237,10 @@ void WebMovieSurface::onViewerEvent(const QString& kind, int load, const QString
 {
     if (sender() != m_page)
         return;
+    const bool awaiting = m_awaitingFirstFrame || m_awaitingKeys;
+    // The page's own start and the emulator's compile come before a first load: news of it too.
+    if (awaiting && (kind == "page" || kind == "warm" || (kind == "progress" && load == m_loadId)))
+        m_loadBound.start();
     if (kind == "warm") {
         followLifecycle(m_page->recommendedState());
         return;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LoadBound.h"
 #include "views/widgets/MovieBackend.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QTimer>
 #include <QWebEnginePage>
 
 class QWebEngineProfile;
@@ -56,7 +56,7 @@ private:
     ViewerSchemeHandler* m_files;
     MovieSurfaceEvents m_events;
     QString m_mediaUrl;
-    QTimer m_loadBound;
+    LoadBound m_loadBound;
     int m_loadId = 0;
     int m_pageMiB = 0; // the page's script and emulator heaps at its last drawing
     bool m_awaitingFirstFrame = false;

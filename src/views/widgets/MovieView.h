@@ -49,7 +49,7 @@ public:
 
 Q_SIGNALS:
     // After each load: shown is true when the file's first frame is on screen, false when the area stays
-    // blank (also for a movie that shows no first frame within ten seconds). A movie that hangs in its
+    // blank (also for a movie whose page gives no news of it for a long while). A movie that hangs in its
     // first frame's script, runs out of bounds or loses its page later leaves the area blank with
     // currentFile() empty, without a second report.
     void loadFinished(bool shown);

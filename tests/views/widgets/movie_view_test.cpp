@@ -226,6 +226,43 @@ TEST_F(MovieViewTest, ATruncatedMovieLeavesTheAreaBlank)
     EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
 }
 
+// The viewer's page processes (forked by the engine's own helpers): under load one may get no time for a while.
+QList<qint64> viewerPages()
+{
+    QList<qint64> pages = test::descendantPids(getpid(), "QtWebEngineProcess");
+    pages.removeIf([](qint64 pid) { return test::parentPid(pid) == getpid(); });
+    return pages;
+}
+
+TEST_F(MovieViewTest, AMovieWhosePageGetsNoTimeForAWhileIsShownOnceItRuns)
+{
+    test::writeFile(dir.filePath("red.swf"), test::movies::still(qRgb(255, 0, 0), 12));
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    std::optional<bool> shown;
+    QObject::connect(&view(), &MovieView::loadFinished, [&](bool s) { shown = s; });
+    {
+        view().LoadMovie(dir.filePath("red.swf"));
+        const test::StoppedProcesses starved(viewerPages());
+        // Longer than a movie may take to show its first frame while its page runs.
+        test::waitUntil([&] { return shown.has_value(); }, 12000);
+    }
+    EXPECT_TRUE(test::waitUntil([&] { return shown.has_value(); }));
+    EXPECT_EQ(shown, true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(255, 0, 0)));
+}
+
+TEST_F(MovieViewTest, AMovieWhosePageStopsForGoodIsNotShownAndTheNextLoadWorks)
+{
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    {
+        const test::StoppedProcesses hung(viewerPages());
+        EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), false);
+        EXPECT_TRUE(view().currentFile().isEmpty());
+    }
+    EXPECT_EQ(test::loadAndWait(view(), [&] { view().LoadMovie(card); }), true);
+    EXPECT_TRUE(test::showsColour(view(), centre, qRgb(0, 0, 0)));
+}
+
 TEST_F(MovieViewTest, ARunawayMovieIsStoppedAndTheNextLoadWorks)
 {
     const struct
