@@ -80,9 +80,7 @@ void timeViews(SessionRunner& session, RawRunner& raw, const std::vector<View>& 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString file =
-        argc > 1 ? QString::fromLocal8Bit(argv[1])
-                 : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : SyntheticCatalogue::benchFile();
     try {
         SyntheticCatalogue::writeUnlessPresent(file, kModels);
         const Selection selection = readSelection(file);

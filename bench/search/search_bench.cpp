@@ -66,9 +66,7 @@ int rawMatch(sqlite3* db, const QString& expression)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString file =
-        argc > 1 ? QString::fromLocal8Bit(argv[1])
-                 : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : SyntheticCatalogue::benchFile();
     try {
         SyntheticCatalogue::writeUnlessPresent(file, kModels);
         QTemporaryDir cache;

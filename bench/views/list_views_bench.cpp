@@ -211,9 +211,7 @@ void timeLongWordDetail(test::FakeMainWindow& principal)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString file =
-        argc > 1 ? QString::fromLocal8Bit(argv[1])
-                 : QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : SyntheticCatalogue::benchFile();
     try {
         SyntheticCatalogue::writeUnlessPresent(file, kModels);
         QTemporaryDir home;

@@ -345,8 +345,7 @@ int main(int argc, char* argv[])
     const QString mediaHome = mediaAt > 0 ? args.value(mediaAt + 1) : QString();
     QStringList files = args.mid(1).filter(QRegularExpression("^[^-]"));
     files.removeAll(mediaHome);
-    const QString file = files.isEmpty() ? QCoreApplication::applicationDirPath() + "/catalogue-bench-20000.db"
-                                         : files.first();
+    const QString file = files.isEmpty() ? SyntheticCatalogue::benchFile() : files.first();
     try {
         SyntheticCatalogue::writeUnlessPresent(file, kModels);
         if (args.contains("--viewer-part")) {

@@ -4,6 +4,7 @@
 #include "catalogue/SqliteDatabase.h"
 #include "catalogue/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -60,6 +61,11 @@ private:
 };
 
 } // namespace
+
+QString SyntheticCatalogue::benchFile()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/catalogue-bench-20000.db");
+}
 
 void SyntheticCatalogue::writeUnlessPresent(const QString& fileName, int models)
 {

@@ -27,6 +27,8 @@ public:
     static void write(const QString& fileName, int models, const Progress& progress = {});
     // The benchmarks' catalogue: written, saying so on standard error, only when fileName does not exist yet.
     static void writeUnlessPresent(const QString& fileName, int models);
+    // Where the benchmarks keep that catalogue between runs: beside their executables.
+    static QString benchFile();
 };
 
 } // namespace trevik
