@@ -95,6 +95,12 @@ void printFigure(QTextStream& out, const QString& what, double value, const QStr
     out.flush();
 }
 
+int argument(const QStringList& args, const QString& name, int fallback)
+{
+    const qsizetype at = args.indexOf(name);
+    return at >= 0 ? args.value(at + 1).toInt() : fallback;
+}
+
 bool writeFile(const QString& file, const QByteArray& bytes)
 {
     QFile f(file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include <functional>
@@ -34,6 +35,9 @@ PageTimes lastPageTimes();
 // One line: the figure, its unit and its target, and whether it meets it.
 void printFigure(QTextStream& out, const QString& what, double value, const QString& unit, double target,
                  bool higherIsBetter = false);
+
+// The number after the command-line option name, or fallback when it is absent.
+int argument(const QStringList& args, const QString& name, int fallback);
 
 // Writes bytes to file; false on failure.
 bool writeFile(const QString& file, const QByteArray& bytes);

@@ -21,12 +21,6 @@ using namespace trevik::bench;
 
 namespace {
 
-int argument(const QStringList& args, const QString& name, int fallback)
-{
-    const qsizetype at = args.indexOf(name);
-    return at >= 0 ? args.value(at + 1).toInt() : fallback;
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
