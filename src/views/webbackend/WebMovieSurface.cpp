@@ -1,5 +1,6 @@
 #include "WebMovieSurface.h"
 
+#include "MovieWindowArea.h"
 #include "ViewerPage.h"
 #include "ViewerSchemeHandler.h"
 
@@ -51,7 +52,8 @@ QString kindName(MediaType type)
 } // namespace
 
 WebMovieSurface::WebMovieSurface(QWebEngineProfile* profile, ViewerSchemeHandler* files, QWidget* parent)
-    : m_view(new QWebEngineView(parent))
+    : m_view(new QWebEngineView)
+    , m_area(new MovieWindowArea(m_view, parent))
     , m_profile(profile)
     , m_files(files)
     , m_loadBound([this] { return m_page ? m_page->renderProcessPid() : 0; }, kLoadBoundMs, kLoadIdleBoundMs, this)
@@ -67,6 +69,7 @@ WebMovieSurface::~WebMovieSurface()
 {
     if (!m_mediaUrl.isEmpty())
         m_files->forget(m_mediaUrl);
+    delete m_area;
     delete m_view;
     delete m_page;
     delete m_fresh;
@@ -115,7 +118,7 @@ void WebMovieSurface::followLifecycle(QWebEnginePage::LifecycleState state)
 
 void WebMovieSurface::onFullScreen(bool on)
 {
-    QWidget* top = m_view->window();
+    QWidget* top = m_area->window();
     if (on) {
         m_stateBeforeFullScreen = top->windowState();
         m_geometryBeforeFullScreen = top->geometry();
@@ -150,17 +153,18 @@ void WebMovieSurface::renewPage()
 
 void WebMovieSurface::adopt(QWidget* parent)
 {
-    m_view->setParent(parent);
+    m_area->setParent(parent);
 }
 
 bool WebMovieSurface::recycle()
 {
-    if (m_renewBeforeNextLoad || m_fresh || m_pageMiB > kRenewPageMiB || !m_view)
+    if (m_renewBeforeNextLoad || m_fresh || m_pageMiB > kRenewPageMiB || !m_view || !m_area)
         return false;
     m_events = {};
     load(QString(), MediaSniff{}, {});
     setFullScreenAllowed(false);
-    m_view->setParent(nullptr);
+    m_area->hide();
+    m_area->setParent(nullptr);
     return true;
 }
 
@@ -171,7 +175,7 @@ void WebMovieSurface::warmUp()
 
 QWidget* WebMovieSurface::widget()
 {
-    return m_view;
+    return m_area;
 }
 
 void WebMovieSurface::load(const QString& file, const MediaSniff& type, const MovieVariables& variables)

@@ -13,6 +13,7 @@ class QWebEngineView;
 
 namespace trevik::web {
 
+class MovieWindowArea;
 class ViewerPage;
 class ViewerSchemeHandler;
 
@@ -50,6 +51,7 @@ private:
     void onFullScreen(bool on);
 
     QPointer<QWebEngineView> m_view;
+    QPointer<MovieWindowArea> m_area; // the widget of the area, holding the view's window
     QWebEngineProfile* m_profile;
     ViewerPage* m_page = nullptr;
     ViewerPage* m_fresh = nullptr; // the next page, warming up
