@@ -296,7 +296,15 @@ TEST_F(ListDriveTest, AZoomedWiringPageIsPannedAndShownWholeAgain)
     const QRect below(0, 30, 700, 504);  // a part of it clear of the page number
     QThread::msleep(1500);
     settle();
-    const QImage whole = screen().copy(area);
+    const QImage shown = screen();
+    // The page number lies over the area, whose page is a window of its own: it is on screen, not under it.
+    int numberInk = 0;
+    for (int x = 880; x < 1021; ++x) {
+        for (int y = 132; y < 150; ++y)
+            numberInk += qGray(shown.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(numberInk, 20) << "the page number is hidden under the movie";
+    const QImage whole = shown.copy(area);
     const auto changedFrom = [&](const QImage& before) {
         return [&before, area](const QImage& s) { return s.copy(area) != before; };
     };
