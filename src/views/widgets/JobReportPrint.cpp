@@ -8,9 +8,9 @@
 #include "views/widgets/PrintPreview.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace trevik {
 
@@ -35,14 +35,22 @@ void JobReportPrint::preview(QWidget* owner, const JobReport& report, UserPrompt
 bool JobReportPrint::savePdf(const JobReport& report, const QString& fileName)
 {
     const TranslationTable table(kTable);
+    // Written beside the file and put in its place whole: a full disk keeps an older report as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     int pages = 0;
     {
-        QPdfWriter pdf(fileName);
+        QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Trevik"));
         pdf.setResolution(300);
         pages = JobReportPages::print(report, table, pdf);
     }
-    return pages > 0 && QFile(fileName).size() > 0;
+    if (pages == 0) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace trevik

@@ -1,7 +1,9 @@
 #include "MediaWidgetTestSupport.h"
 #include "selection/widgets/ViewNames.h"
 #include "support/MainWindowFixture.h"
+#include "support/FileHelpers.h"
 #include "support/ModalDriver.h"
+#include "support/WriteFaults.h"
 #include "views/JobMarks.h"
 #include "views/JobReport.h"
 #include "views/ListViewLayout.h"
@@ -224,6 +226,18 @@ TEST_F(JobReportPdfTest, TwoHundredFaultsFlowOverPagesEachWithItsFooterAndTheTab
 TEST_F(JobReportPdfTest, AFileThatCannotBeWrittenIsSaidSo)
 {
     EXPECT_FALSE(JobReportPrint::savePdf(sample(), dir.filePath("no/such/folder/report.pdf")));
+}
+
+TEST_F(JobReportPdfTest, AFullDiskKeepsTheEarlierReportAsItWasAndIsSaidSo)
+{
+    test::FullFileSystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString file = disk.filePath("report.pdf");
+    test::writeFile(file, "earlier report");
+    disk.fill();
+    EXPECT_FALSE(JobReportPrint::savePdf(sample(), file));
+    EXPECT_EQ(test::readFile(file), "earlier report");
 }
 
 // ---- the list view, on the real main window and the demo catalogue
